@@ -1,0 +1,102 @@
+#include "Probe.h"
+#include "engine/runtime/Worker.h"
+
+#include <QThread>
+
+namespace Tillora {
+namespace {
+
+Routine Count(int* steps, int limit)
+{
+    while (++*steps < limit)
+        co_await NextFrame();
+}
+
+Routine CountThenFail(int* steps)
+{
+    co_await Count(steps, 3);
+    co_await Seconds(1);
+    throw std::runtime_error("routine failed");
+}
+
+} // namespace
+
+TEST_F(Runtime, AMethodRunsOnAfterItsComponentIsDestroyed)
+{
+    const Completion<int> answer;
+    auto* probe = Spawn<Probe>();
+    const Ref reference(probe);
+    const QPointer memory(probe);
+    const auto first = probe->HearLater(answer.Awaitable());
+    const auto second = probe->HearLater(answer.Awaitable());
+
+    probe->DestroyNode();
+    Frames(2);
+    EXPECT_FALSE(reference);
+    ASSERT_TRUE(memory);
+
+    answer.Resolve(4);
+    EXPECT_EQ(first.Result(), 4);
+    EXPECT_EQ(second.Result(), 8);
+    Frames();
+    EXPECT_FALSE(memory);
+}
+
+TEST_F(Runtime, AnAbandonedOperationFreesThoseWhoWait)
+{
+    auto* probe = Spawn<Probe>();
+    const QPointer memory(probe);
+    const auto waiting = probe->HearLater(probe->HearLater(Completion<int>().Awaitable()));
+    probe->DestroyNode();
+    Frames();
+    EXPECT_FALSE(waiting.IsDone());
+    EXPECT_FALSE(memory);
+}
+
+TEST_F(Runtime, AFailureGoesToItsAwaiterOrElseToTheLog)
+{
+    const auto failing = [] { return Engine::RunOnWorker([]() -> int { throw std::runtime_error("failed"); }); };
+    auto* probe = Spawn<Probe>();
+    EXPECT_THROW(Await(probe->HearLater(failing())), std::runtime_error);
+    EXPECT_TRUE(log.TakeFaults().isEmpty());
+
+    probe->HearLater(failing());
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("failed"); }));
+    EXPECT_EQ(log.TakeFaults().size(), 1);
+}
+
+TEST_F(Runtime, WorkRunsOffTheMainThread)
+{
+    EXPECT_NE(Await(Engine::RunOnWorker([] { return QThread::currentThread(); })), QThread::currentThread());
+}
+
+TEST_F(Runtime, ARoutineStopsWithItsNode)
+{
+    int steps = 0;
+    auto* probe = Spawn<Probe>();
+    const auto routine = probe->StartRoutine(CountThenFail(&steps));
+    Frames();
+    EXPECT_EQ(steps, 2);
+    EXPECT_TRUE(routine);
+
+    probe->SetNodeActive(false);
+    probe->SetNodeActive(true);
+    Advance(2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_FALSE(routine);
+}
+
+TEST_F(Runtime, ARoutineIsABoundaryAndMayDestroyItsOwner)
+{
+    int steps = 0;
+    auto* probe = Spawn<Probe>();
+    probe->StartRoutine(CountThenFail(&steps));
+    probe->After(2, [probe] { probe->DestroyNode(); });
+    Advance(1);
+    EXPECT_TRUE(log.TakeFaults().isEmpty());
+    Advance(1.1);
+    EXPECT_EQ(log.TakeFaults().size(), 1);
+    EXPECT_TRUE(TakeCalls().endsWith(":destroy"));
+}
+
+} // namespace Tillora
