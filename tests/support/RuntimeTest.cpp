@@ -1,5 +1,7 @@
 #include "support/RuntimeTest.h"
 
+#include "engine/device/DataPaths.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
@@ -31,7 +33,10 @@ bool SpinUntil(const std::function<bool()>& condition, int timeoutMs, const std:
     return true;
 }
 
-RuntimeTest::RuntimeTest() = default;
+RuntimeTest::RuntimeTest()
+{
+    Engine::DataPaths::SetRoot(dataFolder.path());
+}
 
 RuntimeTest::~RuntimeTest() = default;
 

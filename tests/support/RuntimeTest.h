@@ -3,6 +3,7 @@
 #include "engine/runtime/Vocabulary.h"
 #include "support/LogCapture.h"
 
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 
 #include <stdexcept>
@@ -54,6 +55,8 @@ protected:
     QQmlEngine* QmlEngine();
 
     LogCapture log;
+    /// The root of the data paths and the preferences: empty at the start of each test.
+    QTemporaryDir dataFolder;
 
 private:
     std::unique_ptr<QQmlEngine> engine;
