@@ -1,0 +1,56 @@
+#pragma once
+
+#include "records/Paging.h"
+#include "records/tasks/AttachmentData.h"
+
+namespace Tillora {
+
+struct MediaAssetContent {
+    qint64 size = 0;
+    QString name;
+    QString mime;
+    QString source;
+    QString thumb;
+    QString optimized;
+    QString filetype;
+    QString status;
+};
+BOOST_DESCRIBE_STRUCT(MediaAssetContent, (), (size, name, mime, source, thumb, optimized, filetype, status))
+
+struct MediaAssetData : MediaAssetContent {
+    QString id;
+};
+BOOST_DESCRIBE_STRUCT(MediaAssetData, (MediaAssetContent), (id))
+
+struct EmbeddedAsset {
+    QString id;
+    std::optional<MediaAssetContent> content;
+};
+BOOST_DESCRIBE_STRUCT(EmbeddedAsset, (), (id, content))
+
+/// A picture, video or sound of a procedure's step.
+struct SceneObjectWithAsset {
+    QString id;
+    int depthLevel = 0;
+    int depthLevelOrder = 0;
+    QString parentID;
+    bool locked = false;
+    std::optional<EmbeddedAsset> asset;
+};
+BOOST_DESCRIBE_STRUCT(SceneObjectWithAsset, (), (id, depthLevel, depthLevelOrder, parentID, locked, asset))
+
+struct MediaSceneObjectsResponseData {
+    std::optional<Paginatable<SceneObjectWithAsset>> SceneObjects;
+};
+BOOST_DESCRIBE_STRUCT(MediaSceneObjectsResponseData, (), (SceneObjects))
+
+/// Lets the attachment viewers show a step's media.
+namespace MediaAssetConverter {
+
+std::optional<AttachmentData> ToAttachmentData(const SceneObjectWithAsset& object);
+/// Skips the objects without content.
+std::vector<AttachmentData> ToAttachmentDataList(const std::vector<SceneObjectWithAsset>& objects);
+
+} // namespace MediaAssetConverter
+
+} // namespace Tillora

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "records/MediaResult.h"
+#include "records/tasks/TaskData.h"
+#include "records/tasks/TasksFilter.h"
+
+namespace Tillora {
+
+/// What the user has chosen on the filter page and the dashboard's status tabs.
+struct TaskFilters {
+    std::optional<User> Assignee;
+    std::optional<QString> ProjectID;
+    std::optional<quint64> StartDate;
+    std::optional<quint64> EndDate;
+    std::vector<LabelData> Labels;
+    std::vector<std::shared_ptr<PriorityLevelData1>> Priorities;
+    QString TaskStatus; ///< Empty for the tab "All Tasks".
+
+    /// Keeps the status tab.
+    void Clear();
+    TasksFilter ToTasksFilter() const;
+};
+
+/// The task screens' part of the session store.
+struct TaskRelatedData {
+    Paginatable<TaskData> DailyTasks;
+    Paginatable<TaskData> Tasks;
+    TaskDetailsData TaskDetails; ///< The task that is open on the details page.
+    Tillora::TaskFilters TaskFilters;
+    std::vector<MediaResult> MediaToBeUploaded;
+};
+
+} // namespace Tillora
