@@ -1,0 +1,186 @@
+#pragma once
+
+#include "core/SceneName.h"
+#include "engine/runtime/Vocabulary.h"
+
+namespace Tillora {
+
+class LabelsCardLogic;
+struct AttachmentData;
+struct AttachmentWithPolicy;
+struct CommentData;
+struct DeviceData;
+struct GenerateTaskFieldsResponse;
+struct LabelData;
+struct MediaResult;
+struct OrganizationRelatedResponseData;
+struct RetrieveSceneResponseData;
+struct SceneObjectsResponseData;
+struct TaskDetailsData;
+struct TaskPayloadInput;
+struct TaskStatusData;
+struct TaskStepData;
+struct TasksFilter;
+struct UpdateTaskPayloadInput;
+template<class T>
+struct Paginatable;
+
+struct TestEvents {
+    Event<QString /*testVar*/> OnTestOpen;
+};
+
+struct SceneHandlerEvents {
+    Event<SceneName> OpenSceneRequest;
+    Event<> OnARSceneLoadComplete;
+    Event<> OnConfigSceneLoadComplete;
+    Event<> OnTestSceneLoadComplete;
+    Event<> OnLoginSceneLoadComplete;
+    Event<> OnTaskSceneLoadComplete;
+    Event<> OnLoadingNotificationSceneLoadComplete;
+    Event<> OnOrganizationSceneLoadComplete;
+    Event<> OnCreateOrganizationSceneLoadComplete;
+    Event<> OnOverlaySceneLoadComplete;
+    Event<> OnAIChatSceneLoadComplete;
+    Event<SceneName> OnSceneLoadComplete;
+
+    Event<> UnloadConfigSceneRequest;
+    Event<> UnloadARSceneRequest;
+    Event<> UnloadTestSceneRequest;
+    Event<> UnloadLoginSceneRequest;
+    Event<> UnloadTaskSceneRequest;
+    Event<SceneName> UnloadSceneRequest;
+
+    Event<> OnConfigSceneUnLoadComplete;
+    Event<> OnARSceneUnLoadComplete;
+    Event<> OnTestSceneUnLoadComplete;
+    Event<> OnLoginSceneUnLoadComplete;
+    Event<> OnTaskSceneUnLoadComplete;
+    Event<> OnLoadingNotificationSceneUnLoadComplete;
+    Event<> OnOrganizationSceneUnLoadComplete;
+    Event<> OnCreateOrganizationSceneUnLoadComplete;
+    Event<> OnOverlaySceneUnLoadComplete;
+    Event<> OnAIChatSceneUnLoadComplete;
+    Event<SceneName> OnSceneUnLoadComplete;
+
+    Event<SceneName> RefreshScene;
+    Event<> OpenInviteOrganizationMembersPanel;
+    Event<> CloseConfigBackground;
+    Event<> OpenConfigBackground;
+};
+
+struct NetworkingEvents {
+    Event<> OnAuthenticationCompletedSuccessfully;
+    Event<> OnGraphQlClientInitialized;
+};
+
+struct TaskEvents {
+    Event<QString /*selectedStatusName*/> taskDashBoardDataRequest;
+    Event<quint64 /*selectedTaskId*/> OnTaskDetailsRequest;
+    Event<TaskDetailsData> OnTaskDetailsDataRetrieved;
+    Event<> OnTaskDetailsPageOpened;
+    Event<TaskPayloadInput> CreateTaskRequest;
+    Event<TaskDetailsData> OnTaskCreated;
+    Event<quint64 /*selectedTaskId*/, UpdateTaskPayloadInput> UpdateTask;
+    Event<TaskDetailsData> OnTaskUpdated;
+    Event<> DeleteTaskRequest;
+    Event<quint64 /*selectedTaskId*/, bool /*softDelete*/> DeleteTask;
+    Event<quint64 /*taskId*/> OnTaskDeleted;
+
+    // Steps
+    Event<quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/, QString /*contentText*/, bool /*isCompleted*/>
+        UpdateTaskStep;
+    Event<Ref<Node> /*stepCard*/, quint64 /*selectedTaskId*/, QString /*contentText*/, bool /*isCompleted*/>
+        OnCreateTaskStepRequest;
+    Event<Ref<Node> /*stepCard*/, quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/> OnDeleteTaskStepRequest;
+    Event<quint64 /*taskId*/, std::vector<TaskStepData> /*existingSteps*/, std::vector<TaskStepData> /*newSteps*/>
+        ReplaceAllTaskStepsRequest;
+    Event<quint64 /*taskId*/, std::vector<TaskStepData> /*createdSteps*/> OnAllTaskStepsReplaced;
+
+    // Labels
+    Event<quint64 /*taskId*/, quint64 /*labelId*/> AssignTaskLabel;
+    Event<quint64 /*taskId*/, quint64 /*labelId*/> RemoveTaskLabel;
+    Event<QString /*labelName*/, QColor> CreateTaskLabel;
+    Event<LabelData> OnTaskLabelCreated;
+    Event<Ref<LabelsCardLogic>, quint64 /*labelID*/> OnTaskLabelCardHold;
+    Event<quint64 /*labelID*/> DeleteTaskLabel;
+
+    // Comments
+    Event<quint64 /*taskId*/> RetrieveTaskComments;
+    Event<Paginatable<CommentData>> RetrieveTaskCommentsCompleted;
+    Event<quint64 /*taskId*/, QString /*content*/> CreateTaskComment;
+    Event<CommentData> CreateTaskCommentCompleted;
+    Event<quint64 /*taskId*/, quint64 /*commentId*/, QString /*content*/> UpdateTaskComment;
+    Event<CommentData> UpdateTaskCommentCompleted;
+    Event<quint64 /*taskId*/, quint64 /*commentId*/> DeleteTaskComment;
+    Event<quint64 /*commentId*/> DeleteTaskCommentCompleted;
+
+    // Attachments, whose parent is their task
+    Event<quint64 /*taskId*/, bool /*isInitialization*/> RetrieveTaskAttachments;
+    Event<quint64 /*parentId*/, Paginatable<AttachmentData>> RetrieveTaskAttachmentsCompleted;
+    Event<quint64 /*parentId*/, Paginatable<AttachmentData>> RetrieveTaskAttachmentsCheckPendingCompleted;
+    Event<MediaResult, quint64 /*taskId*/> CreateAttachmentWithPolicy;
+    /// Without an attachment when the request failed.
+    Event<std::optional<AttachmentWithPolicy>, MediaResult, quint64 /*parentId*/> CreateAttachmentWithPolicyCompleted;
+    Event<> UploadAttachmentCompleted;
+    Event<quint64 /*parentId*/, AttachmentData> OnAttachmentUploadStarted;
+    Event<quint64 /*parentId*/, AttachmentData> OnAttachmentUpdated;
+    Event<> OnDeleteAttachmentRequest;
+    Event<> OnDeleteAttachmentFromPanelRequest;
+    Event<QString /*attachmentId*/, quint64 /*parentId*/> OnDeleteAttachment;
+    Event<bool /*isDeleted*/, QString /*attachmentId*/, quint64 /*parentId*/> OnDeleteAttachmentComplete;
+    Event<> OnDownloadAttachmentRequest;
+    Event<> OnDownloadAttachmentFromPanelRequest;
+
+    // Filters and statuses
+    Event<TasksFilter> TaskFiltersRequest;
+    Event<QString /*selectedStatusName*/> TaskDashboardFilterRequest;
+    Event<QString /*statusName*/> CreateTaskStatusRequest;
+    Event<TaskStatusData> OnTaskStatusCreated;
+    Event<QString /*statusName*/> DeleteTaskStatusRequest;
+    Event<> OnTaskStatusDeleted;
+
+    Event<GenerateTaskFieldsResponse> OnAIGeneratedTaskFieldsRetrieved;
+};
+
+struct AREvents {
+    Event<> UserJoinedARForCalibration;
+    Event<> UserJoinedARForInspection;
+    Event<TaskDetailsData> InspectionTaskSelectedInAR;
+    Event<> UserJoinedARForSensorPlacement;
+    Event<std::shared_ptr<DeviceData>> SensorSelectedInAR;
+    Event<SceneObjectsResponseData> OnSceneObjectsRetrieved;
+    Event<RetrieveSceneResponseData> OnSceneDataRetrieved;
+};
+
+struct OverlayEvents {
+    Event<> OpenProfilePanel;
+    Event<> OpenSettingsPanel;
+    Event<bool /*isWorkerViewMode*/> OnWorkerViewModeChanged;
+    Event<> RefreshOverlayIcon;
+    Event<bool /*visible*/> SetOverlayVisibility;
+};
+
+struct OrganizationEvents {
+    Event<OrganizationRelatedResponseData> OnOrganizationRelatedDataLoaded;
+    Event<> OnCalibrationOperationSelected;
+    Event<bool /*directToAR*/> OnFieldInspectionOperationSelected;
+    Event<> OnSensorPlacementOperationSelected;
+    Event<> OnModelViewerOperationSelected;
+    Event<QString /*projectId*/, bool /*openTaskTab*/> OnRequestFacilityDashboard;
+};
+
+/// How components of different scenes talk without knowing each other. A request and its answer are two events.
+struct EventBus {
+    Tillora::TestEvents TestEvents;
+    Tillora::SceneHandlerEvents SceneHandlerEvents;
+    NetworkingEvents Networking;
+    Tillora::TaskEvents TaskEvents;
+    Tillora::AREvents AREvents;
+    Tillora::OverlayEvents OverlayEvents;
+    Tillora::OrganizationEvents OrganizationEvents;
+};
+
+/// The global object's bus. Throws before that has woken; still answers while the app is torn down.
+EventBus& Bus();
+
+} // namespace Tillora
