@@ -68,3 +68,9 @@ function(tillora_add_subfolders)
         add_subdirectory(${folder})
     endforeach()
 endfunction()
+
+# For loops over pixels, which are unusably slow without optimisation.
+function(tillora_always_optimise target)
+    target_compile_options(${target} PRIVATE -O2)
+    set_target_properties(${target} PROPERTIES DISABLE_PRECOMPILE_HEADERS ON)
+endfunction()
