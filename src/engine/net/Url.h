@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace Engine {
+
+/// True for an absolute http or https address with a host.
+bool IsWebUrl(const QString& url);
+
+/// `url` without its user, query and fragment, which can hold signatures and codes.
+QString UrlForLog(const QString& url);
+
+} // namespace Engine
