@@ -1,0 +1,123 @@
+#include "identity/web/WebEngine.h"
+
+#include <QPointer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWebEngineProfile>
+#include <QWebEngineUrlRequestInterceptor>
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+
+#include <unistd.h>
+
+namespace Tillora::WebEngine {
+namespace {
+
+/// Passes on what a page does. It outlives its listener by a fade-out, and refuses all requests from then on.
+/// Unlike the view's navigation signal, an interceptor also sees redirects to an app's own scheme.
+class PageWatcher : public QWebEngineUrlRequestInterceptor {
+    Q_OBJECT
+
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    void interceptRequest(QWebEngineUrlRequestInfo& request) override
+    {
+        if (!listener || !listener->ShouldHandleLogic(request.requestUrl().toString(QUrl::FullyEncoded)))
+            request.block(true);
+    }
+
+    Q_INVOKABLE void ReportFinished()
+    {
+        if (listener)
+            listener->PageFinishedLoading();
+    }
+
+    Q_INVOKABLE void ReportError(int code, const QString& message)
+    {
+        if (listener)
+            listener->LoadingErrorReceived(code, message);
+    }
+
+    Q_INVOKABLE void ReportClose()
+    {
+        if (listener)
+            listener->CloseRequested();
+    }
+
+    WebView::Listener* listener = nullptr;
+};
+
+class View : public WebView {
+public:
+    View(QQmlEngine* engine, Listener& listener, const Options& options)
+    {
+        // A profile without a name keeps everything in memory, so no visit knows of the one before.
+        auto profile = std::make_unique<QQuickWebEngineProfile>();
+        watcher = new PageWatcher(profile.get());
+        watcher->listener = &listener;
+        profile->setUrlRequestInterceptor(watcher);
+
+        QQmlComponent file(engine, QUrl("qrc:/qt/qml/Tillora/Identity/WebPage.qml"));
+        page = file.createWithInitialProperties({
+            {"parent", QVariant::fromValue(options.area)},
+            {"profile", QVariant::fromValue(profile.get())},
+            {"watcher", QVariant::fromValue<QObject*>(watcher)},
+            {"toolbar", options.toolbar},
+            {"fadeSeconds", options.fadeSeconds},
+        });
+        if (!page)
+            throw std::runtime_error(file.errorString().toStdString());
+        page->setParent(options.area);
+        profile.release()->setParent(page); // the last child, so it goes after the browser that uses it
+        QObject::connect(page, SIGNAL(gone()), page, SLOT(deleteLater()));
+    }
+
+    ~View() override
+    {
+        if (watcher)
+            watcher->listener = nullptr;
+        Invoke("dismiss");
+    }
+
+    void Load(const QString& url) override { Set("url", QUrl(url)); }
+    void Stop() override { Invoke("stop"); }
+    void Show() override { Set("shown", true); }
+    void Hide() override { Set("shown", false); }
+
+private:
+    void Set(const char* property, const QVariant& value)
+    {
+        if (page)
+            page->setProperty(property, value);
+    }
+
+    void Invoke(const char* function)
+    {
+        if (page)
+            QMetaObject::invokeMethod(page, function);
+    }
+
+    QPointer<QObject> page;
+    QPointer<PageWatcher> watcher;
+};
+
+} // namespace
+
+void Prepare()
+{
+    // Chromium refuses to run its sandbox as root.
+    if (geteuid() == 0)
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    QtWebEngineQuick::initialize();
+}
+
+std::unique_ptr<WebView> CreateView(QQmlEngine* engine, WebView::Listener& listener, const WebView::Options& options)
+{
+    if (!engine || !options.area)
+        throw std::runtime_error("there is no window to show the page in");
+    return std::make_unique<View>(engine, listener, options);
+}
+
+} // namespace Tillora::WebEngine
+
+#include "WebEngine.moc"
