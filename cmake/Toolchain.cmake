@@ -17,6 +17,7 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 
 # Libraries and programs share one precompiled header, so they need the same code model.
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+add_compile_options(-Wno-deprecated-declarations) # Clang reports libstdc++ 12 itself, in std::stable_sort
 add_link_options(-fuse-ld=mold)
 
 if(TILLORA_SANITIZE)

@@ -4,15 +4,6 @@
 #include "engine/runtime/Declared.h"
 
 namespace Engine {
-namespace {
-
-QObject* ContainerOf(const QObject* object)
-{
-    const auto* item = qobject_cast<const QQuickItem*>(object);
-    return item && item->parentItem() ? item->parentItem() : object->parent();
-}
-
-} // namespace
 
 Panel::Panel(QQuickItem* parent)
     : QQuickItem(parent)
@@ -21,6 +12,11 @@ Panel::Panel(QQuickItem* parent)
 
 Panel::~Panel()
 {
+    DestroyBeforeDeletion();
+}
+
+void Panel::DestroyBeforeDeletion()
+{
     beingDeleted = true;
     Declared::Forget(this);
     Destroy();
@@ -28,11 +24,13 @@ Panel::~Panel()
 
 Panel* Panel::Around(const QObject* object)
 {
-    for (auto* container = ContainerOf(object); container; container = ContainerOf(container)) {
-        if (auto* panel = qobject_cast<Panel*>(container))
-            return panel;
-    }
-    return nullptr;
+    // Where it was declared counts first: a sheet is drawn on another layer, but belongs to its scene.
+    const auto* item = qobject_cast<const QQuickItem*>(object);
+    QObject* container = object->parent() || !item ? object->parent() : item->parentItem();
+    if (!container)
+        return nullptr;
+    auto* panel = qobject_cast<Panel*>(container);
+    return panel ? panel : Around(container);
 }
 
 void Panel::classBegin()
@@ -69,6 +67,11 @@ void Panel::ActiveChanged()
 {
     setVisible(IsActive());
     emit activeChanged();
+}
+
+void Panel::ActiveInHierarchyChanged()
+{
+    emit activeInHierarchyChanged();
 }
 
 void Panel::Release()

@@ -13,6 +13,7 @@ class Panel : public QQuickItem, public Node {
     QML_ELEMENT
     Q_PROPERTY(QString name READ Name WRITE SetName)
     Q_PROPERTY(bool active READ IsActive WRITE SetActive NOTIFY activeChanged)
+    Q_PROPERTY(bool activeInHierarchy READ IsActiveInHierarchy NOTIFY activeInHierarchyChanged)
 
 public:
     explicit Panel(QQuickItem* parent = nullptr);
@@ -23,11 +24,16 @@ public:
 
 signals:
     void activeChanged();
+    void activeInHierarchyChanged();
 
 protected:
+    /// For the destructor of a kind of panel whose components use more of it than `Panel`.
+    void DestroyBeforeDeletion();
+
     void classBegin() override;
     void componentComplete() override;
     void ActiveChanged() override;
+    void ActiveInHierarchyChanged() override;
     void Release() override;
 
 private:

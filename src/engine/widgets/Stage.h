@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/runtime/Ref.h"
+
+#include <QQuickItem>
+
+namespace Engine {
+
+/// The window's root item, which holds the scenes. It hands Escape and Back to the topmost `BackHandler`.
+class StageItem : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+
+protected:
+    void componentComplete() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+/// What a scene may know of the window around it.
+class Stage : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    /// An item above the overlay scene, for sheets to be drawn in. Null without a window.
+    Q_PROPERTY(QQuickItem* sheetLayer MEMBER sheetLayer NOTIFY changed)
+
+signals:
+    void changed();
+
+private:
+    Ref<QQuickItem> sheetLayer;
+};
+
+} // namespace Engine
