@@ -17,10 +17,40 @@
 
 namespace Tillora {
 
+/// The part of the session store that ends with a log-out.
+struct SessionData {
+    AuthData Auth;
+    Tillora::UserData UserData;
+    OrganizationRelatedResponseData OrganizationRelatedData; ///< Of the current organization; empty without one.
+    Tillora::TaskRelatedData TaskRelatedData;
+    SceneName CurrentScene = SceneName::OrganizationScene;
+    std::vector<std::shared_ptr<OrganizationData>> organizations;
+    /// Null once the user has left or deleted it.
+    std::shared_ptr<OrganizationData> currentOrganization = std::make_shared<OrganizationData>();
+    RetrieveSceneResponseData SceneData;
+    QStringList ActiveStatusNames;
+    DeviceList Devices;
+
+    // The facility that is open
+    std::optional<ProjectDetailsData> CurrentProjectDetails;
+    std::vector<LayerBackendData> CurrentProjectLayers;
+    std::vector<IfcTypeGroupData> CurrentProjectIfcTypeGroups;
+    std::vector<IFCTypeSummaryData> CurrentProjectIfcTypeSummaries;
+    DeviceList CurrentProjectDevices;
+
+    // What the AR scene and the model viewer are opened for
+    std::shared_ptr<AnchorsGroup> DesiredAnchorGroup;
+    std::shared_ptr<ISceneObjectData> SelectedModelViewerObject;
+    std::shared_ptr<IAssetData> SelectedModelViewerAsset;
+    QString SelectedProjectId;
+    quint64 SourceTaskId = 0;
+    std::shared_ptr<DeviceData> SelectedSensorDevice;
+};
+
 /// The signed-in session's data, in memory only. The handlers of backend results write it; every screen reads it.
 ///
 /// The queries keep the store's order and never fail: what is not loaded, or a null argument, finds nothing.
-class DataManager : public Engine::Component {
+class DataManager : public Engine::Component, public SessionData {
     Q_OBJECT
     QML_ELEMENT
 
@@ -35,35 +65,13 @@ public:
     DataManager();
     ~DataManager() override;
 
-    AuthData Auth;
-    Tillora::UserData UserData;
-    OrganizationRelatedResponseData OrganizationRelatedData; ///< Of the current organization; empty without one.
-    Tillora::TaskRelatedData TaskRelatedData;
+    /// Forgets the user and all that was loaded for them.
+    void ClearSession() { static_cast<SessionData&>(*this) = {}; }
+
+    // These two outlast a log-out.
+    bool IsWorkerViewMode = false;
     /// By task: the uploads that the backend does not yet report as ready, oldest first.
     std::map<quint64, std::deque<AttachmentData>> PendingAttachments;
-    SceneName CurrentScene = SceneName::OrganizationScene;
-    std::vector<std::shared_ptr<OrganizationData>> organizations;
-    /// Null once the user has left or deleted it.
-    std::shared_ptr<OrganizationData> currentOrganization = std::make_shared<OrganizationData>();
-    RetrieveSceneResponseData SceneData;
-    bool IsWorkerViewMode = false;
-    QStringList ActiveStatusNames;
-    DeviceList Devices;
-
-    // The facility that is open
-    std::optional<ProjectDetailsData> CurrentProjectDetails;
-    std::vector<LayerBackendData> CurrentProjectLayers;
-    std::vector<IfcTypeGroupData> CurrentProjectIfcTypeGroups;
-    std::vector<IFCTypeSummaryData> CurrentProjectIfcTypeSummaries;
-    DeviceList CurrentProjectDevices;
-
-    // What the AR scene and the model viewer are opened for
-    GroupPtr DesiredAnchorGroup;
-    std::shared_ptr<ISceneObjectData> SelectedModelViewerObject;
-    std::shared_ptr<IAssetData> SelectedModelViewerAsset;
-    QString SelectedProjectId;
-    quint64 SourceTaskId = 0;
-    std::shared_ptr<DeviceData> SelectedSensorDevice;
 
     // Organizations
     bool OrganizationExists(const QString& organizationId) const;
