@@ -44,7 +44,13 @@ describe('storage', () => {
       assert.deepEqual([response.status, response.bytes], [206, expected]);
     }
     assert.equal((await sandbox.request(url, { headers: { Range: `bytes=${bytes.length}-` } })).status, 416);
-    for (const key of ['../state.json', '..%2Fstate.json', 'seed/..%2F..%2Fpackage.json', 'seed/%00'])
+    for (const key of [
+      '../state.json',
+      '..%2Fstate.json',
+      'seed/..%2F..%2Fpackage.json',
+      'seed/%00',
+      `seed/${'a'.repeat(300)}`,
+    ])
       assert.equal((await sandbox.request(url, { path: `/storage/${key}` })).status, 404);
   });
 

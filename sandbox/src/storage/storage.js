@@ -7,7 +7,7 @@ import { matchesSecret } from '../support/secret.js';
 import { hour, now } from '../support/time.js';
 
 // A folder and a file name, neither of which can be "." or "..". The folder "seed" stands for the generated assets.
-const keyPattern = /^(seed|[0-9a-f-]{36})\/(\w[\w.-]*)$/;
+const keyPattern = /^(seed|[0-9a-f-]{36})\/(\w[\w.-]{0,127})$/;
 const isSeeded = (key) => key.startsWith('seed/');
 
 /** Files by key, and the signed policies that let a client post one. */

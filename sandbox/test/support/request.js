@@ -8,7 +8,11 @@ import { parse } from '../../src/support/exact-json.js';
 export async function request(url, { body, headers, ...options } = {}) {
   // A Response encodes texts and both kinds of form, and knows their content types.
   const encoded = new Response(body);
-  const outgoing = (url.startsWith('https') ? https : http).request(url, {
+  const { protocol, hostname, port, pathname, search } = new URL(url);
+  const outgoing = (protocol === 'https:' ? https : http).request({
+    hostname,
+    port,
+    path: pathname + search,
     method: body === undefined ? 'GET' : 'POST',
     headers: { ...Object.fromEntries(encoded.headers), ...headers },
     agent: false,
