@@ -8,7 +8,18 @@ target_precompile_headers(tillora_precompiled PRIVATE
     <QAbstractListModel> <QColor> <QDateTime> <QImage> <QMatrix4x4> <QPointer> <QQmlEngine> <QQuaternion>
     <QQuickItem> <QUrl> <QVector3D> <fmt/format.h>)
 
+# CMake 3.25 does not run moc again merely because a target has gained a header.
+function(_tillora_rerun_moc_for_new_files target)
+    get_target_property(sources ${target} SOURCES)
+    string(MD5 digest "${sources}")
+    if(NOT digest STREQUAL "${${target}_SOURCES_DIGEST}")
+        set(${target}_SOURCES_DIGEST ${digest} CACHE INTERNAL "")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+endfunction()
+
 function(_tillora_use_defaults target)
+    _tillora_rerun_moc_for_new_files(${target})
     target_link_libraries(${target} PUBLIC Qt6::Quick fmt::fmt)
     target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_precompile_headers(${target} REUSE_FROM tillora_precompiled)
