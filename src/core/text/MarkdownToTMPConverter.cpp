@@ -13,7 +13,7 @@ namespace MarkdownToTMPConverter {
 namespace {
 
 /// Qt's rich text has no relative font sizes, so headings are sized against the body text's pixels.
-constexpr int BodyPixels = 16;
+constexpr int BodyPixels = 15;
 
 struct Rule {
     QRegularExpression pattern;
