@@ -3,6 +3,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(TILLORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TILLORA_FUZZ "Build the fuzzers, and trace the coverage that guides them" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -19,6 +20,10 @@ set(QT_QML_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/qml)
 add_compile_options(-fPIC -Wall -Wextra -Werror -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
 add_compile_options(-Wno-deprecated-declarations) # Clang reports libstdc++ 12 itself, in std::stable_sort
 add_link_options(-fuse-ld=mold)
+
+if(TILLORA_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 if(TILLORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)

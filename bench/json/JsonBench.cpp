@@ -1,0 +1,84 @@
+// Reading an answer of 20,000 tasks into records, against a bare parse of the same text.
+
+#include "Figures.h"
+#include "engine/json/Json.h"
+#include "records/tasks/DashboardOperations.h"
+
+#include <boost/json/parse.hpp>
+
+using namespace Tillora;
+namespace Json = Engine::Json;
+
+namespace {
+
+constexpr std::size_t TaskCount = 20'000;
+constexpr int Runs = 9;
+
+User Person(std::size_t number)
+{
+    const QString digits = QString::number(100 + number % 50);
+    return {"5f0c1a52-7c1e-4b7a-9d55-000000000" + digits, "worker" + digits + "@farm.example", "worker" + digits,
+            "Marta", "Søndergaard"};
+}
+
+TaskData Task(std::size_t number)
+{
+    TaskData task{
+        .Id = 9'007'199'254'740'993 + number,
+        .Reporter = Person(number),
+        .Assignee = Person(number + 7),
+        .Title = QString("Check the drip line in row %1").arg(number),
+        .Description = "Flush the filter, walk the row and replace every emitter that is blocked.",
+        .StatusName = "In Progress",
+        .Priority = static_cast<TaskPriority>(number % 5),
+        .PercentComplete = 37.5f,
+        .DueTime = 1'800'000'000 + number,
+        .CreatedAt = 1'790'000'000,
+        .UpdatedAt = 1'795'000'000,
+        .ProjectID = "0b9d6c1e-3f42-4c0a-8a11-000000000001",
+    };
+    if (number % 10 == 0) {
+        task.Type = TaskType::finding;
+        const auto& marker = task.SceneObjects.emplace_back(std::make_shared<SceneObjectData>());
+        marker->id = "7e2f9b30-1d6a-4e8c-b2c4-000000000001";
+        marker->SetTransformMatrix({});
+    }
+    return task;
+}
+
+QByteArray Answer()
+{
+    Paginatable<TaskData> page;
+    for (std::size_t number = 0; number < TaskCount; ++number)
+        page.Items.push_back(Task(number));
+    return Json::Write(RetrieveTasksResponseData{page}, Json::Layout::Compact);
+}
+
+/// Freeing the result is not timed, on either side.
+template<class Read>
+double MedianMilliseconds(Read read)
+{
+    return Bench::Median(Runs, [&] {
+        decltype(read()) result;
+        return Bench::Milliseconds([&] { result = read(); });
+    });
+}
+
+} // namespace
+
+int main()
+{
+    const QByteArray answer = Answer();
+    const auto readRecords = [&] { return Json::Read<RetrieveTasksResponseData>(answer); };
+    if (readRecords().Tasks.value().Items.at(TaskCount - 1).Title != Task(TaskCount - 1).Title)
+        return 1;
+
+    const double parse =
+        MedianMilliseconds([&] { return boost::json::parse({answer.data(), std::size_t(answer.size())}); });
+    const double records = MedianMilliseconds(readRecords);
+
+    Bench::Report("json.megabytes", static_cast<double>(answer.size()) / 1e6);
+    Bench::Report("json.parse_ms", parse);
+    Bench::Report("json.records_ms", records);
+    Bench::Report("json.records_vs_parse", records / parse);
+}
