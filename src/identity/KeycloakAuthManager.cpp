@@ -133,11 +133,11 @@ Routine KeycloakAuthManager::PerformLogout()
     if (!answer.Succeeded())
         Log::Warning("Logout call failed: {0}", answer.error);
 
+    _logoutInProgress = false;
     if (answer.Succeeded() || refreshTokenRejected || answer.errorCode == "invalid_grant")
         EndSession();
     else
         Raise(&KeycloakAuthEvents::OnLogoutFailure, answer.error);
-    _logoutInProgress = false;
 }
 
 void KeycloakAuthManager::EndSession()
