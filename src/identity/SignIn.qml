@@ -5,6 +5,7 @@ import Tillora.Runtime
 // The sign-in's components, wired to each other.
 Panel {
     readonly property KeycloakManager manager: holder
+    property alias toolbar: webHost.toolbar
 
     KeycloakManager {
         id: holder

@@ -8,6 +8,8 @@ LogCapture* current = nullptr;
 /// Qt's own C++ reports what a test machine lacks (sound, a GPU, a session bus); only QML's warnings are ours.
 bool ComesFromQml(const QMessageLogContext& context, const QString& message)
 {
+    if (message.startsWith("QWebEngine")) // Qt 6.4 finds fault with its own module's types on import
+        return false;
     const QLatin1String category(context.category);
     return message.contains(".qml") || message.contains("QML ") || category == QLatin1String("qml")
         || category.startsWith(QLatin1String("qt.qml")) || message.startsWith("QQml") || message.startsWith("QQuick")

@@ -44,9 +44,9 @@ void KeycloakWebViewManager::ShowUrlInWebView(const QString& url, const QString&
 std::unique_ptr<WebView> KeycloakWebViewManager::CreateWebView()
 {
     WebView::Options options{.area = webViewAnchor,
-                             .toolbar = displayWebViewToolbar,
+                             .toolbar = displayWebViewToolbar ? toolbar.Get() : nullptr,
                              .fadeSeconds = animateShowHide ? animateShowHideDurationSecs : 0};
-    if (const Panel* panel = Panel::Around(this); !options.area && panel && panel->window())
+    if (const auto* panel = dynamic_cast<Panel*>(GetNode()); !options.area && panel && panel->window())
         options.area = panel->window()->contentItem();
     return createWebView ? createWebView(*this, options) : WebEngine::CreateView(qmlEngine(this), *this, options);
 }

@@ -3,6 +3,8 @@
 #include "identity/web/KeycloakWebEvents.h"
 #include "identity/web/WebView.h"
 
+#include <QQmlComponent>
+
 namespace Tillora {
 
 /// Shows the identity server's login page, and catches its redirect back to the app.
@@ -10,6 +12,7 @@ class KeycloakWebViewManager : public Engine::Component, private WebView::Listen
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Tillora::KeycloakWebEvents* keycloakWebEvents MEMBER keycloakWebEvents)
+    Q_PROPERTY(QQmlComponent* toolbar MEMBER toolbar)
 
 public:
     void ShowUrlInWebView(const QString& url, const QString& redirectURI);
@@ -23,6 +26,7 @@ public:
     bool animateShowHide = false;
     float animateShowHideDurationSecs = 0.25f;
     bool displayWebViewToolbar = false;
+    Ref<QQmlComponent> toolbar;
     bool hideWebViewUntilValidUrlLoaded = false;
     /// Bounds the time until the first page has loaded, not the time that the user takes.
     bool useUrlLoadingTimeout = false;

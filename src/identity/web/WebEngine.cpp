@@ -13,7 +13,6 @@ namespace Tillora::WebEngine {
 namespace {
 
 /// Passes on what a page does. It outlives its listener by a fade-out, and refuses all requests from then on.
-/// Unlike the view's navigation signal, an interceptor also sees redirects to an app's own scheme.
 class PageWatcher : public QWebEngineUrlRequestInterceptor {
     Q_OBJECT
 
@@ -22,8 +21,18 @@ public:
 
     void interceptRequest(QWebEngineUrlRequestInfo& request) override
     {
-        if (!listener || !listener->ShouldHandleLogic(request.requestUrl().toString(QUrl::FullyEncoded)))
+        if (!Allows(request.requestUrl()))
             request.block(true);
+    }
+
+    /// A redirect to a scheme that the browser does not know never becomes a request, so the interceptor misses it.
+    /// The listener hears of it here, and it is not handed to another program.
+    Q_INVOKABLE bool AllowsNavigation(const QUrl& url)
+    {
+        if (QStringList{"http", "https", "about"}.contains(url.scheme()))
+            return true;
+        Allows(url);
+        return false;
     }
 
     Q_INVOKABLE void ReportFinished()
@@ -45,6 +54,9 @@ public:
     }
 
     WebView::Listener* listener = nullptr;
+
+private:
+    bool Allows(const QUrl& url) { return listener && listener->ShouldHandleLogic(url.toString(QUrl::FullyEncoded)); }
 };
 
 class View : public WebView {
@@ -62,7 +74,7 @@ public:
             {"parent", QVariant::fromValue(options.area)},
             {"profile", QVariant::fromValue(profile.get())},
             {"watcher", QVariant::fromValue<QObject*>(watcher)},
-            {"toolbar", options.toolbar},
+            {"toolbar", QVariant::fromValue(options.toolbar)},
             {"fadeSeconds", options.fadeSeconds},
         });
         if (!page)

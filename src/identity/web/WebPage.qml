@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import QtWebEngine
 
@@ -9,7 +8,7 @@ ColumnLayout {
 
     required property WebEngineProfile profile
     required property var watcher
-    required property bool toolbar
+    required property Component toolbar
     required property real fadeSeconds
     property alias url: browser.url
     property bool shown: false
@@ -58,45 +57,33 @@ ColumnLayout {
         NumberAnimation { duration: page.fadeSeconds * 1000 }
     }
 
-    ToolBar {
-        visible: page.toolbar
+    Loader {
+        sourceComponent: page.toolbar
         Layout.fillWidth: true
-
-        RowLayout {
-            anchors.fill: parent
-
-            ToolButton {
-                text: "Back"
-                enabled: browser.canGoBack
-                onClicked: browser.goBack()
-            }
-
-            ToolButton {
-                text: "Forward"
-                enabled: browser.canGoForward
-                onClicked: browser.goForward()
-            }
-
-            Item { Layout.fillWidth: true }
-
-            ToolButton {
-                text: "Close"
-                onClicked: page.watcher.ReportClose()
-            }
-        }
+        onLoaded: item.browser = browser
     }
 
     WebEngineView {
         id: browser
 
+        function close() {
+            page.watcher.ReportClose();
+        }
+
         objectName: "loginPage"
         profile: page.profile
         settings.errorPageEnabled: false
+        // Under any other policy, a redirect to the app's own scheme may go unreported.
+        settings.unknownUrlSchemePolicy: WebEngineSettings.AllowAllUnknownUrlSchemes
         Layout.fillWidth: true
         Layout.fillHeight: true
         onLoadingChanged: load => page.report(load)
         onRenderProcessTerminated: (status, exitCode) => page.watcher.ReportError(exitCode, "The browser has ended.")
-        onWindowCloseRequested: page.watcher.ReportClose()
+        onWindowCloseRequested: close()
         onContextMenuRequested: request => request.accepted = true
+        onNavigationRequested: request => {
+            if (!page.watcher.AllowsNavigation(request.url))
+                request.reject();
+        }
     }
 }

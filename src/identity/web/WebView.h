@@ -4,6 +4,7 @@
 
 #include <functional>
 
+class QQmlComponent;
 class QQuickItem;
 
 namespace Tillora {
@@ -27,7 +28,9 @@ public:
     struct Options {
         /// The item that the view covers and follows.
         QQuickItem* area = nullptr;
-        bool toolbar = false;
+        /// The look of the toolbar, if one is wanted: an item whose `browser` property receives an object with
+        /// `canGoBack`, `canGoForward`, `goBack()`, `goForward()` and `close()`.
+        QQmlComponent* toolbar = nullptr;
         /// For showing and hiding; 0 for none.
         float fadeSeconds = 0;
     };
