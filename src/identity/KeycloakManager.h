@@ -7,6 +7,8 @@
 
 namespace Tillora {
 
+struct IdentitySettings;
+
 /// Holds the four components of the sign-in together. `SignIn.qml` is one with all of them wired.
 class KeycloakManager : public Engine::Component {
     Q_OBJECT
@@ -17,6 +19,9 @@ class KeycloakManager : public Engine::Component {
     Q_PROPERTY(Tillora::KeycloakAuthEvents* authEvents MEMBER AuthEvents)
 
 public:
+    /// Call it before the components start.
+    void Configure(const IdentitySettings& settings) const;
+
     Ref<KeycloakAuthManager> AuthManager;
     Ref<KeycloakWebViewManager> WebViewManager;
     Ref<KeycloakWebEvents> WebEvents;

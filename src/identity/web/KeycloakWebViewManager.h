@@ -19,6 +19,7 @@ public:
     /// For a web view that cannot filter requests, and only reports where it is going.
     void HandleWebViewNavigationStarted(const QString& url);
     void CloseWebView(bool userCancelled);
+    bool IsOpen() const { return _webView != nullptr; }
 
     Ref<KeycloakWebEvents> keycloakWebEvents;
     /// What the view covers; the whole window when not set.
