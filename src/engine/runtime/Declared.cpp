@@ -12,6 +12,13 @@ namespace {
 QSet<QObject*> incomplete;
 std::vector<QPointer<QObject>> unlinked;
 
+/// A panel, or another kind of node that QML can declare.
+Node* NodeAround(const QObject* object)
+{
+    auto* direct = dynamic_cast<Node*>(object->parent());
+    return direct ? direct : Panel::Around(object);
+}
+
 } // namespace
 
 void Declared::Begin(QObject* object)
@@ -36,9 +43,9 @@ void Declared::LinkCompleted()
 {
     const Node::ActivationBatch batch;
     for (const auto& object : std::exchange(unlinked, {})) {
-        if (auto* panel = qobject_cast<Panel*>(object)) {
-            if (auto* around = Panel::Around(panel))
-                panel->SetParent(around);
+        if (auto* node = dynamic_cast<Node*>(object.data())) {
+            if (auto* around = NodeAround(object))
+                node->SetParent(around);
         } else if (auto* component = qobject_cast<Component*>(object)) {
             Link(component);
         }
@@ -47,8 +54,8 @@ void Declared::LinkCompleted()
 
 void Declared::Link(Component* component)
 {
-    auto* panel = Panel::Around(component);
-    if (!panel)
+    auto* node = NodeAround(component);
+    if (!node)
         return Log::Error("{0} is declared outside any Panel", component->metaObject()->className());
 
     // QML would delete the component with its item, under a coroutine that still runs. So the item only ends the
@@ -57,7 +64,7 @@ void Declared::Link(Component* component)
                      [component, pin = Pin(component)] { component->Destroy(); });
     component->setParent(nullptr);
     QQmlEngine::setObjectOwnership(component, QQmlEngine::CppOwnership);
-    panel->Attach(component);
+    node->Attach(component);
 }
 
 } // namespace Engine

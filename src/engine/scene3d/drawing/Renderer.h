@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/scene3d/Component3D.h"
+#include "engine/scene3d/drawing/Material.h"
+#include "engine/scene3d/drawing/Mesh.h"
+
+namespace Engine {
+
+/// Draws a mesh at its transform while it is enabled, each part with the material in that slot (or the last one).
+class Renderer : public Component3D, public Copyable {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// May be null.
+    virtual const MeshPtr& GetMesh() const = 0;
+    /// Whether the mesh is in world space, and the transform's pose has no effect.
+    virtual bool IsInWorldSpace() const { return false; }
+    Bounds WorldBounds() const;
+
+    /// Shared with whoever else has them.
+    const std::vector<MaterialPtr>& Materials() const { return materials; }
+    void SetMaterials(std::vector<MaterialPtr> value);
+    void SetMaterial(MaterialPtr material) { SetMaterials({std::move(material)}); }
+    /// Puts `material` in every slot, and in at least one.
+    void FillMaterials(const MaterialPtr& material);
+    /// The first material, copied first when others share it, so that a change shows only here.
+    Material& OwnMaterial();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void Redraw() const;
+
+private:
+    std::vector<MaterialPtr> materials;
+};
+
+/// The renderers on `root` and below it that no inactive node below `root` hides.
+std::vector<Renderer*> ActiveRenderersIn(const Node& root);
+/// The world bounds of those; none when there are none.
+std::optional<Bounds> RendererBoundsOf(const Node& root);
+
+} // namespace Engine

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <unordered_set>
+
+namespace Engine {
+
+class Material;
+class Node;
+class Renderer;
+class Transform;
+
+/// All renderers that are enabled, and the news of them that the views need. Internal to the 3D layer.
+namespace Stage {
+
+class Observer {
+public:
+    virtual void RendererChanged(const Renderer& renderer) = 0;
+    virtual void RendererRemoved(const Renderer& renderer) = 0;
+    virtual void MaterialChanged(const Material& material) = 0;
+    virtual void SomethingMoved() = 0;
+
+protected:
+    Observer();
+    ~Observer();
+};
+
+const std::unordered_set<const Renderer*>& Renderers();
+void Add(const Renderer& renderer);
+void Remove(const Renderer& renderer);
+
+void Redraw(const Renderer& renderer);
+/// The renderers on `node` itself.
+void RedrawOwn(const Node& node);
+/// The renderers on `node` and below it.
+void RedrawAll(const Node& node);
+
+void Moved(const Transform& transform);
+void Reparented(const Transform& transform);
+void MaterialChanged(const Material& material);
+
+} // namespace Stage
+} // namespace Engine

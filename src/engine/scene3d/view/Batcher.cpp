@@ -1,0 +1,193 @@
+#include "engine/scene3d/view/Batcher.h"
+
+#include "engine/scene3d/drawing/HighlightEffect.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t MostParts = 1000;
+constexpr std::size_t MostIndices = 300'000;
+
+const Material& MaterialFor(const Renderer& renderer, int part)
+{
+    static const auto plain = Material::Lit(Qt::white);
+    const auto& materials = renderer.Materials();
+    const auto& material = materials.empty() ? plain : materials[std::min<std::size_t>(part, materials.size() - 1)];
+    return material ? *material : *plain;
+}
+
+const Transform* RootOf(const Renderer& renderer)
+{
+    if (renderer.IsInWorldSpace())
+        return nullptr;
+    const auto* root = renderer.GetTransform()->BatchRoot();
+    return root ? root : renderer.GetTransform();
+}
+
+/// From local matrices alone, which stay exact however far away or small the root is.
+QMatrix4x4 MatrixWithin(const Transform* root, const Renderer& renderer)
+{
+    QMatrix4x4 matrix;
+    for (const auto* step = renderer.GetTransform(); root && step && step != root; step = step->ParentTransform())
+        matrix = step->LocalMatrix() * matrix;
+    return matrix;
+}
+
+bool Differ(const QMatrix4x4& a, const QMatrix4x4& b)
+{
+    return !std::ranges::equal(std::span(a.constData(), 16), std::span(b.constData(), 16),
+                               [](float x, float y) { return std::abs(x - y) < 1e-4F; });
+}
+
+} // namespace
+
+Batcher::Batcher(std::unique_ptr<DrawableFactory> factory, std::function<void()> wantUpdate)
+    : factory(std::move(factory))
+    , wantUpdate(std::move(wantUpdate))
+{
+}
+
+void Batcher::RendererChanged(const Renderer& renderer)
+{
+    changedRenderers.insert(&renderer);
+    wantUpdate();
+}
+
+void Batcher::RendererRemoved(const Renderer& renderer)
+{
+    changedRenderers.erase(&renderer);
+    Withdraw(renderer);
+    wantUpdate();
+}
+
+void Batcher::MaterialChanged(const Material& material)
+{
+    changedMaterials.insert(&material);
+    wantUpdate();
+}
+
+void Batcher::Update(LayerMask mask)
+{
+    CollectChanges(mask);
+    for (const auto* renderer : changedRenderers)
+        Withdraw(*renderer);
+    for (const auto* renderer : std::exchange(changedRenderers, {}))
+        Place(*renderer);
+
+    // An animated material leaves one batch and starts another on every frame, which takes the drawable over.
+    auto spares = DropEmptyBatches();
+    for (auto& [key, group] : batches) {
+        for (auto& batch : group) {
+            if (!batch.drawable)
+                batch.drawable = factory->Obtain(*key.look, spares);
+            Show(key, batch);
+        }
+    }
+}
+
+void Batcher::CollectChanges(LayerMask mask)
+{
+    const LayerMask switched = std::exchange(shownLayers, mask) ^ mask;
+    if (!switched && changedMaterials.empty())
+        return;
+    const auto hasChanged = [this](const MaterialPtr& material) { return changedMaterials.contains(material.get()); };
+    for (const auto* renderer : Stage::Renderers()) {
+        if (switched & Layers::Bit(renderer->GetTransform()->Layer())
+            || std::ranges::any_of(renderer->Materials(), hasChanged))
+            changedRenderers.insert(renderer);
+    }
+    changedMaterials.clear();
+}
+
+void Batcher::Withdraw(const Renderer& renderer)
+{
+    const auto entry = memberships.extract(&renderer);
+    if (!entry)
+        return;
+    for (const auto& [batch, part, indexCount] : entry.mapped()) {
+        batch->parts.erase({&renderer, part});
+        batch->indexCount -= indexCount;
+        batch->stale = true;
+    }
+}
+
+void Batcher::Place(const Renderer& renderer)
+{
+    if (!(shownLayers & Layers::Bit(renderer.GetTransform()->Layer())) || !renderer.GetMesh())
+        return;
+    const auto* root = RootOf(renderer);
+    const auto* highlight = HighlightEffect::MaterialOver(renderer);
+    for (int part = 0; part < renderer.GetMesh()->PartCount(); ++part) {
+        if (renderer.GetMesh()->PartIndices(part).empty())
+            continue;
+        Join(renderer, part, {root, MaterialFor(renderer, part).Snapshot()});
+        if (highlight)
+            Join(renderer, part, {root, highlight->Snapshot()});
+    }
+}
+
+void Batcher::Join(const Renderer& renderer, int part, const Key& key)
+{
+    const std::size_t indexCount = renderer.GetMesh()->PartIndices(part).size();
+    const auto hasRoom = [indexCount](const Batch& batch) {
+        return batch.parts.empty() || (batch.parts.size() < MostParts && batch.indexCount + indexCount <= MostIndices);
+    };
+
+    // One that is rebuilt anyway comes first.
+    auto& group = batches[key];
+    auto batch =
+        std::ranges::find_if(group, [&](const Batch& candidate) { return candidate.stale && hasRoom(candidate); });
+    if (batch == group.end())
+        batch = std::ranges::find_if(group, hasRoom);
+    if (batch == group.end())
+        batch = group.emplace(group.end());
+
+    batch->parts.emplace(&renderer, part);
+    batch->indexCount += indexCount;
+    batch->stale = true;
+    memberships[&renderer].push_back({&*batch, part, indexCount});
+}
+
+std::vector<std::unique_ptr<Drawable>> Batcher::DropEmptyBatches()
+{
+    std::vector<std::unique_ptr<Drawable>> freed;
+    for (auto& [key, group] : batches) {
+        for (auto& batch : group) {
+            if (batch.parts.empty() && batch.drawable)
+                freed.push_back(std::move(batch.drawable));
+        }
+        group.remove_if([](const Batch& batch) { return batch.parts.empty(); });
+    }
+    std::erase_if(batches, [](const auto& entry) { return entry.second.empty(); });
+    return freed;
+}
+
+void Batcher::Show(const Key& key, Batch& batch)
+{
+    const QMatrix4x4 rootMatrix = key.root ? key.root->LocalToWorld() : QMatrix4x4();
+    if (!batch.stale && rootMatrix == batch.rootMatrix)
+        return;
+    batch.rootMatrix = rootMatrix;
+
+    const auto residue = batch.drawable->Place(rootMatrix);
+    if (!residue || (!batch.stale && !Differ(*residue, batch.residue)))
+        return;
+    batch.residue = *residue;
+    batch.stale = false;
+
+    MergedMesh merged(batch.indexCount);
+    for (const auto& [renderer, part] : batch.parts)
+        merged.Append(*renderer->GetMesh(), part, *residue * MatrixWithin(key.root, *renderer));
+    batch.drawable->SetMesh(merged);
+    ++builds;
+}
+
+int Batcher::Count() const
+{
+    std::size_t count = 0;
+    for (const auto& [key, group] : batches)
+        count += group.size();
+    return static_cast<int>(count);
+}
+
+} // namespace Engine

@@ -1,0 +1,196 @@
+#include "engine/scene3d/view/Drawable.h"
+
+#include <QQmlComponent>
+#include <QQuick3DGeometry>
+#include <QQuick3DTextureData>
+#include <QQuickItem>
+
+namespace Engine {
+namespace {
+
+constexpr int LargestTexture = 4096;
+
+QUrl ModuleFile(const QString& name)
+{
+    return QUrl("qrc:/qt/qml/Tillora/Scene3D/" + name);
+}
+
+template<class T>
+QByteArray BytesOf(const std::vector<T>& values)
+{
+    return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
+}
+
+/// Qt makes a uniform of each property that a material declares, so each shader needs a QML type of its own.
+QByteArray QmlFor(const Shader& shader)
+{
+    QString declarations;
+    for (const auto& [name, value] : shader.properties) {
+        if (std::holds_alternative<QImage>(value))
+            declarations += QStringLiteral("property TextureInput %1: TextureInput {}\n").arg(name);
+        else
+            declarations += QStringLiteral("property %1 %2\n")
+                                .arg(std::holds_alternative<float>(value) ? "real" : "vector4d", name);
+    }
+    return QStringLiteral("import QtQuick\nimport QtQuick3D\nimport Tillora.Scene3D\n"
+                          "Batch { surface: BatchSurface { fragmentShader: \"%1\"\n%2} }")
+        .arg(shader.fragment.toString(), declarations)
+        .toUtf8();
+}
+
+QObject* Create(QQmlComponent& component, const QVariantMap& properties)
+{
+    auto* object = component.createWithInitialProperties(properties);
+    if (!object)
+        qFatal("The 3D view cannot be set up: %s", qPrintable(component.errorString()));
+    return object;
+}
+
+} // namespace
+
+Drawable::Drawable(std::unique_ptr<QQuick3DObject> node, const Shader* shader)
+    : node(std::move(node))
+    , geometry(new QQuick3DGeometry(this->node.get()))
+    , shader(shader)
+{
+    using Vertex = MergedMesh::Vertex;
+    using enum QQuick3DGeometry::Attribute::Semantic;
+    using enum QQuick3DGeometry::Attribute::ComponentType;
+    geometry->setStride(sizeof(Vertex));
+    geometry->addAttribute(PositionSemantic, offsetof(Vertex, position), F32Type);
+    geometry->addAttribute(NormalSemantic, offsetof(Vertex, normal), F32Type);
+    geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
+    geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
+    geometry->addAttribute(IndexSemantic, 0, U32Type);
+    this->node->setProperty("geometry", QVariant::fromValue(geometry));
+}
+
+Drawable::~Drawable() = default;
+
+void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
+{
+    node->setProperty("blended", look.IsBlended());
+    node->setProperty("doubleSided", look.doubleSided);
+    node->setProperty("order", look.IsBlended() ? look.renderQueue - Material::TransparentQueue : 0);
+
+    auto* surface = node->property("surface").value<QObject*>();
+    const auto former = std::exchange(textures, {});
+    for (const auto& [name, value] : look.values) {
+        const QByteArray property = name.toUtf8();
+        if (const auto* number = std::get_if<float>(&value)) {
+            surface->setProperty(property, *number);
+        } else if (const auto* vector = std::get_if<QVector4D>(&value)) {
+            surface->setProperty(property, *vector);
+        } else if (const auto* color = std::get_if<QColor>(&value)) {
+            surface->setProperty(property, QVector4D(color->redF(), color->greenF(), color->blueF(), color->alphaF()));
+        } else {
+            const auto& texture = textures.emplace_back(factory.TextureOf(std::get<QImage>(value)));
+            surface->property(property).value<QObject*>()->setProperty("texture", QVariant::fromValue(texture.get()));
+        }
+    }
+}
+
+void Drawable::SetMesh(const MergedMesh& mesh)
+{
+    geometry->setVertexData(BytesOf(mesh.vertices));
+    geometry->setIndexData(BytesOf(mesh.indices));
+    geometry->setBounds(mesh.bounds->Min(), mesh.bounds->Max());
+    geometry->update();
+}
+
+std::optional<QMatrix4x4> Drawable::Place(const QMatrix4x4& worldMatrix)
+{
+    QMatrix4x4 matrix = TRS({}, {}, {1, 1, -1}) * worldMatrix;
+    auto [position, rotation, scale] = Decompose(matrix);
+    const float largest = std::max({std::abs(scale.x()), scale.y(), scale.z()});
+    const bool shows = largest > 1e-6F && std::isfinite(largest);
+    node->setProperty("visible", shows);
+    if (!shows)
+        return {};
+
+    // An axis that is flattened away is left to the vertices too.
+    for (int axis = 0; axis < 3; ++axis)
+        scale[axis] = std::abs(scale[axis]) > largest * 1e-4F ? std::abs(scale[axis]) : largest;
+    node->setProperty("position", position);
+    node->setProperty("rotation", rotation);
+    node->setProperty("scale", scale);
+
+    matrix.setColumn(3, {0, 0, 0, 1});
+    return TRS({}, {}, QVector3D(1, 1, 1) / scale) * TRS({}, rotation.conjugated()) * matrix;
+}
+
+DrawableFactory::DrawableFactory(QQuickItem& view)
+    : view(view)
+    , textureComponent(std::make_unique<QQmlComponent>(qmlEngine(&view), ModuleFile("BatchTexture.qml")))
+{
+    QQmlComponent component(qmlEngine(&view), ModuleFile("Viewport.qml"));
+    viewport = qobject_cast<QQuickItem*>(Create(component, {{"parent", QVariant::fromValue(&view)}}));
+    viewport->setParent(&view);
+}
+
+DrawableFactory::~DrawableFactory() = default;
+
+std::unique_ptr<Drawable> DrawableFactory::Obtain(const MaterialState& look,
+                                                  std::vector<std::unique_ptr<Drawable>>& spares)
+{
+    std::unique_ptr<Drawable> drawable;
+    if (const auto spare = std::ranges::find(spares, look.shader, &Drawable::GetShader); spare != spares.end()) {
+        drawable = std::move(*spare);
+        spares.erase(spare);
+    } else {
+        drawable = std::make_unique<Drawable>(
+            CreateInScene(ComponentFor(*look.shader), {{"view", QVariant::fromValue(viewport)}}), look.shader);
+    }
+    drawable->SetLook(look, *this);
+    return drawable;
+}
+
+std::shared_ptr<QQuick3DObject> DrawableFactory::TextureOf(const QImage& image)
+{
+    std::erase_if(textures, [](const auto& entry) { return entry.second.expired(); });
+    auto& known = textures[image.cacheKey()];
+    if (auto texture = known.lock())
+        return texture;
+
+    QImage pixels = image;
+    if (pixels.isNull()) {
+        pixels = QImage(1, 1, QImage::Format_RGB32);
+        pixels.fill(Qt::white);
+    } else if (std::max(pixels.width(), pixels.height()) > LargestTexture) {
+        pixels = pixels.scaled(pixels.size().boundedTo({LargestTexture, LargestTexture}), Qt::IgnoreAspectRatio,
+                               Qt::SmoothTransformation);
+    }
+    pixels.convertTo(QImage::Format_RGBA8888_Premultiplied);
+
+    std::shared_ptr texture = CreateInScene(*textureComponent, {});
+    auto* data = new QQuick3DTextureData(texture.get());
+    data->setFormat(QQuick3DTextureData::RGBA8);
+    data->setSize(pixels.size());
+    data->setTextureData({reinterpret_cast<const char*>(pixels.constBits()), pixels.sizeInBytes()});
+    texture->setProperty("textureData", QVariant::fromValue(data));
+    known = texture;
+    return texture;
+}
+
+QQmlComponent& DrawableFactory::ComponentFor(const Shader& shader)
+{
+    auto& component = components[&shader];
+    if (!component) {
+        component = std::make_unique<QQmlComponent>(qmlEngine(&view));
+        if (shader.passes.isEmpty())
+            component->setData(QmlFor(shader), shader.fragment);
+        else
+            component->loadUrl(shader.passes);
+    }
+    return *component;
+}
+
+std::unique_ptr<QQuick3DObject> DrawableFactory::CreateInScene(QQmlComponent& component,
+                                                               const QVariantMap& properties) const
+{
+    std::unique_ptr<QQuick3DObject> object(qobject_cast<QQuick3DObject*>(Create(component, properties)));
+    object->setParentItem(viewport->property("scene").value<QQuick3DObject*>());
+    return object;
+}
+
+} // namespace Engine

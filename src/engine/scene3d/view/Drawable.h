@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/scene3d/drawing/Material.h"
+#include "engine/scene3d/view/MergedMesh.h"
+
+#include <QVariantMap>
+
+class QQmlComponent;
+class QQuick3DGeometry;
+class QQuick3DObject;
+class QQuickItem;
+
+namespace Engine {
+
+class DrawableFactory;
+
+/// The Qt Quick 3D objects that show one batch. Here the app's frame becomes Qt's, by a mirror of Z.
+class Drawable {
+public:
+    Drawable(std::unique_ptr<QQuick3DObject> node, const Shader* shader);
+    ~Drawable();
+
+    const Shader* GetShader() const { return shader; }
+    void SetLook(const MaterialState& look, DrawableFactory& factory);
+    void SetMesh(const MergedMesh& mesh);
+
+    /// Takes over as much of a world matrix as Qt's nodes can hold, and gives the rest (mirrors and shear), which the
+    /// vertices must carry. A matrix without a scale hides the batch and gives nothing.
+    std::optional<QMatrix4x4> Place(const QMatrix4x4& worldMatrix);
+
+private:
+    std::vector<std::shared_ptr<QQuick3DObject>> textures;
+    std::unique_ptr<QQuick3DObject> node;
+    QQuick3DGeometry* geometry;
+    const Shader* shader;
+};
+
+/// Makes the Qt Quick 3D objects of one view. They have no public C++ classes, so they come from QML files.
+class DrawableFactory {
+public:
+    explicit DrawableFactory(QQuickItem& view);
+    ~DrawableFactory();
+
+    QQuickItem* Viewport() const { return viewport; }
+    /// Takes one of `spares` when it can.
+    std::unique_ptr<Drawable> Obtain(const MaterialState& look, std::vector<std::unique_ptr<Drawable>>& spares);
+    /// Shared by all that show the picture. White for a null one.
+    std::shared_ptr<QQuick3DObject> TextureOf(const QImage& image);
+
+private:
+    QQmlComponent& ComponentFor(const Shader& shader);
+    std::unique_ptr<QQuick3DObject> CreateInScene(QQmlComponent& component, const QVariantMap& properties) const;
+
+    QQuickItem& view;
+    QQuickItem* viewport = nullptr;
+    std::unique_ptr<QQmlComponent> textureComponent;
+    std::map<const Shader*, std::unique_ptr<QQmlComponent>> components;
+    std::map<qint64, std::weak_ptr<QQuick3DObject>> textures;
+};
+
+} // namespace Engine
