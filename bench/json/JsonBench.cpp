@@ -5,6 +5,7 @@
 #include "records/tasks/DashboardOperations.h"
 
 #include <boost/json/parse.hpp>
+#include <malloc.h>
 
 using namespace Tillora;
 namespace Json = Engine::Json;
@@ -54,11 +55,13 @@ QByteArray Answer()
     return Json::Write(RetrieveTasksResponseData{page}, Json::Layout::Compact);
 }
 
-/// Freeing the result is not timed, on either side.
+/// Freeing the result is not timed. Each run starts with no spare memory, as the app's first large answer does:
+/// otherwise the side with the smaller blocks finds the last run's pages still mapped, and the other does not.
 template<class Read>
 double MedianMilliseconds(Read read)
 {
     return Bench::Median(Runs, [&] {
+        malloc_trim(0);
         decltype(read()) result;
         return Bench::Milliseconds([&] { result = read(); });
     });

@@ -4,7 +4,7 @@
 
 namespace Engine {
 
-/// The desktop's own dialogs where Qt has a plug-in for them, and else Qt Quick's, inside the app's window.
+/// The desktop's own dialogs where Qt has a plug-in for them, and else Qt Quick's.
 /// A desktop asks for no permissions, and its gallery is the file picker in the pictures folder.
 class DesktopFileDialogs : public FileDialogs {
 public:

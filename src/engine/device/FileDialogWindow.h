@@ -5,10 +5,11 @@
 #include <QQmlEngine>
 
 class QQuickWindow;
+class QWindow;
 
 namespace Engine {
 
-/// One showing of Qt Quick's file dialog over the app's window.
+/// One showing of the file dialog, over the app's window.
 class FileDialogWindow : public QObject {
     Q_OBJECT
 
@@ -38,15 +39,17 @@ private slots:
     void Reject();
 
 private:
-    explicit FileDialogWindow(QQuickWindow* window);
+    explicit FileDialogWindow(QObject* parent);
+    ~FileDialogWindow() override;
 
-    void Open(const Question& question);
+    void Open(const Question& question, QQuickWindow* appWindow);
+    bool OpenIn(QWindow* window, const Question& question);
+    QObject* Create(const QByteArray& qml);
     void Finish(const QStringList& paths);
 
-    QQuickWindow* window;
     QQmlEngine engine;
+    std::unique_ptr<QQuickWindow> ownWindow;
     std::unique_ptr<QObject> dialog;
-    bool native = true;
     Completion<Answer> done;
 };
 

@@ -35,6 +35,15 @@ Pose CalculateServerOrigin(const QVector3D& imageWorldPosition, const QQuaternio
 
 bool IsLikelyZUpModel(const QMatrix4x4& serverMatrix);
 
+/// Turns and mirrors an Engine::Transform that holds a model. A template, as the records do not link the 3D layer.
+template<class Transform>
+void NormalizeModelTransform(Transform& modelTransform, bool isZUpModel)
+{
+    if (isZUpModel)
+        modelTransform.SetLocalRotation(ZUpToYUpRotation * modelTransform.LocalRotation());
+    modelTransform.SetLocalScale(GltfModelScale);
+}
+
 } // namespace CoordinateConverter
 
 } // namespace Tillora

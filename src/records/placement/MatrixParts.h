@@ -17,4 +17,16 @@ struct MatrixParts {
     QMatrix4x4 ToMatrix() const;
 };
 
+namespace MaxtrixUtils {
+
+/// Sets the local pose of an Engine::Transform. A template, as the records do not link the 3D layer.
+template<class Transform>
+void ApplyMatrixToTransform(Transform& transform, const QMatrix4x4& matrix)
+{
+    const MatrixParts parts = MatrixParts::Of(matrix);
+    transform.SetLocal(parts.position, parts.rotation, parts.scale);
+}
+
+} // namespace MaxtrixUtils
+
 } // namespace Tillora
