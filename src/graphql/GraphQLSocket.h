@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/net/HttpHeaders.h"
+#include "graphql/GraphQLRequest.h"
+#include "graphql/GraphQLResponse.h"
+#include "graphql/GraphQLStream.h"
+
+#include <deque>
+#include <map>
+
+class QWebSocket;
+
+namespace GraphQLWrapper {
+
+/// One websocket and the subscriptions on it. It speaks graphql-transport-ws, or the older graphql-ws where the server
+/// picks that. Once closed it stays closed, and it closes when nobody holds it.
+class GraphQLSocket : public QObject, public std::enable_shared_from_this<GraphQLSocket> {
+public:
+    static constexpr auto ProtocolHeader = "Sec-WebSocket-Protocol";
+
+    static std::shared_ptr<GraphQLSocket> Open(const QString& url, const Engine::HttpHeaders& headers,
+                                               Engine::Json::Value initPayload);
+    GraphQLSocket();
+    ~GraphQLSocket() override;
+
+    /// Ends when the server has accepted the connection, or fails with a `GraphQLFailure`.
+    Engine::Async<> Ready() const { return ready.Awaitable(); }
+    bool IsClosed() const { return closed; }
+
+    /// For a socket that is ready.
+    std::unique_ptr<GraphQLStream> Subscribe(const GraphQLRequest& request, ResponseType type, StreamObserver observer);
+
+private:
+    friend class GraphQLStream;
+
+    /// A message, or the end of the connection.
+    using Arrival = std::variant<QByteArray, GraphQLFailure>;
+
+    struct Operation {
+        ResponseType type;
+        StreamObserver observer;
+    };
+
+    void Unsubscribe(const QString& id);
+    void Send(const Engine::Json::Value& message);
+    bool IsLegacy() const;
+
+    void Arrive(Arrival arrival);
+    static Engine::Async<> WorkOffInbox(std::shared_ptr<GraphQLSocket> socket);
+    Engine::Async<> Receive(QByteArray text);
+    Engine::Async<> Deliver(QString id, Engine::Json::Value payload);
+    std::optional<StreamObserver> Take(const QString& id);
+    void Close(const GraphQLFailure& failure);
+    static Engine::Async<> LimitHandshake(std::weak_ptr<GraphQLSocket> socket);
+
+    QWebSocket* webSocket;
+    Engine::Completion<> ready;
+    std::map<QString, Operation> operations;
+    /// Worked off one by one, so that nothing overtakes a message that is being read on a worker.
+    std::deque<Arrival> inbox;
+    quint64 lastId = 0;
+    bool closed = false;
+};
+
+} // namespace GraphQLWrapper
