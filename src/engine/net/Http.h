@@ -16,6 +16,8 @@ struct HttpRequest {
     HttpBody body;
     /// Streams a successful answer to this file, whose folder is made if need be. The file appears whole or not at all.
     QString saveTo;
+    /// The limit for the size of the answer; 0 for none.
+    qint64 maxBytes = 0;
     /// The limit for the whole exchange, in the clock's real seconds; 0 for none.
     double timeoutSeconds = 0;
     /// The limit for a stretch in which no byte moves; 0 for none.
@@ -38,6 +40,8 @@ enum class HttpFailure {
     InvalidRequest,
     /// A local file could not be read or written.
     File,
+    /// The answer is longer than `maxBytes`.
+    TooLarge,
 };
 
 struct HttpResponse {

@@ -182,6 +182,8 @@ void HttpTransfer::Receive()
     lastActivity = Clock::RealTime();
     const QByteArray bytes = reply->readAll();
     received += bytes.size();
+    if (request.maxBytes > 0 && received > request.maxBytes)
+        return Fail(HttpFailure::TooLarge, "The answer is too large");
     if (!Store(bytes))
         return Fail(HttpFailure::File, Format("Cannot write {}: {}", request.saveTo, file->errorString()));
     // Counted here, because Qt's own signal leaves out steps. A compressed answer does not tell its full size.
