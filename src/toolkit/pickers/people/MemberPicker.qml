@@ -1,0 +1,16 @@
+import QtQuick
+
+PickerPage {
+    readonly property alias manager: logic
+
+    title: "Members"
+    emptyText: "No members yet"
+    list: logic
+
+    MemberListViewManager {
+        id: logic
+        defaultUserIcon: "person"
+        crownIcon: "workspace_premium"
+        crownColor: Theme.warning
+    }
+}

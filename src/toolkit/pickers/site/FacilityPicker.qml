@@ -1,0 +1,11 @@
+import QtQuick
+
+PickerPage {
+    readonly property alias manager: logic
+
+    title: "Facility"
+    emptyText: "No facilities yet"
+    list: logic
+
+    FacilityListViewManager { id: logic; defaultFacilityIcon: "agriculture" }
+}

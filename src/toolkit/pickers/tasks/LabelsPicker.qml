@@ -1,0 +1,11 @@
+import QtQuick
+
+PickerPage {
+    readonly property alias manager: logic
+
+    title: "Labels"
+    emptyText: "No labels yet"
+    list: logic
+
+    LabelsListViewManager { id: logic; defaultLabelIcon: "label"; selectionMode: ListViewManager.Multiple }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+
+PickerPage {
+    readonly property alias manager: logic
+
+    title: "Priorities"
+    list: logic
+
+    PriorityMultipleListViewManager { id: logic; selectionMode: ListViewManager.Multiple }
+}

@@ -1,0 +1,11 @@
+import QtQuick
+
+PickerPage {
+    readonly property alias manager: logic
+
+    title: "Status"
+    emptyText: "No statuses yet"
+    list: logic
+
+    StatusListViewManager { id: logic; defaultIcon: "donut_large" }
+}

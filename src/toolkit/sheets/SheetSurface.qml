@@ -1,0 +1,31 @@
+import QtQuick
+import Tillora.Widgets
+
+// Covers the window while its owner is visible. It is drawn in `host`, above the header and the bottom bar, but only
+// for that time: the panels inside it are linked into the owner's scene, and go with it.
+FocusScope {
+    id: root
+
+    required property Item owner
+    property Item host: Stage.sheetLayer
+
+    signal dismissed
+
+    parent: owner.visible && host ? host : owner
+    anchors.fill: parent
+
+    InputBlocker {
+        onClicked: root.dismissed()
+    }
+    BackHandler { onBack: root.dismissed() }
+
+    // Tab then begins inside the sheet, and an edit behind it ends.
+    Connections {
+        target: root.owner
+
+        function onVisibleChanged() {
+            if (root.owner.visible)
+                root.forceActiveFocus();
+        }
+    }
+}
