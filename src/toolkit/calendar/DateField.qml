@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Tillora.Runtime
+import Tillora.Toolkit
 
 // A form field for a range of dates or, with `single`, for one date. A tap opens the calendar.
 Panel {

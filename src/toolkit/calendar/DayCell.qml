@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Toolkit
 
 Tappable {
     id: root

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tillora.Toolkit
 
 // The month that a `CalendarController` shows, with its title and the buttons that turn it.
 Column {

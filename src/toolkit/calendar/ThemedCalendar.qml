@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Toolkit
 
 // A calendar in the app's colours.
 CalendarController {

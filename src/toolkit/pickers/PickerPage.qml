@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Toolkit
 
 // A sheet page with a picker's rows. What is declared in it, such as an `ActionRow`, stays below the list.
 SheetPanel {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tillora.Toolkit
 
 // One row of a picker, painted from its `ListViewEntry`.
 Column {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Toolkit
 
 // One line of a section that unfolds below a row.
 Label {

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tillora.Toolkit
 
 // A row of a sheet's menu. Declare its action inside it, or handle `onClicked`.
 Tappable {

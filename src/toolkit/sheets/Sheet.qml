@@ -1,5 +1,6 @@
 import QtQuick
 import Tillora.Runtime
+import Tillora.Toolkit
 
 // A bottom sheet. Declare its pages inside it: `SheetPage`s and pickers.
 Panel {

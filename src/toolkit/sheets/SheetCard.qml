@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tillora.Toolkit
 
 // The card at the bottom edge: a title and a close button above a column of what is declared inside it.
 Item {

@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Toolkit
 
 // A page of a sheet. What is declared in it goes into a column, which scrolls when it is too long.
 SheetPanel {

@@ -1,5 +1,6 @@
 import QtQuick
 import Tillora.Runtime
+import Tillora.Toolkit
 
 // One content panel of a sheet, which slides in from below. What is declared in it goes into a column that does not
 // scroll; `SheetPage` and `PickerPage` are built on it.

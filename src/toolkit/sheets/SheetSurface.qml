@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Toolkit
 import Tillora.Widgets
 
 // Covers the window while its owner is visible. It is drawn in `host`, above the header and the bottom bar, but only

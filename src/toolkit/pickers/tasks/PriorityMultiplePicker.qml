@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Toolkit
 
 PickerPage {
     readonly property alias manager: logic
