@@ -3,8 +3,10 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Panel.h"
 
+#include <QQmlContext>
 #include <QQmlEngine>
 #include <QSet>
+#include <private/qqmlcontextdata_p.h>
 
 namespace Engine {
 namespace {
@@ -17,6 +19,20 @@ Node* NodeAround(const QObject* object)
 {
     auto* direct = dynamic_cast<Node*>(object->parent());
     return direct ? direct : Panel::Around(object);
+}
+
+/// When a QML file derives from another, Qt 6.4 can leave its context pointing at the deleted root object, and reads
+/// that pointer when an object with an id goes later. A component always goes later.
+void ClearContextWithItsRoot(Component* component)
+{
+    auto* context = qmlContext(component);
+    if (!context || !context->contextObject())
+        return;
+    QObject::connect(context->contextObject(), &QObject::destroyed, context, [context] {
+        const auto data = QQmlContextData::get(context);
+        data->setContextObject(nullptr);
+        data->clearContext();
+    });
 }
 
 } // namespace
@@ -62,6 +78,7 @@ void Declared::Link(Component* component)
     // component's life and lets go of it; until then, its bindings can still read the component.
     QObject::connect(component->parent(), &QObject::destroyed,
                      [component, pin = Pin(component)] { component->Destroy(); });
+    ClearContextWithItsRoot(component);
     component->setParent(nullptr);
     QQmlEngine::setObjectOwnership(component, QQmlEngine::CppOwnership);
     node->Attach(component);
