@@ -127,8 +127,8 @@ std::vector<Ref<Panel>> PopupController::ContentPanels() const
     std::vector<Ref<Panel>> panels;
     if (!popupContentContainer)
         return panels;
-    for (auto* child : popupContentContainer->Children()) {
-        if (auto* panel = dynamic_cast<Panel*>(child))
+    for (auto* child : popupContentContainer->childItems()) {
+        if (auto* panel = qobject_cast<Panel*>(child))
             panels.emplace_back(panel);
     }
     return panels;

@@ -9,7 +9,7 @@ namespace Tillora {
 class PopupController : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Engine::Panel* popupContentContainer MEMBER popupContentContainer)
+    Q_PROPERTY(QQuickItem* popupContentContainer MEMBER popupContentContainer)
     Q_PROPERTY(Engine::Panel* backgroundBlockingPanel MEMBER backgroundBlockingPanel)
     Q_PROPERTY(bool closing READ IsClosing NOTIFY changed)
 
@@ -22,8 +22,8 @@ public:
     /// Null while the sheet is hidden.
     Panel* CurrentActiveContent() const { return currentActiveContent; }
 
-    /// Its children are the content panels.
-    Ref<Panel> popupContentContainer;
+    /// The panels among its child items are the content panels.
+    Ref<QQuickItem> popupContentContainer;
     Ref<Panel> backgroundBlockingPanel;
 
     Event<Panel*> OnPopupOpened;

@@ -34,10 +34,7 @@ Panel {
                 AlphaAnimator { duration: 0.25 }
                 Rectangle { anchors.fill: parent; color: Theme.scrim }
             }
-            Panel {
-                id: container
-                anchors.fill: parent
-            }
+            Item { id: container; anchors.fill: parent }
         }
     ]
 }

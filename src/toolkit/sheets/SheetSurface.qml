@@ -2,8 +2,8 @@ import QtQuick
 import Tillora.Toolkit
 import Tillora.Widgets
 
-// Covers the window while its owner is visible. It is drawn in `host`, above the header and the bottom bar, but only
-// for that time: the panels inside it are linked into the owner's scene, and go with it.
+// Covers the window while its owner is visible. For that time it is drawn in `host`, above the header and the bottom
+// bar; the panels inside it still belong to the owner's scene, and go with it.
 FocusScope {
     id: root
 
