@@ -1,0 +1,22 @@
+#include "app/GlobalsWiring.h"
+
+#include "core/AppGlobals.h"
+#include "core/DataManager.h"
+#include "core/settings/OptionsManager.h"
+#include "core/settings/SettingsManager.h"
+#include "identity/KeycloakManager.h"
+#include "session/SceneHandler.h"
+
+namespace Tillora {
+
+void GlobalsWiring::OnWake()
+{
+    auto& globals = *AppGlobals::Instance;
+    Wire(globals.SceneHandler);
+    Wire(globals.Data);
+    Wire(globals.Options);
+    Wire(globals.Settings);
+    Wire(globals.Keycloak);
+}
+
+} // namespace Tillora

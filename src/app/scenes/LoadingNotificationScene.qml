@@ -1,0 +1,14 @@
+import QtQuick
+import Tillora.Runtime
+import Tillora.Toolkit
+
+// The global layers above every other scene, from the bottom up.
+Panel {
+    z: Theme.layerViewer
+
+    ModalPopups { z: Theme.layerModal }
+
+    LoadingOverlay { z: Theme.layerLoading }
+
+    Notifications { z: Theme.layerToasts }
+}

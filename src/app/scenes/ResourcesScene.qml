@@ -1,0 +1,7 @@
+import QtQuick
+import Tillora.Runtime
+import Tillora.Toolkit
+
+Panel {
+    z: Theme.layerContent
+}

@@ -1,0 +1,27 @@
+import QtQuick
+
+// Every demo and test page: `file` is a QML file of this module whose root is a DeveloperPage.
+ListModel {
+    // The toolkit
+    ListElement { title: "Gallery: controls"; file: "ControlsGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: feedback"; file: "FeedbackGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: animators"; file: "AnimatorsGallery"; needsSignIn: false }
+
+    // Sheets, pickers and forms
+
+    // Scrolling, layout and media
+
+    // The backend
+
+    // Sign-in
+
+    // Organizations, facilities and sensors
+
+    // Tasks and the assistant
+
+    // 3D and the model viewer
+
+    // AR tracking
+
+    // AR placement and field work
+}

@@ -1,0 +1,68 @@
+#include "toolkit/Feedback.h"
+
+#include "toolkit/feedback/LoadingManager.h"
+#include "toolkit/feedback/NotificationGlobalManager.h"
+#include "toolkit/popups/PopupGlobalManager.h"
+
+namespace Tillora {
+namespace {
+
+void Notify(NotificationType type, const QString& title, const QString& description)
+{
+    if (NotificationGlobalManager::Instance)
+        NotificationGlobalManager::Instance->EnqueueNotification({type, title, description});
+    else
+        Log::Info("Not shown: {0}: {1}", title, description);
+}
+
+} // namespace
+
+void NotifyPositive(const QString& title, const QString& description)
+{
+    Notify(NotificationType::Positive, title, description);
+}
+
+void NotifyNegative(const QString& title, const QString& description)
+{
+    Notify(NotificationType::Negative, title, description);
+}
+
+void NotifyInfo(const QString& title, const QString& description)
+{
+    Notify(NotificationType::Info, title, description);
+}
+
+void ShowLoading()
+{
+    if (LoadingManager::Instance)
+        LoadingManager::Instance->Show();
+}
+
+void HideLoading()
+{
+    if (LoadingManager::Instance)
+        LoadingManager::Instance->Hide();
+}
+
+Async<bool> Confirm(const QString& title, const QString& message, const QString& yes, const QString& no)
+{
+    const Completion<bool> answer;
+    if (PopupGlobalManager* popups = PopupGlobalManager::Instance) {
+        popups->CreatePopupConfirm(title, message, PopupConfirmType::YesNo, yes, no);
+        popups->PopupConfirmClosed.Once(popups, [answer](bool confirmed) { answer.Resolve(confirmed); });
+    }
+    return answer.Awaitable();
+}
+
+Async<std::optional<QString>> AskText(const QString& title, const QString& message, const QString& placeholder,
+                                      const QString& confirm, const QString& discard)
+{
+    const Completion<std::optional<QString>> answer;
+    if (PopupGlobalManager* popups = PopupGlobalManager::Instance) {
+        popups->CreatePopupInput(title, message, placeholder, confirm, discard);
+        popups->PopupInputClosed.Once(popups, [answer](const std::optional<QString>& text) { answer.Resolve(text); });
+    }
+    return answer.Awaitable();
+}
+
+} // namespace Tillora

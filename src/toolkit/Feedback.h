@@ -1,0 +1,28 @@
+#pragma once
+
+#include "engine/runtime/Async.h"
+
+#include <QString>
+
+#include <optional>
+
+// Short forms of the global toasts, loading overlay and dialogs. While their scene is not loaded, as during a
+// log-out, they show nothing, and a question is never answered.
+namespace Tillora {
+
+void NotifyPositive(const QString& title, const QString& description);
+void NotifyNegative(const QString& title, const QString& description);
+void NotifyInfo(const QString& title, const QString& description);
+
+void ShowLoading();
+void HideLoading();
+
+/// Asks a yes/no question. When the dialog is replaced or hidden unanswered, the asker is unwound and goes no further.
+Engine::Async<bool> Confirm(const QString& title, const QString& message, const QString& yes = "Yes",
+                            const QString& no = "No");
+
+/// Asks for one line, in the same way. Gives nothing when the user discards it.
+Engine::Async<std::optional<QString>> AskText(const QString& title, const QString& message, const QString& placeholder,
+                                              const QString& confirm = "Confirm", const QString& discard = "Cancel");
+
+} // namespace Tillora

@@ -1,0 +1,106 @@
+#include "toolkit/feedback/NotificationGlobalManager.h"
+
+#include "core/settings/PriorityUtility.h"
+
+#include <array>
+
+namespace Tillora {
+namespace {
+
+constexpr double GapSeconds = 0.1;
+constexpr std::array TypeNames{"Positive", "Negative", "Info"};
+
+} // namespace
+
+void NotificationGlobalManager::OnEnable()
+{
+    Listen(PriorityUtility::OnFailure,
+           [this](const QString& title, const QString& text) { ShowNegativeNotification(title, text); });
+}
+
+void NotificationGlobalManager::ShowPositiveNotification(const QString& title, const QString& description,
+                                                         const QString& icon)
+{
+    EnqueueNotification({NotificationType::Positive, title, description, icon});
+}
+
+void NotificationGlobalManager::ShowNegativeNotification(const QString& title, const QString& description,
+                                                         const QString& icon)
+{
+    EnqueueNotification({NotificationType::Negative, title, description, icon});
+}
+
+void NotificationGlobalManager::ShowInfoNotification(const QString& title, const QString& description,
+                                                     const QString& icon)
+{
+    EnqueueNotification({NotificationType::Info, title, description, icon});
+}
+
+NotificationGlobalManager::Ticket NotificationGlobalManager::ShowPersistentNotification(NotificationType type,
+                                                                                        const QString& title,
+                                                                                        const QString& description,
+                                                                                        const QString& icon)
+{
+    return EnqueueNotification({type, title, description, icon, true});
+}
+
+NotificationGlobalManager::Ticket NotificationGlobalManager::EnqueueNotification(NotificationRequest request)
+{
+    static Ticket issued = 0; // also across managers, so that a ticket from before a log-out names nothing
+    const Ticket ticket = request.ticket = ++issued;
+    notificationQueue.push_back(std::move(request));
+    ProcessQueue();
+    return ticket;
+}
+
+void NotificationGlobalManager::ProcessQueue()
+{
+    if (isNotificationActive || notificationQueue.empty())
+        return;
+    const auto request = std::move(notificationQueue.front());
+    notificationQueue.pop_front();
+    ShowNotification(request);
+}
+
+void NotificationGlobalManager::ShowNotification(const NotificationRequest& request)
+{
+    const auto index = static_cast<std::size_t>(request.Type);
+    isNotificationActive = true;
+    currentTicket = request.ticket;
+    currentNotification = std::array{positiveNotification, negativeNotification, infoNotification}.at(index);
+    if (!currentNotification) {
+        Log::Error("Notification manager for type '{0}' is not assigned in the inspector!", TypeNames[index]);
+        return OnNotificationClosed();
+    }
+
+    currentNotification->title = request.Title;
+    currentNotification->description = request.Description;
+    currentNotification->enableTimer = !request.IsPersistent;
+    if (!request.Icon.isEmpty())
+        currentNotification->icon = request.Icon;
+    currentNotification->Refresh();
+    currentNotification->OnClose.Once(this, &NotificationGlobalManager::OnNotificationClosed);
+    currentNotification->Open();
+}
+
+void NotificationGlobalManager::OnNotificationClosed()
+{
+    isNotificationActive = false;
+    currentNotification = nullptr;
+    After(GapSeconds, [this] { ProcessQueue(); });
+}
+
+void NotificationGlobalManager::DismissNotification()
+{
+    if (currentNotification)
+        currentNotification->Close();
+}
+
+void NotificationGlobalManager::Withdraw(Ticket ticket)
+{
+    std::erase_if(notificationQueue, [ticket](const auto& request) { return request.ticket == ticket; });
+    if (ticket == currentTicket)
+        DismissNotification();
+}
+
+} // namespace Tillora

@@ -1,0 +1,100 @@
+#pragma once
+
+#include "app/Application.h"
+#include "support/RuntimeTest.h"
+#include "support/sandbox/Sandbox.h"
+
+#include <QQuickWindow>
+#include <QTemporaryDir>
+
+namespace Testing {
+
+/// The real app in a real window against the sandbox, driven as a person would drive it.
+///
+/// Controls are found by accessible name or text (`*` is a wildcard). Every step waits for what it needs, and
+/// scrolls it into view. One that gives up ends the journey, with what was on screen and a screenshot in
+/// build/failures/. A QML warning, or an exception that reached a boundary, fails the journey too.
+class Journey : public testing::Test {
+public:
+    static constexpr QSize Phone{412, 892};
+    static constexpr QSize Tablet{834, 1112};
+
+    void StartApp(const Tillora::Application::Options& options = {});
+    /// The data folder stays, so starting again is a restart.
+    void QuitApp();
+    /// Starts with the developer pages if need be, and opens that one.
+    void OpenDeveloperPage(const QString& title);
+
+    /// Waits until it is on screen, uncovered and at rest.
+    QQuickItem* See(const QString& label);
+    void SeeNo(const QString& label);
+    /// Right now, without waiting or scrolling.
+    bool Sees(const QString& label) const;
+    /// Waits for a toast with this title, reading away those before it; then closes it and gives its text.
+    QString SeeToast(const QString& title);
+    /// Reads away all toasts, and gives the title of each since the last call.
+    QStringList TakeToasts();
+    void WaitUntil(const QString& what, const std::function<bool()>& condition);
+    /// Waits until the loading overlay is down.
+    void WaitUntilLoaded();
+    /// Waits until the sandbox has had `count` calls of `operation`, and gives the last.
+    Sandbox::Request WaitForRequest(const QString& operation, std::size_t count = 1);
+
+    /// Also waits until it is enabled.
+    void Tap(const QString& label);
+    void DoubleTap(const QString& label);
+    void Hold(const QString& label);
+    void TapAt(QPoint point);
+    void Drag(QPoint from, QPoint to);
+    void Wheel(QPoint point, int notches);
+    /// Scrolls the list under the window's centre until `label` shows: a card exists only near the viewport.
+    void ScrollTo(const QString& label);
+    /// Where a tap on it would land.
+    QPoint PointOf(const QString& label);
+
+    void Type(const QString& text);
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Replaces the text of the input being edited, and ends the edit.
+    void Retype(const QString& text);
+    /// Opens an input, with a double tap where it needs one, and retypes it.
+    void Fill(const QString& label, const QString& text);
+
+    /// Writes build/screens/`name`.png once the screen is at rest.
+    void Screenshot(const QString& name);
+    /// That, and the same at tablet size as `name`-tablet.png.
+    void Screenshots(const QString& name);
+    void Resize(QSize size);
+
+    QQuickWindow* Window() const { return app->Window(); }
+
+    /// The first component of that type in any scene, for what no screen can show or do.
+    template<class T>
+    static T* Find()
+    {
+        return Engine::Node::Root()->GetComponentInChildren<T>();
+    }
+
+    LogCapture log;
+    Sandbox& sandbox = Sandbox::Shared();
+    QTemporaryDir dataFolder;
+
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+private:
+    QQuickItem* Reach(const QString& label, bool mustBeEnabled);
+    QQuickItem* Uncovered(const QString& label, bool mustBeEnabled);
+    void NoteToasts();
+    void ClearToastsFrom(Engine::Ref<QQuickItem> item);
+    /// Lets the app run for a few frames.
+    void Breathe(int frames = 2);
+    void Save(const QString& path) const;
+    [[noreturn]] void GiveUp(const QString& what);
+
+    std::unique_ptr<Tillora::Application> app;
+    QList<std::pair<QString, QString>> toasts; ///< title and text
+    Engine::Lifetime watchedToasts;
+};
+
+} // namespace Testing

@@ -1,0 +1,18 @@
+#include "app/Application.h"
+#include "support/VirtualDisplay.h"
+
+#include <QGuiApplication>
+#include <gmock/gmock.h>
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+
+    const Testing::VirtualDisplay display;
+    Tillora::Application::Prepare();
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    return RUN_ALL_TESTS();
+}
