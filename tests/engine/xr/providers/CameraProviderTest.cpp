@@ -1,0 +1,87 @@
+#include "engine/xr/camera/CameraProvider.h"
+
+#include "engine/xr/providers/XrTest.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+using namespace Engine;
+using namespace Testing;
+
+namespace {
+
+class CameraFeed : public XrTest {
+protected:
+    /// Each shot of poster "1" lasts for half a second.
+    QString Film(const std::vector<Shot>& shots) const
+    {
+        for (std::size_t shot = 0; shot < shots.size(); ++shot)
+            shots[shot].Take(Poster(1)).save(folder.filePath(QString("%1.bmp").arg(shot)));
+        const QString file = folder.filePath("film.mp4");
+        EXPECT_EQ(QProcess::execute("ffmpeg",
+                                    {"-v", "error", "-framerate", "2", "-i", folder.filePath("%d.bmp"), "-r", "10",
+                                     "-preset", "ultrafast", "-crf", "18", "-pix_fmt", "yuv420p", file}),
+                  0);
+        return file;
+    }
+
+    CameraProvider& Play(const QString& file)
+    {
+        return Start<CameraProvider>(0.2f, CameraProvider::Settings{file, {}, Shot::FieldOfView});
+    }
+
+    QTemporaryDir folder;
+};
+
+Recognition::Sighting Found(const QString& name, const QVector3D& position, bool poseIsGood = true)
+{
+    return {.name = name, .position = position, .rotation = Euler(-90, 0, 0), .poseIsGood = poseIsGood};
+}
+
+} // namespace
+
+TEST_F(CameraFeed, RecognisesAPictureInAVideoAndFollowsItWhileNobodyListens)
+{
+    CameraProvider& camera = Play(Film({Shot::Facing(0.5f), Shot::Facing(0.8f)}));
+    ASSERT_TRUE(WaitUntil([this] { return seen["1"].state == XrTrackingState::Tracking; }));
+    EXPECT_EQ(XrManager::State(), XrSessionState::SessionTracking);
+    EXPECT_EQ(camera.CameraPicture().size(), Shot::FrameSize);
+    EXPECT_FALSE(seen.contains("0"));
+
+    images->SetEnabled(false);
+    const QVector3D picture = seen["1"].node->Position();
+    for (const float distance : {0.5f, 0.8f}) {
+        EXPECT_TRUE(WaitUntil(
+            [&] { return std::abs(camera.CameraPose().position.distanceToPoint(picture) - distance) < 0.005; }));
+    }
+
+    const auto hits = raycasts->Raycast(Ray{{0.3, 0, 0}, Axis::Forward});
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_NEAR(hits[0].pose.position.z(), picture.z(), 0.01);
+    EXPECT_THAT(log.TakeFaults(), testing::Each(testing::Truly([](const QString& warning) {
+                    return warning.contains("Using CPU conversion"); // there is no OpenGL without a window
+                })));
+}
+
+TEST_F(CameraFeed, IsUnsupportedWithoutASource)
+{
+    Play(folder.filePath("missing.mp4"));
+    EXPECT_EQ(XrManager::State(), XrSessionState::Unsupported);
+
+    manager->DeinitializeLoader();
+    Start<CameraProvider>(0.2f, CameraProvider::Settings{.device = "no such camera"});
+    EXPECT_EQ(XrManager::State(), XrSessionState::Unsupported);
+}
+
+TEST(PictureMap, PlacesANewPictureFromAKnownOneAndNeverFromAPoorPose)
+{
+    PictureMap map;
+    EXPECT_EQ(map.Observe({Found("a", {0, 0, 3}, false)})[0].state, XrTrackingState::Limited);
+    map.Observe({Found("a", {0, 0, 1})});
+    EXPECT_EQ(map.Observe({Found("b", {9, 0, 1}), Found("a", {0, 0, 3}, false)})[0].state, XrTrackingState::Limited);
+
+    map.Observe({Found("b", {0.3, 0, 1}), Found("a", {-0.3, 0, 1})});
+    const auto alone = map.Observe({Found("b", {0, 0, 0.5})});
+    EXPECT_LT(alone[0].pose.position.distanceToPoint({0.6, 0, 1}), 1e-5);
+    EXPECT_LT(map.CameraPose().position.distanceToPoint({0.6, 0, 0.5}), 1e-5);
+}
