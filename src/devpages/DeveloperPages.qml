@@ -22,6 +22,7 @@ Panel {
             Layout.fillHeight: true
 
             ColumnLayout {
+                width: parent.width
                 spacing: Theme.spaceS
 
                 Repeater {

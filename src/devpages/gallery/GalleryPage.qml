@@ -11,6 +11,6 @@ DeveloperPage {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        ColumnLayout { id: column; spacing: Theme.spaceM }
+        ColumnLayout { id: column; width: parent.width; spacing: Theme.spaceM }
     }
 }
