@@ -6,7 +6,7 @@ void MergedMesh::Append(const Mesh& mesh, int part, const QMatrix4x4& matrix)
 {
     const MeshData& source = mesh.Data();
     const auto corners = mesh.PartIndices(part);
-    const bool mirrored = matrix.determinant() < 0;
+    const bool mirrored = matrix.determinant() <= 0; // on the way to the screen, what is merely flattened is mirrored
     const QMatrix4x4 normalMatrix = matrix.inverted().transposed();
     Accumulate(bounds, mesh.LocalBounds().Transformed(matrix));
 

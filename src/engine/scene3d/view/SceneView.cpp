@@ -12,8 +12,6 @@
 namespace Engine {
 namespace {
 
-constexpr qreal ViewportZ = -0.001; // below the items declared in the view, unless they ask to be behind
-
 /// The middle part of a picture that has the proportions of `frame`.
 QRectF CroppedTo(const QSizeF& picture, const QSizeF& frame)
 {
@@ -43,7 +41,8 @@ void SceneView::componentComplete()
     QQuickItem::componentComplete();
     auto factory = std::make_unique<DrawableFactory>(*this);
     viewport = factory->Viewport();
-    viewport->setZ(ViewportZ);
+    if (const auto* first = childItems().constFirst(); first != viewport)
+        viewport->stackBefore(first);
     batcher = std::make_unique<Batcher>(std::move(factory), [this] { Refresh(); });
 
     auto* input = new ViewInput(*this);
@@ -98,11 +97,6 @@ void SceneView::Refresh()
 }
 
 void SceneView::updatePolish()
-{
-    Synchronize();
-}
-
-void SceneView::Synchronize()
 {
     if (!batcher)
         return;

@@ -10,9 +10,8 @@ class Batcher;
 
 /// Shows what a camera sees, and feeds `Input`. It draws only when something has changed.
 ///
-/// Behind the scene comes `color`, which may be transparent, then the background picture, then the items declared
-/// inside the view with a negative `z`. For several cameras, stack views. For an off-screen camera, give it a view with
-/// a size and `visible: false`, and capture that.
+/// Behind the scene lies the background picture, and behind that `color`, which may be transparent. For several
+/// cameras, stack views. For an off-screen camera, give it a view with a size and `visible: false`, and capture that.
 class SceneView : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
@@ -57,7 +56,6 @@ protected:
 private:
     void ShareSize();
     void Refresh();
-    void Synchronize();
 
     Ref<Camera> camera;
     QColor color = Qt::transparent;
