@@ -189,6 +189,12 @@ void ScrollArea::EndDrag()
     OnDragFinished.Raise();
 }
 
+void ScrollArea::HandDragTo(ScrollArea* other)
+{
+    if (const auto former = std::exchange(handedTo, other); former && former != other)
+        former->LetGo();
+}
+
 void ScrollArea::StartMoving()
 {
     dragging = true;

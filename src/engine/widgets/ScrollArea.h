@@ -69,8 +69,8 @@ public:
     void BeginDrag(QPointF firstStep);
     void Drag(QPointF step);
     void EndDrag();
-    /// From a handler of `OnDragStarting`: `other` gets the whole of this drag.
-    void HandDragTo(ScrollArea* other) { handedTo = other; }
+    /// From a handler of `OnDragStarting`: `other` gets the whole of this drag. Null ends what was handed over.
+    void HandDragTo(ScrollArea* other);
 
     /// An area with a handler for this takes drags in every direction, and leaves the choice to the handler.
     Event<QPointF> OnDragStarting;

@@ -6,6 +6,7 @@ Tappable {
     id: root
 
     property bool on: false
+    property color trackColor: on ? Theme.accent : Theme.outline
 
     Accessible.role: Accessible.CheckBox
     Accessible.checked: on
@@ -18,7 +19,7 @@ Tappable {
             implicitWidth: 50
             implicitHeight: 30
             radius: height / 2
-            color: root.on ? Theme.accent : Theme.outline
+            color: root.trackColor
 
             Rectangle {
                 x: root.on ? parent.width - width - 4 : 4
