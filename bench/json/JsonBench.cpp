@@ -55,13 +55,17 @@ QByteArray Answer()
     return Json::Write(RetrieveTasksResponseData{page}, Json::Layout::Compact);
 }
 
-/// Freeing the result is not timed. Each run starts with no spare memory, as the app's first large answer does:
-/// otherwise the side with the smaller blocks finds the last run's pages still mapped, and the other does not.
+/// Page faults can cost more than the reading itself, so both sides get the same kind of memory: all of it fresh from
+/// the system, or all of it used before.
+enum class Memory { Fresh, Reused };
+
+/// Freeing the result is not timed.
 template<class Read>
-double MedianMilliseconds(Read read)
+double MedianMilliseconds(Memory memory, Read read)
 {
     return Bench::Median(Runs, [&] {
-        malloc_trim(0);
+        if (memory == Memory::Fresh)
+            malloc_trim(0);
         decltype(read()) result;
         return Bench::Milliseconds([&] { result = read(); });
     });
@@ -71,17 +75,21 @@ double MedianMilliseconds(Read read)
 
 int main()
 {
+    mallopt(M_MMAP_MAX, 0); // freed memory stays with the process until it is trimmed
+    mallopt(M_TRIM_THRESHOLD, -1);
+
     const QByteArray answer = Answer();
+    const auto bareParse = [&] { return boost::json::parse({answer.data(), std::size_t(answer.size())}); };
     const auto readRecords = [&] { return Json::Read<RetrieveTasksResponseData>(answer); };
     if (readRecords().Tasks.value().Items.at(TaskCount - 1).Title != Task(TaskCount - 1).Title)
         return 1;
 
-    const double parse =
-        MedianMilliseconds([&] { return boost::json::parse({answer.data(), std::size_t(answer.size())}); });
-    const double records = MedianMilliseconds(readRecords);
-
     Bench::Report("json.megabytes", static_cast<double>(answer.size()) / 1e6);
-    Bench::Report("json.parse_ms", parse);
-    Bench::Report("json.records_ms", records);
-    Bench::Report("json.records_vs_parse", records / parse);
+    for (const auto& [memory, suffix] : {std::pair(Memory::Reused, ""), {Memory::Fresh, "_fresh_memory"}}) {
+        const double parse = MedianMilliseconds(memory, bareParse);
+        const double records = MedianMilliseconds(memory, readRecords);
+        Bench::Report(fmt::format("json.parse_ms{}", suffix), parse);
+        Bench::Report(fmt::format("json.records_ms{}", suffix), records);
+        Bench::Report(fmt::format("json.records_vs_parse{}", suffix), records / parse);
+    }
 }

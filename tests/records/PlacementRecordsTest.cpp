@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "engine/scene3d/Transform.h"
 #include "records/organizations/OrganizationRelatedData.h"
 #include "records/placement/CoordinateConverter.h"
 #include "records/placement/MatrixParts.h"
@@ -98,9 +99,16 @@ TEST(CoordinateConverter, FindsTheOriginFromAnImage)
     ExpectNear(MatrixOf(origin), MatrixOf({{-1, -3, -2}, QQuaternion::fromAxisAndAngle(1, 0, 0, 90)}));
 }
 
-TEST(MatrixParts, TakesAScaledTransformApart)
+using Transforms = Testing::RuntimeTest;
+
+TEST_F(Transforms, TakeAMatrixAndAModelsCorrection)
 {
-    const QMatrix4x4 matrix =
-        MatrixParts{{4, 5, 6}, QQuaternion::fromEulerAngles(-30, 170, 10), {2, 3, 0.5f}}.ToMatrix();
-    ExpectNear(MatrixParts::Of(matrix).ToMatrix(), matrix);
+    auto& node = *Node::Root()->CreateChild<Engine::Transform>();
+    const QQuaternion rotation = QQuaternion::fromEulerAngles(-30, 170, 10);
+    const QMatrix4x4 matrix = Engine::TRS({4, 5, 6}, rotation, {2, 3, 0.5f});
+    MaxtrixUtils::ApplyMatrixToTransform(node, matrix);
+    ExpectNear(node.LocalMatrix(), matrix);
+
+    CoordinateConverter::NormalizeModelTransform(node, true);
+    ExpectNear(node.LocalMatrix(), Engine::TRS({4, 5, 6}, Engine::Euler(-90, 0, 0) * rotation, {-1, 1, 1}));
 }
