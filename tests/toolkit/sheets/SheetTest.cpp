@@ -81,6 +81,28 @@ TEST_F(SheetTest, ClosesWhileStillOpeningAndWhenItsScreenIsHiddenInMidClose)
     EXPECT_EQ(heard.last(), "opened second");
 }
 
+TEST_F(SheetTest, IsDrawnInItsHostButComesAndGoesWithItsScreen)
+{
+    LoadSheet("host: above; SheetPage { id: page }", "Item { id: above }");
+    const auto* host = Get<QQuickItem>("above");
+    Open("page");
+    EXPECT_TRUE(host->isAncestorOf(Get("page")));
+
+    Get("screen")->SetActive(false);
+    EXPECT_FALSE(Get("page")->isVisible());
+    Get("screen")->SetActive(true);
+    EXPECT_TRUE(Get("page")->isVisible());
+
+    Get("screen")->Destroy();
+    EXPECT_THAT(host->childItems(), testing::IsEmpty());
+}
+
+TEST_F(SheetTest, APanelCanStartBelowItsOwnHeight)
+{
+    LoadSheet("SheetPage {}", "Panel { id: drawer; height: 120; SetNegativeHeightPosition {} }");
+    EXPECT_EQ(Get("drawer")->mapToScene({}).y(), 120);
+}
+
 TEST_F(SheetTest, AnOpenerSaysWhatItLacks)
 {
     auto* opener = Get<ShowSpecificPopup>("opener");
