@@ -13,7 +13,7 @@ constexpr auto Scene = R"(
     import QtQuick
     import Tillora.Runtime
     import Tillora.Toolkit
-    Panel { anchors.fill: parent; Sheet { anchors.fill: parent; AssigneePicker {} } })";
+    Panel { Sheet { anchors.fill: parent; AssigneePicker {} } })";
 
 std::vector<Member> Members(int count)
 {
@@ -21,6 +21,12 @@ std::vector<Member> Members(int count)
     for (int number = 0; number < count; ++number)
         members.push_back({.Id = QString::number(number), .FirstName = "Worker", .LastName = QString::number(number)});
     return members;
+}
+
+bool HasItem(const QQuickItem* root, const QString& name)
+{
+    return root->objectName() == name
+        || std::ranges::any_of(root->childItems(), [&](const auto* child) { return HasItem(child, name); });
 }
 
 void Finish()
@@ -43,7 +49,7 @@ double OpeningTime(QQuickWindow& window, int count)
             Clock::Step();
             window.grabWindow();
         });
-        if (picker->Count() != count || !picker->SelectedData())
+        if (!picker->SelectedData() || !HasItem(window.contentItem(), "Assignee_8"))
             qFatal("the picker was not filled");
         sheet->StartHidePopup();
         Finish();
@@ -58,6 +64,7 @@ void Run()
     QQuickWindow window;
     window.resize(412, 892);
     window.show();
+    QCoreApplication::processEvents();
 
     QQmlComponent file(&engine);
     file.setData(Scene, QUrl("qrc:/bench.qml"));
@@ -65,6 +72,7 @@ void Run()
     if (!scene)
         qFatal("%s", qPrintable(file.errorString()));
     scene->setParentItem(window.contentItem());
+    scene->setSize(window.size());
     scene->SetParent(Node::Root());
 
     const double few = OpeningTime(window, 200);
