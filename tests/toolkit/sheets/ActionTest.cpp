@@ -1,4 +1,5 @@
 #include "SheetFixture.h"
+#include "identity/KeycloakManager.h"
 #include "toolkit/actions/TaskActionTargets.h"
 #include "toolkit/sheets/SheetAction.h"
 
@@ -37,6 +38,7 @@ protected:
 
 TEST_F(ActionTest, EachRaisesItsEventOnceAndClosesTheSheet)
 {
+    globals->Keycloak = Spawn<KeycloakManager>([this](auto& made) { made.AuthEvents = Spawn<KeycloakAuthEvents>(); });
     auto& bus = Bus();
     const std::pair<QString, Event<>*> cases[] = {
         {"ButtonDeleteTask", &bus.TaskEvents.DeleteTaskRequest},
@@ -47,6 +49,9 @@ TEST_F(ActionTest, EachRaisesItsEventOnceAndClosesTheSheet)
         {"ButtonSensorPlacementOperation", &bus.OrganizationEvents.OnSensorPlacementOperationSelected},
         {"ButtonModelViewerOperation", &bus.OrganizationEvents.OnModelViewerOperationSelected},
         {"ButtonCalibrationOperation", &bus.OrganizationEvents.OnCalibrationOperationSelected},
+        {"ButtonProfile", &bus.OverlayEvents.OpenProfilePanel},
+        {"ButtonSettings", &bus.OverlayEvents.OpenSettingsPanel},
+        {"ButtonLogout", &globals->Keycloak->AuthEvents->OnLogOutRequest},
     };
     for (const auto& [type, event] : cases)
         event->Add(globals.Get(), [this, type] { heard << type; });
