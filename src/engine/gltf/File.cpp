@@ -1,0 +1,90 @@
+#include "engine/gltf/File.h"
+
+#include "engine/gltf/Decoding.h"
+
+#include <QJsonDocument>
+#include <QtEndian>
+
+namespace Engine::Gltf {
+namespace {
+
+constexpr qsizetype HeaderSize = 12;
+constexpr qsizetype ChunkHeaderSize = 8;
+constexpr std::size_t MostExternalFiles = 4096;
+
+bool IsSupported(const QString& extension)
+{
+    static const QStringList supported{"EXT_meshopt_compression", "EXT_texture_webp",      "KHR_draco_mesh_compression",
+                                       "KHR_lights_punctual",     "KHR_mesh_quantization", "KHR_texture_basisu",
+                                       "KHR_texture_transform"};
+    return supported.contains(extension) || extension.startsWith("KHR_materials_");
+}
+
+} // namespace
+
+File::File(QByteArray content)
+    : bytes(std::move(content))
+{
+    const QByteArrayView text = bytes.startsWith("glTF") ? ReadContainer() : QByteArrayView(bytes);
+    QJsonParseError error;
+    json = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), text.size()), &error).object();
+    if (error.error != QJsonParseError::NoError)
+        Fail("it is no glTF file: {0}", error.errorString());
+    if (!Entry(json).Child("asset").Text("version").startsWith("2."))
+        Fail("it is no glTF 2 file");
+    for (const QJsonValue extension : Entry(json).List("extensionsRequired")) {
+        if (!IsSupported(extension.toString()))
+            Fail("it needs the extension {0}", extension.toString().left(80));
+    }
+}
+
+QByteArrayView File::ReadContainer()
+{
+    const auto number = [this](qsizetype offset) -> qsizetype {
+        return qFromLittleEndian<quint32>(bytes.constData() + offset);
+    };
+    if (bytes.size() < HeaderSize || number(8) > bytes.size())
+        Fail("the file is cut off");
+    if (number(4) != 2)
+        Fail("it is no glTF 2 file");
+
+    QByteArrayView text;
+    const qsizetype end = number(8);
+    for (qsizetype at = HeaderSize; at + ChunkHeaderSize <= end; at += ChunkHeaderSize + number(at)) {
+        if (number(at) > end - at - ChunkHeaderSize)
+            Fail("the file is cut off");
+        const QByteArrayView type(bytes.constData() + at + 4, 4);
+        const QByteArrayView chunk(bytes.constData() + at + ChunkHeaderSize, number(at));
+        if (text.isNull() && type.startsWith("JSON"))
+            text = chunk;
+        else if (binaryChunk.isNull() && type.startsWith("BIN"))
+            binaryChunk = chunk;
+    }
+    return text;
+}
+
+std::map<QString, bool> File::ExternalAddresses() const
+{
+    std::map<QString, bool> addresses;
+    for (const bool required : {false, true}) {
+        for (const QJsonValue item : Entry(json).List(required ? "buffers" : "images")) {
+            if (const QString uri = Entry(item).Text("uri"); !uri.isEmpty() && !uri.startsWith("data:"))
+                addresses[uri] = required;
+        }
+    }
+    if (addresses.size() > MostExternalFiles)
+        Fail("it refers to too many other files");
+    return addresses;
+}
+
+Model File::Decode() const
+{
+    Reader reader(*this);
+    Model model;
+    model.shapes = DecodeShapes(reader, DecodeMaterials(reader));
+    DecodeScenes(reader, model);
+    model.warnings = reader.Warnings();
+    return model;
+}
+
+} // namespace Engine::Gltf

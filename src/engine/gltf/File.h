@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/gltf/Model.h"
+
+#include <QHash>
+#include <QJsonObject>
+
+namespace Engine::Gltf {
+
+/// A glTF or GLB file. It is outside data: whatever is wrong with it throws an `Error`. It opens nothing by itself,
+/// and can be used on any thread.
+class File {
+public:
+    explicit File(QByteArray content);
+
+    /// The other files that it names, as it names them, and whether each is required: a picture is not.
+    std::map<QString, bool> ExternalAddresses() const;
+    void Supply(const QString& address, const QByteArray& content) { external.insert(address, content); }
+
+    Model Decode() const;
+
+private:
+    friend class Reader;
+
+    QByteArrayView ReadContainer();
+
+    QByteArray bytes;
+    QByteArrayView binaryChunk;
+    QJsonObject json;
+    QHash<QString, QByteArray> external;
+};
+
+} // namespace Engine::Gltf

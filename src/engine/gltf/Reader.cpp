@@ -1,0 +1,253 @@
+#include "engine/gltf/Reader.h"
+
+#include "engine/gltf/File.h"
+
+#include <QtEndian>
+#include <meshoptimizer.h>
+
+namespace Engine::Gltf {
+namespace {
+
+// Far beyond what compression and shared data give in real files.
+constexpr std::size_t LeastBudget = 32 << 20;
+constexpr std::size_t BudgetPerByte = 400;
+constexpr std::size_t MostBudget = std::size_t{2} << 30;
+
+template<class T>
+float ComponentAt(const char* element, int component, bool normalized)
+{
+    const auto value = static_cast<float>(qFromLittleEndian<T>(element + component * sizeof(T)));
+    return normalized ? std::max(value / static_cast<float>(std::numeric_limits<T>::max()), -1.0F) : value;
+}
+
+template<class T>
+QVector4D Vector(const char* element, int components, bool normalized)
+{
+    QVector4D vector(0, 0, 0, 1);
+    for (int component = 0; component < components; ++component)
+        vector[component] = ComponentAt<T>(element, component, normalized);
+    return vector;
+}
+
+int ComponentsOf(const QString& type)
+{
+    static const QStringList types{"SCALAR", "VEC2", "VEC3", "VEC4"};
+    if (!types.contains(type))
+        Fail("an accessor has the wrong type");
+    return static_cast<int>(types.indexOf(type)) + 1;
+}
+
+bool ApplyFilter(const QString& filter, char* data, std::size_t count, std::size_t stride)
+{
+    if (filter == "OCTAHEDRAL" && (stride == 4 || stride == 8))
+        meshopt_decodeFilterOct(data, count, stride);
+    else if (filter == "QUATERNION" && stride == 8)
+        meshopt_decodeFilterQuat(data, count, stride);
+    else if (filter == "EXPONENTIAL")
+        meshopt_decodeFilterExp(data, count, stride);
+    else
+        return filter.isEmpty() || filter == "NONE";
+    return true;
+}
+
+} // namespace
+
+std::size_t Accessor::ElementSize() const
+{
+    switch (type) {
+    case Byte:
+    case UnsignedByte:
+        return components;
+    case Short:
+    case UnsignedShort:
+        return 2UL * components;
+    case UnsignedInt:
+    case Float:
+        return 4UL * components;
+    default:
+        Fail("an accessor has the wrong type");
+    }
+}
+
+QVector4D Accessor::VectorAt(std::size_t index) const
+{
+    const char* element = data + index * stride;
+    switch (type) {
+    case Byte:
+        return Vector<qint8>(element, components, normalized);
+    case UnsignedByte:
+        return Vector<quint8>(element, components, normalized);
+    case Short:
+        return Vector<qint16>(element, components, normalized);
+    case UnsignedShort:
+        return Vector<quint16>(element, components, normalized);
+    case UnsignedInt:
+        return Vector<quint32>(element, components, normalized);
+    default:
+        return Vector<float>(element, components, false);
+    }
+}
+
+quint32 Accessor::IndexAt(std::size_t index) const
+{
+    const char* element = data + index * stride;
+    switch (type) {
+    case UnsignedByte:
+        return static_cast<quint8>(*element);
+    case UnsignedShort:
+        return qFromLittleEndian<quint16>(element);
+    case UnsignedInt:
+        return qFromLittleEndian<quint32>(element);
+    default:
+        Fail("indices have the wrong type");
+    }
+}
+
+Reader::Reader(const File& file)
+    : file(file)
+    , root(file.json)
+{
+    std::size_t size = file.bytes.size();
+    for (const auto& content : file.external)
+        size += content.size();
+    budget = std::min(LeastBudget + size * BudgetPerByte, MostBudget);
+}
+
+Entry Reader::Item(const char* table, std::size_t index) const
+{
+    const QJsonValue item = root.List(table).at(static_cast<qsizetype>(index));
+    if (!item.isObject())
+        Fail("there is no entry {0} in \"{1}\"", index, table);
+    return Entry(item);
+}
+
+void Reader::Spend(std::size_t bytes)
+{
+    if (bytes > budget)
+        Fail("it claims more data than a file of its size can hold");
+    budget -= bytes;
+}
+
+void Reader::Warn(const QString& warning)
+{
+    if (!warnings.contains(warning))
+        warnings.append(warning);
+}
+
+QByteArray Reader::Resource(const QString& uri) const
+{
+    if (uri.startsWith("data:"))
+        return QByteArray::fromBase64(QStringView(uri).mid(uri.indexOf(',') + 1).toLatin1());
+    return file.external.value(uri);
+}
+
+QByteArrayView Reader::Range(const Entry& view)
+{
+    const std::size_t index = view.Required("buffer");
+    if (!buffers.contains(index)) {
+        const Entry buffer = Item("buffers", index);
+        if (buffer.Has("uri"))
+            buffers[index] = Resource(buffer.Text("uri"));
+        else if (index == 0)
+            buffers[index] = QByteArray::fromRawData(file.binaryChunk.data(), file.binaryChunk.size());
+    }
+    const QByteArrayView buffer = buffers[index];
+    const auto offset = static_cast<qsizetype>(view.Whole("byteOffset").value_or(0));
+    const auto length = static_cast<qsizetype>(view.Required("byteLength"));
+    if (offset + length > buffer.size())
+        Fail("a buffer view reaches beyond its buffer");
+    return buffer.sliced(offset, length);
+}
+
+QByteArrayView Reader::View(std::size_t index)
+{
+    const Entry view = Item("bufferViews", index);
+    if (!view.Uses("EXT_meshopt_compression"))
+        return Range(view);
+    if (!decompressed.contains(index))
+        decompressed[index] = Decompress(view.Extension("EXT_meshopt_compression"));
+    return decompressed[index];
+}
+
+QByteArray Reader::Decompress(const Entry& compressed)
+{
+    const QByteArrayView source = Range(compressed);
+    const std::size_t count = compressed.Required("count");
+    const std::size_t stride = compressed.Required("byteStride");
+    Spend(count * stride);
+    QByteArray result(static_cast<qsizetype>(count * stride), Qt::Uninitialized);
+
+    // The decoders only assert what they need of the counts and strides.
+    const auto decode = [&](int (*decoder)(void*, std::size_t, std::size_t, const unsigned char*, std::size_t)) {
+        return decoder(result.data(), count, stride, reinterpret_cast<const unsigned char*>(source.data()),
+                       source.size())
+            == 0;
+    };
+    const QString mode = compressed.Text("mode");
+    const bool indexStride = stride == 2 || stride == 4;
+    bool decoded = false;
+    if (mode == "ATTRIBUTES" && stride > 0 && stride <= 256 && stride % 4 == 0)
+        decoded =
+            decode(meshopt_decodeVertexBuffer) && ApplyFilter(compressed.Text("filter"), result.data(), count, stride);
+    else if (mode == "TRIANGLES" && indexStride && count % 3 == 0)
+        decoded = decode(meshopt_decodeIndexBuffer);
+    else if (mode == "INDICES" && indexStride)
+        decoded = decode(meshopt_decodeIndexSequence);
+    if (!decoded)
+        Fail("its meshopt data is damaged");
+    return result;
+}
+
+Accessor Reader::GetAccessor(std::size_t index)
+{
+    const Entry entry = Item("accessors", index);
+    Accessor accessor{.count = entry.Required("count"),
+                      .type = entry.Required("componentType"),
+                      .components = ComponentsOf(entry.Text("type")),
+                      .normalized = entry.Flag("normalized")};
+    if (entry.Has("bufferView"))
+        Locate(accessor, entry);
+    if (!entry.Has("bufferView") || entry.Has("sparse"))
+        Materialize(accessor, entry.Child("sparse"));
+    return accessor;
+}
+
+void Reader::Locate(Accessor& accessor, const Entry& place)
+{
+    const std::size_t view = place.Required("bufferView");
+    const QByteArrayView bytes = View(view);
+    const std::size_t offset = place.Whole("byteOffset").value_or(0);
+    accessor.stride = std::max(Item("bufferViews", view).Whole("byteStride").value_or(0), accessor.ElementSize());
+    const std::size_t length =
+        accessor.count == 0 ? 0 : (accessor.count - 1) * accessor.stride + accessor.ElementSize();
+    if (offset + length > static_cast<std::size_t>(bytes.size()))
+        Fail("an accessor reaches beyond its buffer view");
+    accessor.data = bytes.data() + offset;
+}
+
+void Reader::Materialize(Accessor& accessor, const Entry& sparse)
+{
+    const std::size_t size = accessor.ElementSize();
+    Spend(accessor.count * size);
+    accessor.storage.fill(0, static_cast<qsizetype>(accessor.count * size));
+    char* elements = accessor.storage.data();
+    for (std::size_t index = 0; accessor.data && index < accessor.count; ++index)
+        std::memcpy(elements + index * size, accessor.data + index * accessor.stride, size);
+    accessor.data = elements;
+    accessor.stride = size;
+    if (!sparse.Has("count"))
+        return;
+
+    Accessor places{.count = sparse.Required("count"), .type = sparse.Child("indices").Required("componentType")};
+    Accessor values{.count = places.count, .type = accessor.type, .components = accessor.components};
+    Locate(places, sparse.Child("indices"));
+    Locate(values, sparse.Child("values"));
+    Spend(values.count * size);
+    for (std::size_t index = 0; index < places.count; ++index) {
+        if (places.IndexAt(index) >= accessor.count)
+            Fail("an index is out of range");
+        std::memcpy(elements + places.IndexAt(index) * size, values.data + index * values.stride, size);
+    }
+}
+
+} // namespace Engine::Gltf
