@@ -1,0 +1,137 @@
+#include "backend/GraphQLManager.h"
+
+#include "core/AppGlobals.h"
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "identity/KeycloakManager.h"
+
+namespace Tillora {
+
+using GraphQLWrapper::UntypedGraphQLResult;
+
+namespace {
+
+/// Longer than the refresh request itself can take, so it ends only a wait that nobody will answer.
+constexpr double RefreshLimitSeconds = 120;
+
+Async<> FailAtLimit(Completion<bool> refreshed)
+{
+    co_await RealSeconds(RefreshLimitSeconds);
+    refreshed.Resolve(false);
+}
+
+} // namespace
+
+GraphQLManager& Gateway()
+{
+    return *AppGlobals::Instance->GraphQL;
+}
+
+void GraphQLManager::OnEnable()
+{
+    Listen(Bus().Networking.OnAuthenticationCompletedSuccessfully, &GraphQLManager::CreateGraphQLClient);
+}
+
+void GraphQLManager::CreateGraphQLClient()
+{
+    const DataManager& data = Data();
+    Connection = std::make_shared<GraphQLWrapper::GraphQLConnection>(GetServerURL());
+    Connection->UpdateAccessToken(data.Auth.AccessToken(), "");
+    if (!data.organizations.empty()) {
+        const bool chosen = data.currentOrganization && !data.currentOrganization->Id.isEmpty();
+        const OrganizationData& organization = chosen ? *data.currentOrganization : *data.organizations.front();
+        Log::Info("Setting organization header to: {0} with name {1}", organization.Id, organization.Name);
+        SetOrganizationHeader(organization.Id);
+    }
+    Log::Info("GraphQL Client created and configured.");
+    Bus().Networking.OnGraphQlClientInitialized.Raise();
+}
+
+void GraphQLManager::ClearConnection()
+{
+    ++session;
+    Connection.reset();
+    LastRequest.reset();
+}
+
+void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
+{
+    if (Connection)
+        Connection->AddHeader("Organization", organizationId);
+}
+
+Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
+{
+    const auto firstConnection = Connection;
+    const int firstSession = session;
+    if (!firstConnection)
+        co_return {{.ErrorType = ErrorTypeEnum::UnkownError, .ErrorMessage = NotConnected}};
+
+    LastRequest = request;
+    const auto send = [&] {
+        return Connection->SendRequestByType(request.Request, request.RequestType, request.ResponseType);
+    };
+    const UntypedGraphQLResult result = co_await send();
+    if (!result.GraphQLErrorCodes.contains(REFRESH_REQUIRED_CODE_ERROR_KEY) || session != firstSession)
+        co_return result;
+
+    Log::Warning("Request failed with 403 Forbidden. Assuming expired token and attempting refresh.");
+    // A slow answer can come after the refresh that its quicker neighbours have caused.
+    const bool refreshed = Connection != firstConnection || co_await HandleTokenRefresh();
+    if (!refreshed || session != firstSession) {
+        Log::Error("Token refresh failed. The original failed request will be returned.");
+        co_return result;
+    }
+    Log::Info("Token refresh successful. Retrying original request...");
+    co_return co_await send();
+}
+
+Async<std::optional<UntypedGraphQLResult>> GraphQLManager::ResendLastRequestAsync()
+{
+    if (!LastRequest) {
+        Log::Error("No last request to resend.");
+        co_return std::nullopt;
+    }
+    try {
+        co_return co_await Send(*LastRequest);
+    } catch (const std::exception& error) {
+        Log::Error("Error resending last request: {0}", error.what());
+        co_return std::nullopt;
+    }
+}
+
+Async<bool> GraphQLManager::HandleTokenRefresh()
+{
+    if (_refreshTokenTask && !_refreshTokenTask->IsDone()) {
+        Log::Info("A token refresh is already in progress. Awaiting its completion.");
+    } else {
+        Log::Info("No active refresh task. Starting a new one.");
+        _refreshTokenTask = PerformTokenRefresh();
+    }
+    return *_refreshTokenTask;
+}
+
+Async<bool> GraphQLManager::PerformTokenRefresh()
+{
+    const Ref<KeycloakAuthEvents> signIn = AppGlobals::Instance->Keycloak->AuthEvents;
+    const Completion<bool> refreshed;
+    const auto onSuccess = Bus().Networking.OnGraphQlClientInitialized.Add(this, [refreshed] {
+        Log::Info("Token successfully refreshed. Updating connection.");
+        refreshed.Resolve(true);
+    });
+    const auto onFailure = signIn->OnRefreshTokenFailure.Add(this, [refreshed, signIn] {
+        Log::Error("Token refresh failed. Triggering logout.");
+        signIn->OnLogOutRequest.Raise();
+        refreshed.Resolve(false);
+    });
+    FailAtLimit(refreshed);
+
+    Log::Info("Invoking refresh token request.");
+    signIn->OnRefreshTokenRequest.Raise();
+    const bool outcome = co_await refreshed.Awaitable();
+    onSuccess.Cancel();
+    onFailure.Cancel();
+    co_return outcome;
+}
+
+} // namespace Tillora

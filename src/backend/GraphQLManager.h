@@ -1,0 +1,120 @@
+#pragma once
+
+#include "backend/Results.h"
+#include "core/config/Config.h"
+#include "graphql/GraphQLConnectionSubscriptionExtensions.h"
+
+namespace Tillora {
+
+using GraphQLWrapper::GraphQLRequest;
+
+/// The app's one gateway to the backend. It builds a connection after each sign-in and token refresh; when the
+/// backend turns the token down, it has the token refreshed and sends the request once more.
+class GraphQLManager : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    using GraphQLRequestType = GraphQLWrapper::GraphQLConnection::RequestType;
+
+    struct StoredRequest {
+        GraphQLRequest Request;
+        GraphQLRequestType RequestType;
+        GraphQLWrapper::ResponseType ResponseType;
+    };
+
+    static constexpr auto REFRESH_REQUIRED_CODE_ERROR_KEY = "Forbidden";
+    static constexpr auto NotConnected = "GraphQL connection is not initialized. Wait for authentication to complete.";
+
+    QString GetServerURL() const { return config.GetServerURL(); }
+    void CreateGraphQLClient();
+    /// For the log-out: later sends fail, and those under way are not repeated with the next user's token.
+    void ClearConnection();
+    void SetOrganizationHeader(const QString& organizationId);
+
+    template<class T>
+    Answer<T> SendQueryWithAutoRefreshAsync(const GraphQLRequest& request)
+    {
+        return GraphQLWrapper::Typed<T>(
+            Send({request, GraphQLRequestType::Query, GraphQLWrapper::ResponseType::Of<T>()}));
+    }
+
+    template<class T>
+    Answer<T> SendMutationWithAutoRefreshAsync(const GraphQLRequest& request)
+    {
+        return GraphQLWrapper::Typed<T>(
+            Send({request, GraphQLRequestType::Mutation, GraphQLWrapper::ResponseType::Of<T>()}));
+    }
+
+    Async<std::optional<GraphQLWrapper::UntypedGraphQLResult>> ResendLastRequestAsync();
+
+    /// Joins the refresh that is running, or starts one. True once there is a connection with the new token.
+    Async<bool> HandleTokenRefresh();
+
+    /// Opens the no-internet popup, which calls `requestMethod` at each retry and stays until one succeeds.
+    template<class T>
+    void CreatePopupWithCallback(std::function<Answer<T>()> requestMethod,
+                                 std::function<void(const GraphQLResult<T>&)> onSuccess)
+    {
+        OpenRetryPopup([requestMethod, onSuccess] { return Attempt<T>(requestMethod(), onSuccess); });
+    }
+
+    template<class T>
+    SubscriptionHandle<T> CreateSubscription(const GraphQLRequest& request)
+    {
+        if (Connection)
+            return GraphQLWrapper::GraphQLConnectionSubscriptionExtensions::CreateSubscription<T>(*Connection, request);
+        auto handle = std::make_shared<GraphQLSubscriptionHandle<T>>();
+        handle->RaiseOnError(GraphQLFailure(NotConnected));
+        return handle;
+    }
+
+    /// Each handler may be empty.
+    template<class T>
+    SubscriptionHandle<T> CreateSubscription(const GraphQLRequest& request,
+                                             std::function<void(const GraphQLSubscriptionResult<T>&)> onMessage,
+                                             std::function<void(const GraphQLFailure&)> onError,
+                                             std::function<void()> onCompleted)
+    {
+        auto handle = CreateSubscription<T>(request);
+        if (onMessage)
+            handle->OnMessage.Add(handle.get(), std::move(onMessage));
+        if (onError)
+            handle->OnError.Add(handle.get(), std::move(onError));
+        if (onCompleted)
+            handle->OnCompleted.Add(handle.get(), std::move(onCompleted));
+        return handle;
+    }
+
+    Config config;
+    /// Null while nobody is signed in.
+    std::shared_ptr<GraphQLWrapper::GraphQLConnection> Connection;
+    std::optional<StoredRequest> LastRequest;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Async<GraphQLWrapper::UntypedGraphQLResult> Send(StoredRequest request);
+    Async<bool> PerformTokenRefresh();
+
+    template<class T>
+    static Async<GraphQLOutcome> Attempt(Answer<T> sent, std::function<void(const GraphQLResult<T>&)> onSuccess)
+    {
+        const GraphQLResult<T> result = co_await sent;
+        if (result.IsSuccess)
+            onSuccess(result);
+        co_return result;
+    }
+
+    static void OpenRetryPopup(std::function<Async<GraphQLOutcome>()> attempt);
+
+    std::optional<Async<bool>> _refreshTokenTask;
+    /// Counts the log-outs.
+    int session = 0;
+};
+
+/// `AppGlobals::Instance->GraphQL`.
+GraphQLManager& Gateway();
+
+} // namespace Tillora

@@ -1,0 +1,97 @@
+#include "backend/markers/InspectionMarkerService.h"
+
+#include "backend/markers/MarkerPose.h"
+#include "backend/requests/TaskRequests.h"
+#include "core/DataManager.h"
+#include "records/placement/MatrixParts.h"
+
+namespace Tillora {
+
+namespace {
+
+constexpr std::size_t MatrixSize = 16;
+
+std::optional<MarkerLoadResult> MarkerOf(const TaskData& task)
+{
+    for (const auto& object : task.SceneObjects) {
+        const auto& transform = object->transform;
+        if (!transform || transform->data.size() != MatrixSize) {
+            Log::Warning(
+                "[InspectionMarkerService] Skipping scene object {0} for task {1}: missing or invalid transform data",
+                object->id, task.Id);
+            continue;
+        }
+        const auto pose = MatrixParts::Of(transform->GetMatrix());
+        Log::Info("[InspectionMarkerService] Loading marker for task {0}, sceneObjectId={1}, localPos={2}, "
+                  "transformData=[{3}], orientation={4}",
+                  task.Id, object->id, MarkerPose::Describe(pose.position), MarkerPose::Describe(transform->data),
+                  Engine::EnumName(transform->orientation));
+        return MarkerLoadResult{
+            .SceneObjectId = object->id,
+            .LinkedTaskId = QString::number(task.Id),
+            .TaskTitle = task.Title,
+            .TaskDescription = task.Description,
+            .LocalPosition = pose.position,
+            .LocalRotation = pose.rotation,
+            .LocalizationProviderID = object->localizationProviderID,
+        };
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+Async<std::vector<MarkerLoadResult>> InspectionMarkerService::FetchMarkersForProjectAsync(QString projectID,
+                                                                                          TaskIds relatedTaskIds)
+{
+    const auto result = co_await TaskRequests().RetrieveTasks(
+        {{.ProjectID = projectID, .IncludeUnassigned = true, .ArchiveInclusion = "active", .Pagination = FirstPage}});
+    auto& cached = Data().TaskRelatedData.Tasks.Items;
+    if (result.IsSuccess && result.ResponseData->Tasks) {
+        cached = result.ResponseData->Tasks->Items;
+        Log::Info("[InspectionMarkerService] Fetched {0} tasks for project {1}", cached.size(), projectID);
+        co_return ConvertTasksToMarkerResults(cached, relatedTaskIds);
+    }
+
+    Log::Warning("[InspectionMarkerService] Failed to fetch tasks: {0}", result.ErrorMessage);
+    std::vector<TaskData> tasks = cached;
+    std::erase_if(tasks, [&](const TaskData& task) { return task.ProjectID != projectID; });
+    co_return ConvertTasksToMarkerResults(tasks, relatedTaskIds);
+}
+
+std::vector<MarkerLoadResult> InspectionMarkerService::ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,
+                                                                                   const TaskIds& relatedTaskIds)
+{
+    std::vector<MarkerLoadResult> markers;
+    for (const auto& task : tasks) {
+        if (relatedTaskIds && !relatedTaskIds->contains(QString::number(task.Id)))
+            continue;
+        if (auto marker = MarkerOf(task))
+            markers.push_back(std::move(*marker));
+    }
+    return markers;
+}
+
+Answer<DeleteTaskResponseData> InspectionMarkerService::DeleteTaskAsync(quint64 taskId)
+{
+    Log::Info("[InspectionMarkerService] Deleting/Archiving backend task {0}", taskId);
+    return TaskRequests().DeleteTask({.Filter = {taskId}, .SoftDelete = true});
+}
+
+Answer<UpdateTaskPositionResponseData> InspectionMarkerService::UpdateTaskPositionAsync(quint64 taskId,
+                                                                                        QString sceneObjectId,
+                                                                                        QVector3D localPos,
+                                                                                        QQuaternion localRot)
+{
+    const TransformMatrixPayloadInput position = MarkerPose::ToPayload(localPos, localRot);
+    Log::Info("[InspectionMarkerService] Updating backend task position: {0}, sceneObjectId: {1}, localPos: {2}, "
+              "transformData: [{3}], orientation: {4}",
+              taskId, sceneObjectId, MarkerPose::Describe(localPos), MarkerPose::Describe(position.Data),
+              position.Orientation);
+    const auto result = co_await TaskRequests().UpdateTaskPosition({taskId, sceneObjectId, position});
+    Log::Info("[InspectionMarkerService] UpdateTaskPosition result: IsSuccess={0}, Error={1}",
+              result.IsSuccess ? "True" : "False", result.ErrorMessage);
+    co_return result;
+}
+
+} // namespace Tillora

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "backend/Results.h"
+#include "backend/markers/MarkerLoadResult.h"
+#include "records/tasks/TaskOperations.h"
+
+#include <QSet>
+
+namespace Tillora {
+
+/// The backend's side of the inspection markers: a finding is a task, and its place is its first scene object.
+class InspectionMarkerService {
+public:
+    /// Task ids in decimal digits; without a set, every task counts.
+    using TaskIds = std::optional<QSet<QString>>;
+
+    /// The markers of the facility's newest 200 tasks, which replace the session store's cached tasks.
+    /// When the request fails, the markers come from the facility's tasks in that cache.
+    static Async<std::vector<MarkerLoadResult>> FetchMarkersForProjectAsync(QString projectID,
+                                                                            TaskIds relatedTaskIds = {});
+    /// One marker for each task that has a usable position.
+    static std::vector<MarkerLoadResult> ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,
+                                                                     const TaskIds& relatedTaskIds = {});
+
+    /// Archives the task.
+    static Answer<DeleteTaskResponseData> DeleteTaskAsync(quint64 taskId);
+    static Answer<UpdateTaskPositionResponseData> UpdateTaskPositionAsync(quint64 taskId, QString sceneObjectId,
+                                                                          QVector3D localPos, QQuaternion localRot);
+};
+
+} // namespace Tillora

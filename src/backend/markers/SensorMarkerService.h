@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/runtime/Vocabulary.h"
+#include "records/devices/DeviceData.h"
+
+#include <QQuaternion>
+#include <QVector3D>
+
+namespace Tillora {
+
+/// Knows how the backend keeps a sensor's position: as a scene object in one of the facility's spaces, whose external
+/// reference names the device. Poses are relative to the root of the space's anchor group.
+class SensorMarkerService {
+public:
+    /// Appends to each device's `SceneObjects` those that place it in the facility.
+    static Async<> FetchDevicePositionsAsync(QString facilityId, DeviceList devices);
+    /// Replaces the device's `SceneObjects` by the backend's, and gives the first one's id.
+    static Async<std::optional<QString>> RefreshDeviceSceneObjectIdAsync(QString facilityId,
+                                                                         std::shared_ptr<DeviceData> device);
+
+    // True when the backend has carried out the write. The device records are left alone.
+    static Async<bool> SetDevicePositionAsync(QString deviceId, QString projectId, QString localizationProviderID,
+                                              QVector3D localPos, QQuaternion localRot);
+    static Async<bool> UpdateDevicePositionAsync(QString deviceId, QString projectId, QString sceneObjectId,
+                                                 QVector3D localPos, QQuaternion localRot);
+    static Async<bool> UnsetDevicePositionAsync(QString deviceId, QString projectId, QString sceneObjectId);
+
+    /// Gives the device one scene object, with an id that the backend does not know.
+    static void UpdateLocalDevicePosition(const std::shared_ptr<DeviceData>& device,
+                                          const QString& localizationProviderID, const QVector3D& localPos,
+                                          const QQuaternion& localRot);
+    static void ClearLocalDevicePosition(const std::shared_ptr<DeviceData>& device);
+};
+
+} // namespace Tillora

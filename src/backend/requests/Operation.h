@@ -1,0 +1,40 @@
+#pragma once
+
+// For the request classes' source files.
+
+#include "backend/GraphQLManager.h"
+
+namespace Tillora {
+
+namespace Json = Engine::Json;
+
+/// The request for `documents/<name>.graphql`.
+inline GraphQLRequest Document(const QString& name, Json::Value variables)
+{
+    return GraphQLRequest::FromFile(":/backend/documents/" + name + ".graphql", std::move(variables));
+}
+
+/// Goes out through the gateway as it is returned from a request method, whose return type names the record.
+struct [[nodiscard]] Operation {
+    template<class T>
+    operator Answer<T>() const
+    {
+        return isMutation ? Gateway().SendMutationWithAutoRefreshAsync<T>(request)
+                          : Gateway().SendQueryWithAutoRefreshAsync<T>(request);
+    }
+
+    GraphQLRequest request;
+    bool isMutation = false;
+};
+
+inline Operation Query(const QString& document, Json::Value variables)
+{
+    return {Document(document, std::move(variables)), false};
+}
+
+inline Operation Mutate(const QString& document, Json::Value variables)
+{
+    return {Document(document, std::move(variables)), true};
+}
+
+} // namespace Tillora

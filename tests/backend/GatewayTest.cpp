@@ -1,0 +1,110 @@
+#include "backend/requests/AIRequests.h"
+#include "backend/requests/OrganizationRequests.h"
+#include "support/BackendTest.h"
+
+using namespace Tillora;
+
+namespace {
+
+class GatewayTest : public Testing::BackendTest {
+protected:
+    GatewayTest()
+    {
+        signIn.OnRefreshTokenRequest.Add(globals.Get(), [this] { ++refreshes; });
+        signIn.OnLogOutRequest.Add(globals.Get(), [this] { ++logOuts; });
+    }
+
+    static auto Ask() { return OrganizationRequests().OrganizationMembers(); }
+
+    /// Two requests that have met an expired token, and wait for its refresh.
+    auto TwoWaiting()
+    {
+        sandbox.ExpireTokens();
+        const std::array answers{Ask(), Ask()};
+        EXPECT_TRUE(WaitUntil([&] { return log.Contains("A token refresh is already in progress."); }));
+        return answers;
+    }
+
+    KeycloakAuthEvents& signIn = *globals->Keycloak->AuthEvents;
+    int refreshes = 0;
+    int logOuts = 0;
+};
+
+TEST_F(GatewayTest, RequestsThatMeetAnExpiredTokenShareOneRefresh)
+{
+    sandbox.AddFault({.operation = "Organizations", .hold = true, .error = "Expired", .errorCode = "Forbidden"});
+    const auto slow = OrganizationRequests().RetrieveOrganizations();
+    const auto answers = TwoWaiting();
+
+    SignIn("owner");
+    for (const auto& answer : answers)
+        EXPECT_TRUE(Await(answer).IsSuccess);
+    sandbox.Release();
+    EXPECT_TRUE(Await(slow).IsSuccess);
+
+    EXPECT_EQ(refreshes, 1);
+    const auto sent = sandbox.Requests("Members");
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_EQ(sent.back().Header("Authorization"), Data().Auth.AccessToken());
+    EXPECT_EQ(sent.back().Header("Organization"), Data().currentOrganization->Id);
+}
+
+TEST_F(GatewayTest, AFailedRefreshLogsOutOnceAndReturnsTheFirstResults)
+{
+    const auto answers = TwoWaiting();
+    signIn.OnRefreshTokenFailure.Raise("refused");
+
+    for (const auto& answer : answers)
+        EXPECT_EQ(Await(answer).GraphQLErrorCodes, QStringList{"Forbidden"});
+    EXPECT_EQ(logOuts, 1);
+    EXPECT_EQ(sandbox.Requests("Members").size(), 2u);
+    EXPECT_FALSE(signIn.OnRefreshTokenFailure.HasHandlers());
+}
+
+TEST_F(GatewayTest, TheWaitEndsWhenTheRefreshIsRefusedAtOnceOrNeverAnswered)
+{
+    const auto unanswered = Gateway().HandleTokenRefresh();
+    Clock::Step(121);
+    EXPECT_FALSE(Await(unanswered));
+
+    signIn.OnRefreshTokenRequest.Add(globals.Get(), [this] { signIn.OnRefreshTokenFailure.Raise("no credentials"); });
+    EXPECT_FALSE(Await(Gateway().HandleTokenRefresh()));
+    EXPECT_FALSE(Await(Gateway().HandleTokenRefresh()));
+    EXPECT_EQ(refreshes, 3);
+}
+
+TEST_F(GatewayTest, OnlyTheExactCodeCausesARefreshAndOnlyOne)
+{
+    signIn.OnRefreshTokenRequest.Add(globals.Get(), [this] { SignIn("owner"); });
+    sandbox.AddFault({.operation = "Members", .error = "No", .errorCode = "FORBIDDEN"});
+    sandbox.AddFault({.operation = "Members", .status = 403});
+    sandbox.AddFault({.operation = "Members", .count = 2, .error = "No", .errorCode = "Forbidden"});
+
+    for (const int refreshesSoFar : {0, 0, 1}) {
+        EXPECT_FALSE(Await(Ask()).IsSuccess);
+        EXPECT_EQ(refreshes, refreshesSoFar);
+    }
+    EXPECT_TRUE(Await(Gateway().ResendLastRequestAsync()).value().IsSuccess);
+    EXPECT_EQ(sandbox.Requests("Members").size(), 5u);
+}
+
+TEST_F(GatewayTest, AfterALogOutNothingGoesOutAndNothingIsRepeatedAsTheNextUser)
+{
+    const auto answers = TwoWaiting();
+    Gateway().ClearConnection();
+
+    EXPECT_EQ(Await(Ask()).ErrorMessage, GraphQLManager::NotConnected);
+    EXPECT_FALSE(Await(Gateway().ResendLastRequestAsync()));
+    QStringList errors;
+    const auto chat = AIRequests().CreateChatSubscription("Hello", {});
+    chat->OnError.Add(chat.get(), [&](const GraphQLFailure& failure) { errors.append(failure.Message); });
+    Frames();
+    EXPECT_EQ(errors, QStringList{GraphQLManager::NotConnected});
+
+    SignIn("worker");
+    for (const auto& answer : answers)
+        EXPECT_FALSE(Await(answer).IsSuccess);
+    EXPECT_EQ(sandbox.Requests("Members").size(), 2u);
+}
+
+} // namespace
