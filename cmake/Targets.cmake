@@ -43,8 +43,10 @@ function(_tillora_add_qml_module target uri sources)
     list(REMOVE_DUPLICATES folders)
     target_include_directories(${target} PRIVATE ${folders})
 
+    set(dependencies QtQuick Tillora.Runtime)
+    list(REMOVE_ITEM dependencies ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN NO_CACHEGEN NO_LINT
-        QML_FILES ${qml_files} DEPENDENCIES QtQuick ${ARGN})
+        QML_FILES ${qml_files} DEPENDENCIES ${dependencies})
 endfunction()
 
 # tillora_library(<name> [QML <uri>] [LINK <library>...] [LINK_PRIVATE <library>...] [EXCLUDE <regex>])

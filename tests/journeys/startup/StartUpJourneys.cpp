@@ -1,4 +1,5 @@
 #include "journeys/support/Journey.h"
+#include "toolkit/animation/Animators.h"
 
 namespace Tillora {
 
@@ -8,8 +9,8 @@ using Gallery = Testing::Journey;
 TEST_F(StartUpTour, LogoAndDeveloperPages)
 {
     StartApp({.developerPages = true});
-    WaitUntil("the logo", [this] { return Sees("Tillora") && Clock::Time() > 0.6; });
-    Screenshot("start-up");
+    WaitUntil("the logo", [this] { return Sees("Tillora") && Find<AlphaAnimator>()->Target()->opacity() == 1; });
+    Snapshot("start-up");
     See("Developer pages");
     Screenshot("developer-pages");
 
@@ -26,12 +27,12 @@ TEST_F(StartUpTour, ToastsOverlayAndDialogs)
     OpenDeveloperPage("Gallery: feedback");
     Tap("Negative toast");
     See("Request Error");
-    Screenshot("toast");
+    Snapshot("toast");
     SeeToast("Request Error");
 
     Tap("Loading overlay");
     See("Fetching the harvest plan");
-    Screenshot("loading-overlay");
+    Snapshot("loading-overlay");
 
     Tap("Confirmation");
     Screenshot("popup-confirm");

@@ -258,6 +258,11 @@ void Journey::Screenshot(const QString& name)
         if (const QImage now = Window()->grabWindow(); std::exchange(before, now) == now)
             break;
     }
+    Snapshot(name);
+}
+
+void Journey::Snapshot(const QString& name) const
+{
     Save(BuildPath("screens/" + name + ".png"));
 }
 

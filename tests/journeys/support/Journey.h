@@ -61,7 +61,9 @@ public:
 
     /// Writes build/screens/`name`.png once the screen is at rest.
     void Screenshot(const QString& name);
-    /// That, and the same at tablet size as `name`-tablet.png.
+    /// The same at once, for what is passing.
+    void Snapshot(const QString& name) const;
+    /// `Screenshot`, and the same at tablet size as `name`-tablet.png.
     void Screenshots(const QString& name);
     void Resize(QSize size);
 
