@@ -12,6 +12,7 @@ ListModel {
     // Scrolling, layout and media
 
     // The backend
+    ListElement { title: "Files and connectivity"; file: "FilesPage"; needsSignIn: false }
 
     // Sign-in
 
