@@ -1,7 +1,9 @@
 #include "app/GlobalsWiring.h"
 
+#include "backend/GraphQLManager.h"
 #include "core/AppGlobals.h"
 #include "core/DataManager.h"
+#include "core/config/Configuration.h"
 #include "core/settings/OptionsManager.h"
 #include "core/settings/SettingsManager.h"
 #include "identity/KeycloakManager.h"
@@ -17,6 +19,8 @@ void GlobalsWiring::OnWake()
     Wire(globals.Options);
     Wire(globals.Settings);
     Wire(globals.Keycloak);
+    Wire(globals.GraphQL);
+    globals.GraphQL->config = Configuration::Backend();
 }
 
 } // namespace Tillora

@@ -13,6 +13,8 @@ ListModel {
 
     // The backend
     ListElement { title: "Files and connectivity"; file: "FilesPage"; needsSignIn: false }
+    ListElement { title: "GraphQL queries"; file: "GraphQLQueryPage"; needsSignIn: false }
+    ListElement { title: "GraphQL subscription"; file: "GraphQLSubscriptionPage"; needsSignIn: false }
 
     // Sign-in
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Tillora.App
+import Tillora.Backend
 import Tillora.Core
 import Tillora.Identity
 import Tillora.Runtime
@@ -16,6 +17,7 @@ Panel {
     DataManager {}
     OptionsManager {}
     SettingsManager {}
+    GraphQLManager {}
     SignIn {}
 
     ConfigSceneLogic {

@@ -1,0 +1,7 @@
+import Tillora.DevPages
+
+GraphQLDemoPage {
+    demo: logic
+
+    DemoGraphQL { id: logic }
+}

@@ -1,0 +1,7 @@
+import Tillora.DevPages
+
+GraphQLDemoPage {
+    demo: logic
+
+    DemoGraphQLSubscription { id: logic }
+}
