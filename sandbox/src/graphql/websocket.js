@@ -10,7 +10,7 @@ import { operationNameOf, readDocument, schema } from './schema.js';
 const path = '/graphql';
 
 async function* faultMessages({ error, body }) {
-  yield* error ? [{ errors: [asGraphQLError(error)] }] : [body].flat();
+  yield* error ? [{ errors: [asGraphQLError(error)] }] : [body ?? []].flat();
 }
 
 /** Resolves to the arguments of the execution, or to the errors that refuse it. */

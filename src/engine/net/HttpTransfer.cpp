@@ -29,8 +29,11 @@ struct Refusal {
 QNetworkAccessManager& Connections()
 {
     static QPointer<QNetworkAccessManager> manager;
-    if (!manager)
-        manager = new QNetworkAccessManager(QCoreApplication::instance());
+    if (!manager) {
+        manager = new QNetworkAccessManager;
+        // As the application's child it would go too late: closing its connections needs Qt's TLS backend.
+        qAddPostRoutine([] { delete manager; });
+    }
     return *manager;
 }
 
