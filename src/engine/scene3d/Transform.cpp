@@ -116,6 +116,14 @@ const QMatrix4x4& Transform::LocalToWorld() const
     return world;
 }
 
+QMatrix4x4 Transform::LocalTo(const Transform* ancestor) const
+{
+    QMatrix4x4 matrix;
+    for (const auto* step = this; step && step != ancestor; step = step->ParentTransform())
+        matrix = step->LocalMatrix() * matrix;
+    return matrix;
+}
+
 quint32 Transform::WorldRevision() const
 {
     LocalToWorld();

@@ -59,6 +59,8 @@ public:
     void LookAt(const QVector3D& target, const QVector3D& up = Axis::Up);
 
     const QMatrix4x4& LocalToWorld() const;
+    /// To the space of `ancestor`, from local matrices alone: exact however far away or small the ancestor is.
+    QMatrix4x4 LocalTo(const Transform* ancestor) const;
     QMatrix4x4 WorldToLocal() const { return LocalToWorld().inverted(); }
     QVector3D TransformPoint(const QVector3D& point) const { return LocalToWorld().map(point); }
     QVector3D TransformVector(const QVector3D& vector) const { return LocalToWorld().mapVector(vector); }

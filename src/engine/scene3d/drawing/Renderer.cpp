@@ -26,6 +26,13 @@ Bounds Renderer::WorldBounds() const
     return placed ? local : local.Transformed(GetTransform()->LocalToWorld());
 }
 
+Bounds Renderer::BoundsIn(const Transform& ancestor) const
+{
+    if (IsInWorldSpace() || !GetMesh() || !GetTransform())
+        return WorldBounds().Transformed(ancestor.WorldToLocal());
+    return GetMesh()->LocalBounds().Transformed(GetTransform()->LocalTo(&ancestor));
+}
+
 void Renderer::SetMaterials(std::vector<MaterialPtr> value)
 {
     materials = std::move(value);
@@ -73,11 +80,11 @@ std::vector<Renderer*> ActiveRenderersIn(const Node& root)
     return found;
 }
 
-std::optional<Bounds> RendererBoundsOf(const Node& root)
+std::optional<Bounds> RendererBoundsOf(const Node& root, const Transform* space)
 {
     std::optional<Bounds> total;
     for (const auto* renderer : ActiveRenderersIn(root))
-        Accumulate(total, renderer->WorldBounds());
+        Accumulate(total, space ? renderer->BoundsIn(*space) : renderer->WorldBounds());
     return total;
 }
 

@@ -17,6 +17,7 @@ public:
     /// Whether the mesh is in world space, and the transform's pose has no effect.
     virtual bool IsInWorldSpace() const { return false; }
     Bounds WorldBounds() const;
+    Bounds BoundsIn(const Transform& ancestor) const;
 
     /// Shared with whoever else has them.
     const std::vector<MaterialPtr>& Materials() const { return materials; }
@@ -38,7 +39,7 @@ private:
 
 /// The renderers on `root` and below it that no inactive node below `root` hides.
 std::vector<Renderer*> ActiveRenderersIn(const Node& root);
-/// The world bounds of those; none when there are none.
-std::optional<Bounds> RendererBoundsOf(const Node& root);
+/// The bounds of those, in world space or in that of an ancestor; none when there are none.
+std::optional<Bounds> RendererBoundsOf(const Node& root, const Transform* space = nullptr);
 
 } // namespace Engine

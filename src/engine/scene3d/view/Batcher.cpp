@@ -24,15 +24,6 @@ const Transform* RootOf(const Renderer& renderer)
     return root ? root : renderer.GetTransform();
 }
 
-/// From local matrices alone, which stay exact however far away or small the root is.
-QMatrix4x4 MatrixWithin(const Transform* root, const Renderer& renderer)
-{
-    QMatrix4x4 matrix;
-    for (const auto* step = renderer.GetTransform(); root && step && step != root; step = step->ParentTransform())
-        matrix = step->LocalMatrix() * matrix;
-    return matrix;
-}
-
 bool Differ(const QMatrix4x4& a, const QMatrix4x4& b)
 {
     return !std::ranges::equal(std::span(a.constData(), 16), std::span(b.constData(), 16),
@@ -177,7 +168,8 @@ void Batcher::Show(const Key& key, Batch& batch)
 
     MergedMesh merged(batch.indexCount);
     for (const auto& [renderer, part] : batch.parts)
-        merged.Append(*renderer->GetMesh(), part, *residue * MatrixWithin(key.root, *renderer));
+        merged.Append(*renderer->GetMesh(), part,
+                      key.root ? *residue * renderer->GetTransform()->LocalTo(key.root) : *residue);
     batch.drawable->SetMesh(merged);
     ++builds;
 }

@@ -3,7 +3,6 @@
 #include "engine/scene3d/view/Batcher.h"
 #include "engine/scene3d/view/ViewInput.h"
 
-#include <QCoreApplication>
 #include <QQuickItemGrabResult>
 #include <QQuickWindow>
 #include <QSGSimpleRectNode>
@@ -145,14 +144,14 @@ Async<QImage> SceneView::Capture(QSize size)
 
     ++captures;
     Refresh();
-    auto* wait = new QObject(this);
-    connect(grab.get(), &QQuickItemGrabResult::ready, wait, [this, wait, grab, captured] {
-        --captures;
-        wait->deleteLater();
+    // The render thread uses the grab until it is ready, also when this view goes first; so the window holds it.
+    auto* holder = new QObject(window());
+    connect(grab.get(), &QQuickItemGrabResult::ready, holder, [self = Ref(this), holder, grab, captured] {
+        if (self)
+            --self->captures;
+        holder->deleteLater();
         captured.Resolve(grab->image());
     });
-    // A view that goes first must not leave its caller waiting.
-    connect(wait, &QObject::destroyed, qApp, [captured] { captured.Resolve(); }, Qt::QueuedConnection);
     return captured.Awaitable();
 }
 
