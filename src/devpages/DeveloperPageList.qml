@@ -10,6 +10,12 @@ ListModel {
     // Sheets, pickers and forms
 
     // Scrolling, layout and media
+    ListElement { title: "Gallery: lists"; file: "ListsGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: nested scrolling"; file: "NestedScrollGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: sticky rows"; file: "StickyRowsGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: layout"; file: "LayoutGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: keyboard"; file: "KeyboardGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: media"; file: "MediaGallery"; needsSignIn: false }
 
     // The backend
     ListElement { title: "Files and connectivity"; file: "FilesPage"; needsSignIn: false }

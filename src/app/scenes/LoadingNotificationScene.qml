@@ -6,6 +6,8 @@ import Tillora.Toolkit
 Panel {
     z: Theme.layerViewer
 
+    MediaViewer { z: Theme.layerViewer }
+
     DownloadPanel {}
 
     ModalPopups { z: Theme.layerModal }

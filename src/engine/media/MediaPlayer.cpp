@@ -54,8 +54,8 @@ void MediaPlayer::Close()
 Async<> MediaPlayer::Fetch(Ref<MediaPlayer> self, QString url, Cancellation attempt)
 {
     const QString path = self->folder->filePath("media");
-    const auto response
-        = co_await HttpClient().Send({.url = url, .saveTo = path, .maxBytes = LargestFile, .cancellation = attempt});
+    const auto response =
+        co_await HttpClient().Send({.url = url, .saveTo = path, .maxBytes = LargestFile, .cancellation = attempt});
     if (attempt.IsCancelled())
         co_return;
     if (response.IsSuccess())
@@ -84,14 +84,20 @@ void MediaPlayer::Prepare(const QString& path)
 
     // Queued, because the handlers call back into the player.
     listener = std::make_unique<QObject>();
-    connect(player.get(), &QMediaPlayer::mediaStatusChanged, listener.get(), [this] { HandleStatus(); }, Qt::QueuedConnection);
-    connect(player.get(), &QMediaPlayer::errorOccurred, listener.get(),
-            [this](auto, const QString& message) { Fail(message); }, Qt::QueuedConnection);
+    connect(
+        player.get(), &QMediaPlayer::mediaStatusChanged, listener.get(), [this] { HandleStatus(); },
+        Qt::QueuedConnection);
+    connect(
+        player.get(), &QMediaPlayer::errorOccurred, listener.get(),
+        [this](auto, const QString& message) { Fail(message); }, Qt::QueuedConnection);
     if (sink) {
-        connect(sink, &QVideoSink::videoFrameChanged, listener.get(), [this](const QVideoFrame& frame) {
-            if (frame.isValid())
-                OnFrame.Raise(frame.size(), frame.rotationAngle());
-        }, Qt::QueuedConnection);
+        connect(
+            sink, &QVideoSink::videoFrameChanged, listener.get(),
+            [this](const QVideoFrame& frame) {
+                if (frame.isValid())
+                    OnFrame.Raise(frame.size(), frame.rotationAngle());
+            },
+            Qt::QueuedConnection);
     }
 
     state = State::Preparing;

@@ -56,7 +56,8 @@ void SmartVideoStreamPlayer::ShowFrame(QSize size, int rotation)
 {
     if (std::exchange(frameSize, size) != size && !size.isEmpty()) {
         if (rotation != 0)
-            Log::Info("Video Rotation Metadata Found: {0} degrees. Applying correction: {1} degrees.", rotation, -rotation);
+            Log::Info("Video Rotation Metadata Found: {0} degrees. Applying correction: {1} degrees.", rotation,
+                      -rotation);
         const QSizeF upright = rotation % 180 == 0 ? size : size.transposed();
         aspectRatioFiter->SetAspectRatio(upright.width() / upright.height());
         rawImage->setVisible(true);
