@@ -1,10 +1,12 @@
 #include "Figures.h"
+#include "support/VirtualDisplay.h"
 #include "toolkit/pickers/people/PeoplePickers.h"
 #include "toolkit/sheets/PopupController.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQuickWindow>
+#include <QTest>
 
 namespace Tillora {
 namespace {
@@ -64,7 +66,8 @@ void Run()
     QQuickWindow window;
     window.resize(412, 892);
     window.show();
-    QCoreApplication::processEvents();
+    if (!QTest::qWaitForWindowExposed(&window))
+        qFatal("the window did not show");
 
     QQmlComponent file(&engine);
     file.setData(Scene, QUrl("qrc:/bench.qml"));
@@ -88,8 +91,7 @@ void Run()
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    const Testing::VirtualDisplay display;
     const QGuiApplication application(argc, argv);
     Tillora::Run();
 }

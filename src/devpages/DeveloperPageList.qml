@@ -8,6 +8,9 @@ ListModel {
     ListElement { title: "Gallery: animators"; file: "AnimatorsGallery"; needsSignIn: false }
 
     // Sheets, pickers and forms
+    ListElement { title: "Gallery: sheets"; file: "SheetsGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: pickers"; file: "PickersGallery"; needsSignIn: false }
+    ListElement { title: "Gallery: form"; file: "FormGallery"; needsSignIn: false }
 
     // Scrolling, layout and media
     ListElement { title: "Gallery: lists"; file: "ListsGallery"; needsSignIn: false }

@@ -17,6 +17,11 @@ Column {
         return color.valid ? color : fallback;
     }
 
+    // A record's own colour may be bright, and the text on it always is.
+    function subdued(color: color): color {
+        return Qt.darker(color, Math.max(1, color.hsvValue / 0.35));
+    }
+
     objectName: entry.title
 
     Tappable {
@@ -27,7 +32,8 @@ Column {
         text: root.entry.text
         enabled: root.entry.interactable
         opacity: 1 // a row that cannot be picked is still there to be read
-        color: root.orElse(root.entry.background, root.entry.outline ? Theme.accentSoft : Theme.surfaceRaised)
+        color: root.entry.background.valid ? root.subdued(root.entry.background)
+            : root.entry.outline ? Theme.accentSoft : Theme.surfaceRaised
         borderColor: root.orElse(root.entry.outlineColor, root.entry.outline ? Theme.accent : "transparent")
         Accessible.role: Accessible.ListItem
         Accessible.checked: root.entry.toggled || root.entry.outline
