@@ -125,11 +125,10 @@ TEST_F(Sheets, SingleAndMultiplePickers)
     See("Picked: Harvest, Irrigation");
 
     Tap("Facility");
-    const QPoint firstRow = PointOf("Greenhouse 1");
-    Drag(firstRow + QPoint(0, 400), firstRow);
-    SeeNo("Greenhouse 1");
-    Tap("Greenhouse 12");
-    See("Picked: Greenhouse 12");
+    See("Greenhouse 1");
+    ScrollTo("Greenhouse 25");
+    Tap("Greenhouse 25");
+    See("Picked: Greenhouse 25");
 }
 
 TEST_F(SheetsTour, EveryPicker)

@@ -72,7 +72,7 @@ void PickerSamples::OnWake()
                                       {.Id = "2", .FirstName = "Bruno", .LastName = "Acker"},
                                       {.Id = "3", .FirstName = "Chiara", .LastName = "Campi"}};
     const auto temperature = Reading("Temperature", "21.5", "°C");
-    const auto moisture = Reading("Soil Moisture", "38", "%");
+    const auto moisture = Reading("SoilMoisture", "38", "%");
 
     Feed<StatusListViewManager>({{.Name = "To Do"}, {.Name = "In Progress"}, {.Name = "Done"}});
     Feed<LabelsListViewManager>({{.Id = 1, .Name = "Irrigation", .HexColor = "#1A3478"},
