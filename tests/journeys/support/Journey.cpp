@@ -34,8 +34,23 @@ bool IsLoading()
     return LoadingManager::Instance && LoadingManager::Instance->IsShown();
 }
 
+/// For a row of a `ListView`, such as a picker's.
+void RevealListRow(const QQuickItem* item)
+{
+    constexpr int Contain = 4; // ListView.Contain
+    for (const auto* row = item; row->parentItem(); row = row->parentItem()) {
+        auto* list = row->parentItem()->parentItem();
+        if (const QVariant index = row->property("index");
+            index.isValid() && list && list->inherits("QQuickListView")) {
+            QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, index.toInt()), Q_ARG(int, Contain));
+            return;
+        }
+    }
+}
+
 void ScrollIntoView(QQuickItem* item)
 {
+    RevealListRow(item);
     for (auto* area = Engine::ScrollArea::Around(item); area; area = Engine::ScrollArea::Around(area))
         area->Reveal(item);
 }
