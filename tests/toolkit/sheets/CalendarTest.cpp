@@ -2,8 +2,6 @@
 #include "toolkit/calendar/CalendarChangeTracker.h"
 #include "toolkit/calendar/CalendarUIManager.h"
 
-#include <QScopeGuard>
-
 namespace Tillora {
 namespace {
 
@@ -16,7 +14,13 @@ QDateTime On(int month, int day)
 
 class CalendarTest : public SheetFixture {
 protected:
-    CalendarTest() { Clock::SetNow(On(3, 12).addSecs(12 * 3600)); }
+    CalendarTest()
+    {
+        QLocale::setDefault(QLocale::c());
+        Clock::SetNow(On(3, 12).addSecs(12 * 3600));
+    }
+
+    ~CalendarTest() override { QLocale::setDefault(QLocale::system()); }
 
     void LoadField(const QString& settings = {})
     {
@@ -88,7 +92,6 @@ TEST_F(CalendarTest, DatesFromCodeReportOnlyWhatChanged)
 
 TEST_F(CalendarTest, TheGridFollowsTheLocale)
 {
-    const auto restore = qScopeGuard([former = QLocale()] { QLocale::setDefault(former); });
     const std::tuple<const char*, QString, QString, QDate> cases[] = {
         {"en_US", "Su", "February 2026", {2026, 2, 1}},
         {"de_DE", "Mo", "Februar 2026", {2026, 1, 26}},
