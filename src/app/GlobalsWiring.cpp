@@ -19,6 +19,7 @@ void GlobalsWiring::OnWake()
     Wire(globals.Options);
     Wire(globals.Settings);
     Wire(globals.Keycloak);
+    globals.Keycloak->Configure(Configuration::Identity());
     Wire(globals.GraphQL);
     globals.GraphQL->config = Configuration::Backend();
 }

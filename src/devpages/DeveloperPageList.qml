@@ -26,6 +26,7 @@ ListModel {
     ListElement { title: "GraphQL subscription"; file: "GraphQLSubscriptionPage"; needsSignIn: false }
 
     // Sign-in
+    ListElement { title: "Sign-in demo"; file: "SignInDemo"; needsSignIn: false }
 
     // Organizations, facilities and sensors
 

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tillora.DevPages
 import Tillora.Runtime
 import Tillora.Toolkit
 
@@ -8,13 +9,24 @@ Panel {
     id: root
 
     function open(title: string, file: string, needsSignIn: bool) {
-        page.setSource(file + ".qml", { title: title });
+        gate.show = () => page.setSource(file + ".qml", { title: title });
+        if (needsSignIn)
+            gate.Pass();
+        else
+            gate.show();
     }
 
     anchors.fill: parent
 
+    SignInGate {
+        id: gate
+
+        property var show
+
+        onOpened: show()
+    }
     Page {
-        active: page.status !== Loader.Ready
+        active: page.status !== Loader.Ready && !gate.waiting
 
         PageHeader { title: "Developer pages"; canGoBack: false }
         ScrollView {

@@ -18,7 +18,7 @@ Panel {
     OptionsManager {}
     SettingsManager {}
     GraphQLManager {}
-    SignIn {}
+    SignIn { toolbar: LoginToolbar {} }
 
     ConfigSceneLogic {
         id: startUp

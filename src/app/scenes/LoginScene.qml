@@ -1,7 +1,10 @@
 import QtQuick
 import Tillora.Runtime
+import Tillora.Session
 import Tillora.Toolkit
 
 Panel {
     z: Theme.layerLogin
+
+    LoginScreen {}
 }

@@ -14,6 +14,7 @@ namespace Json = Engine::Json;
 
 Json::Value document;
 Config backend;
+IdentitySettings identity;
 
 Json::Value Find(Json::Value value, const QString& path)
 {
@@ -52,6 +53,7 @@ void Load(const QString& path)
     RequireAddress(root, "identity.baseUrl");
     for (const char* key : {"identity.realm", "identity.clientId", "identity.redirectUri"})
         RequireText(root, key);
+    const auto signIn = Json::Read<IdentitySettings>(root["identity"], "identity");
 
     const QString caFile = Find(root, "network.extraCaFile").ToString();
     if (!Engine::Tls::SetExtraCaFile(caFile.isEmpty() ? caFile : QFileInfo(path).dir().filePath(caFile)))
@@ -59,11 +61,17 @@ void Load(const QString& path)
 
     document = root;
     backend = config;
+    identity = signIn;
 }
 
 const Config& Backend()
 {
     return backend;
+}
+
+const IdentitySettings& Identity()
+{
+    return identity;
 }
 
 Engine::Json::Value At(const QString& path)

@@ -2,6 +2,7 @@
 
 #include "core/config/Config.h"
 #include "engine/json/Value.h"
+#include "identity/IdentitySettings.h"
 
 /// The configuration file, read once at start-up (see config/example.json).
 namespace Tillora::Configuration {
@@ -11,8 +12,9 @@ namespace Tillora::Configuration {
 void Load(const QString& path);
 
 const Config& Backend();
+const IdentitySettings& Identity();
 /// The value at a path such as "demo.modelUrl"; null when the file has none.
-/// Read a whole section with `Json::Read<T>(At("identity"), "identity")`.
+/// Read a whole section with `Json::Read<T>(At("demo"), "demo")`.
 Engine::Json::Value At(const QString& path);
 
 /// The one line that tells the user what is wrong with the file.

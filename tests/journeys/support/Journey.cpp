@@ -87,12 +87,17 @@ void Journey::QuitApp()
     app.reset();
 }
 
-void Journey::OpenDeveloperPage(const QString& title)
+void Journey::OpenDeveloperPage(const QString& title, const QString& login)
 {
     if (!app)
         StartApp({.developerPages = true});
     See("Developer pages");
+    const bool needsSignIn = See(title)->property("needsSignIn").toBool();
+    if (needsSignIn)
+        SignInQuietly(login);
     Tap(title);
+    if (needsSignIn)
+        WaitUntilSignedIn();
     SeeNo("Developer pages");
 }
 

@@ -22,8 +22,23 @@ public:
     void StartApp(const Tillora::Application::Options& options = {});
     /// The data folder stays, so starting again is a restart.
     void QuitApp();
-    /// Starts with the developer pages if need be, and opens that one.
-    void OpenDeveloperPage(const QString& title);
+    /// Starts with the developer pages if need be, and opens that one; as `login` if it needs a sign-in.
+    void OpenDeveloperPage(const QString& title, const QString& login = "owner");
+
+    /// Starts the app with a stored session of "owner", "worker" or "newcomer", and waits for its first screen.
+    /// No browser starts, so this is the quick way in.
+    void StartSignedIn(const QString& login = "owner");
+    /// What an earlier run would have left behind; for the next `StartApp`.
+    void StoreSession(const QString& login);
+    /// Types into the identity server's real page, and waits for the first screen.
+    void SignInOnLoginPage(const QString& login = "owner");
+    void SubmitLoginPage(const QString& login, const QString& password);
+    void SeeLoginPage();
+    /// Waits until the login page shows and this JavaScript holds in it.
+    void WaitOnLoginPage(const QString& condition);
+    /// The browser, while it shows.
+    QQuickItem* LoginPage() const;
+    void WaitUntilSignedIn();
 
     /// Waits until it is on screen, uncovered and at rest.
     QQuickItem* See(const QString& label);
@@ -85,6 +100,8 @@ protected:
     void TearDown() override;
 
 private:
+    /// Gives the running app tokens, unless it has some.
+    void SignInQuietly(const QString& login);
     QQuickItem* Reach(const QString& label, bool mustBeEnabled);
     QQuickItem* Uncovered(const QString& label, bool mustBeEnabled);
     void NoteToasts();

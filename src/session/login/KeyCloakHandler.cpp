@@ -1,0 +1,156 @@
+#include "session/login/KeyCloakHandler.h"
+
+#include "backend/GraphQLManager.h"
+#include "core/AppGlobals.h"
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "identity/KeycloakManager.h"
+#include "session/OrganizationLoading.h"
+#include "session/SceneHandler.h"
+#include "session/login/SessionStart.h"
+
+namespace Tillora {
+namespace {
+
+KeycloakManager& Keycloak()
+{
+    return *AppGlobals::Instance->Keycloak;
+}
+
+void Open(SceneName scene)
+{
+    Bus().SceneHandlerEvents.OpenSceneRequest.Raise(scene);
+}
+
+} // namespace
+
+void KeyCloakHandler::OnWake()
+{
+    ShowOfflinePanel(false);
+    KeycloakAuthEvents& events = *Keycloak().AuthEvents;
+    events.OnLoginSuccess.Add(this, &KeyCloakHandler::LoginSuccess);
+    events.OnLoginFailure.Add(this, &KeyCloakHandler::LoginFailure);
+    events.OnLogoutSuccess.Add(this, &KeyCloakHandler::LogoutSucess);
+    events.OnLogoutFailure.Add(this, &KeyCloakHandler::RequestLoginIfPostponed);
+    events.OnRefreshTokenSuccess.Add(this, &KeyCloakHandler::RefreshTokenSuccess);
+    events.OnRefreshTokenFailure.Add(this, &KeyCloakHandler::RequestLoginIfPostponed);
+}
+
+void KeyCloakHandler::OnEnable()
+{
+    RequestLogin();
+}
+
+void KeyCloakHandler::RequestLogin()
+{
+    const KeycloakAuthManager& auth = *Keycloak().AuthManager;
+    loginPostponed = auth.RefreshingTokenInProgress() || auth.LogoutIsInProgress();
+    if (!loginPostponed)
+        Keycloak().AuthEvents->OnLogInRequest.Raise();
+}
+
+void KeyCloakHandler::RequestLoginIfPostponed()
+{
+    if (loginPostponed)
+        RequestLogin();
+}
+
+void KeyCloakHandler::LoginSuccess(const KeycloakCredentials& credentials)
+{
+    waitForLogin.Stop();
+    ShowOfflinePanel(false);
+    Data().ClearSession(); // an answer for the previous user may have come in after their log-out
+    SessionStart::InitializeAuthWithCredentials(credentials);
+    Retry();
+}
+
+void KeyCloakHandler::Retry()
+{
+    sessionStart.Stop();
+    sessionStart = StartRoutine(StartSession());
+}
+
+void KeyCloakHandler::LogOut()
+{
+    Keycloak().AuthEvents->OnLogOutRequest.Raise();
+}
+
+Routine KeyCloakHandler::StartSession()
+{
+    Set(stage, Stage::Loading);
+    const auto answer = co_await SessionStart::RetrieveOrganizations();
+    if (Keycloak().AuthManager->LogoutIsInProgress()) {
+        Set(stage, Stage::LoadFailed);
+        co_return;
+    }
+
+    if (!answer || answer->Organizations.empty()) {
+        co_await SwitchTo(SceneName::CreateJoinOrganizationScene);
+    } else {
+        SessionStart::ChooseOrganization(answer->Organizations);
+        const auto related = co_await SessionStart::RequestOrganizationRelatedData();
+        if (!related) {
+            Set(stage, Stage::LoadFailed);
+            co_return;
+        }
+        Bus().OrganizationEvents.OnOrganizationRelatedDataLoaded.Raise(*related);
+        StoreRelatedData(*related);
+        Data().Devices = co_await SessionStart::RequestOrganizationDevices(Data().currentOrganization->Id);
+        Open(SceneName::OrganizationScene);
+    }
+    Open(SceneName::OverlayScene);
+    Set(stage, Stage::Started);
+}
+
+void KeyCloakHandler::LoginFailure()
+{
+    ShowOfflinePanel(true);
+    Log::Info("LOGIN FAILED RETRYING");
+    waitForLogin.Stop();
+    waitForLogin = StartRoutine(WaitForLoginRoutine());
+}
+
+Routine KeyCloakHandler::WaitForLoginRoutine()
+{
+    co_await Seconds(1);
+    Log::Info("NEW LOG IN REQUEST");
+    RequestLogin();
+}
+
+void KeyCloakHandler::RefreshTokenSuccess(const KeycloakCredentials& credentials)
+{
+    SessionStart::InitializeAuthWithCredentials(credentials);
+    RequestLoginIfPostponed();
+}
+
+Async<> KeyCloakHandler::LogoutSucess()
+{
+    Log::Info("Logout Success");
+    StopAllRoutines();
+    Gateway().ClearConnection();
+    Bus().SceneHandlerEvents.OpenConfigBackground.Raise();
+    co_await AppGlobals::Instance->SceneHandler->UnloadAllScenes();
+    Data().ClearSession();
+    Open(SceneName::LoadingNotificationScene);
+    Open(SceneName::LoginScene);
+}
+
+void KeyCloakHandler::ShowOfflinePanel(bool shown)
+{
+    if (noInternetConnectionPanel)
+        noInternetConnectionPanel->SetActive(shown);
+    if (!shown)
+        turning.Stop();
+    else if (!turning)
+        turning = StartRoutine(TurnIcon());
+}
+
+Routine KeyCloakHandler::TurnIcon()
+{
+    while (rotatingIcon) {
+        rotatingIcon->setRotation(std::fmod(rotatingIcon->rotation() - rotationSpeed * Clock::DeltaTime(), 360));
+        co_await NextFrame();
+    }
+}
+
+} // namespace Tillora

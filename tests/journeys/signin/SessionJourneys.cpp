@@ -1,0 +1,130 @@
+#include "SignInJourney.h"
+#include "backend/requests/OrganizationRequests.h"
+#include "engine/device/Preferences.h"
+#include "session/OrganizationLoading.h"
+
+using namespace Tillora;
+
+TEST_F(SignInJourney, RequestsThatMeetAnExpiredTokenShareOneRefresh)
+{
+    StartSignedIn();
+    const QString expired = Data().Auth.AccessToken();
+    sandbox.ExpireTokens();
+    sandbox.ClearRequests();
+    sandbox.AddFault({.operation = "refresh_token", .hold = true});
+
+    const std::array sent{OrganizationRequests::OrganizationMembers(), OrganizationRequests::OrganizationMembers(),
+                          OrganizationRequests::OrganizationMembers()};
+    WaitUntil("all to be turned down", [this] { return log.Lines().filter("Assuming expired token").size() >= 3; });
+    WaitForRequest("refresh_token");
+    sandbox.Release();
+    WaitUntil("the answers",
+              [&] { return std::ranges::all_of(sent, [](const auto& answer) { return answer.IsDone(); }); });
+
+    for (const auto& answer : sent)
+        EXPECT_TRUE(answer.Result().IsSuccess);
+    EXPECT_EQ(sandbox.Requests("refresh_token").size(), 1u);
+    const auto repeated = WaitForRequest("Members", 6);
+    EXPECT_NE(repeated.Header("authorization"), expired);
+    EXPECT_EQ(repeated.Header("organization"), GreenValley);
+}
+
+TEST_F(SignInJourney, ARejectedRefreshTokenLeadsToTheLoginPageEvenIfTheLogOutFails)
+{
+    StartSignedIn();
+    sandbox.ExpireTokens(true);
+    sandbox.AddFault({.operation = "logout", .status = 500});
+
+    const auto sent = OrganizationRequests::OrganizationMembers();
+    SeeLoginPage();
+
+    EXPECT_FALSE(sent.Result().IsSuccess);
+    EXPECT_FALSE(IsOpen(SceneName::OverlayScene));
+    EXPECT_FALSE(Engine::Preferences::HasKey("refreshToken"));
+}
+
+TEST_F(SignInJourney, ASlowResumeEndsInTheSession)
+{
+    StoreSession("worker");
+    sandbox.AddFault({.operation = "refresh_token", .hold = true});
+    StartApp();
+    See("Signing in…");
+
+    WaitForRequest("refresh_token");
+    sandbox.Release();
+    WaitUntilSignedIn();
+    EXPECT_EQ(SignedInUser(), "worker");
+    EXPECT_FALSE(log.Contains("Authorization URL"));
+}
+
+TEST_F(SignInJourney, ASlowResumeThatFailsEndsOnTheLoginPage)
+{
+    for (const int status : {503, 400}) {
+        StoreSession("worker");
+        sandbox.ClearRequests();
+        sandbox.AddFault({.operation = "refresh_token", .hold = true, .status = status});
+        sandbox.AddFault({.operation = "logout", .status = 503});
+        StartApp();
+        See("Signing in…");
+
+        WaitForRequest("refresh_token");
+        sandbox.Release();
+        SeeLoginPage();
+        EXPECT_EQ(Engine::Preferences::HasKey("refreshToken"), status == 503);
+        QuitApp();
+    }
+}
+
+TEST_F(SignInJourney, OpensTheLastOrganizationOrElseTheFirst)
+{
+    for (const auto& [stored, expected] : {std::pair{Hillside, Hillside}, {"a deleted one", GreenValley}}) {
+        Engine::Preferences::SetString(LastOrganizationIdKey, stored);
+        StartSignedIn();
+        EXPECT_EQ(Data().currentOrganization->Id, expected);
+        EXPECT_EQ(WaitForRequest("OrganizationRelatedData").Header("organization"), expected);
+        QuitApp();
+    }
+}
+
+TEST_F(SignInJourney, OffersARetryWhenTheOrganizationsDataFailsAndDoesWithoutDevices)
+{
+    StoreSession("owner");
+    sandbox.AddFault({.operation = "OrganizationRelatedData", .status = 500});
+    sandbox.AddFault({.operation = "Devices", .drop = true});
+    StartApp();
+    See("Your farm could not be loaded");
+    Screenshot("login-load-failed");
+    EXPECT_EQ(TakeToasts().size(), 1);
+    EXPECT_FALSE(IsOpen(SceneName::OrganizationScene));
+
+    Tap("Try again");
+    WaitUntilSignedIn();
+    EXPECT_TRUE(IsOpen(SceneName::OrganizationScene));
+    EXPECT_TRUE(Data().Devices.empty());
+}
+
+TEST_F(SignInJourney, AFailedOrganizationListLeadsToCreatingOrJoining)
+{
+    sandbox.AddFault({.operation = "Organizations", .status = 500});
+    StartSignedIn();
+
+    EXPECT_EQ(TakeToasts().size(), 1);
+    EXPECT_TRUE(IsOpen(SceneName::CreateJoinOrganizationScene));
+}
+
+TEST_F(SignInJourney, ALogOutDuringTheSessionStartOpensNothing)
+{
+    StoreSession("owner");
+    sandbox.AddFault({.operation = "OrganizationRelatedData", .hold = true});
+    StartApp();
+    WaitForRequest("OrganizationRelatedData");
+
+    Keycloak().AuthEvents->OnLogOutRequest.Raise();
+    SeeLoginPage();
+    sandbox.Release();
+    WaitUntil("the late answer", [this] { return log.Contains("RETRIEVED ORGANIZATION DATA"); });
+    SeeLoginPage();
+
+    EXPECT_FALSE(IsOpen(SceneName::OrganizationScene));
+    EXPECT_TRUE(Data().OrganizationRelatedData.Members.empty());
+}
