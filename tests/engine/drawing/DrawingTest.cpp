@@ -5,11 +5,13 @@
 #include "engine/scene3d/drawing/TextLabel.h"
 #include "engine/scene3d/view/SceneView.h"
 #include "support/RuntimeTest.h"
+#include "support/VirtualDisplay.h"
 
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickWindow>
 #include <QTest>
+#include <QThread>
 
 using namespace Engine;
 using enum Primitive::Shape;
@@ -238,6 +240,27 @@ TEST_F(Drawing, EachCameraSeesItsLayersAlsoOffScreen)
     EXPECT_TRUE(Await(late).isNull());
 }
 
+TEST_F(Drawing, AViewCanGoWhileItIsBeingDrawn)
+{
+    for (int index = 0; index < 20; ++index)
+        Add(Sphere, Qt::red, {});
+    Draw();
+    std::atomic<bool> drawing = false;
+    std::atomic<bool> gone = false;
+    const auto hold = QObject::connect(&window, &QQuickWindow::beforeRendering, [&] {
+        drawing = true;
+        if (QThread::currentThread() != qApp->thread())
+            gone.wait(false);
+    });
+    view->GetCamera()->SetFieldOfView(50);
+    ASSERT_TRUE(WaitUntil([&] { return drawing.load(); }));
+    delete view.Get();
+    gone = true;
+    gone.notify_all();
+    EXPECT_THAT(window.grabWindow().pixelColor(150, 150), LooksLike(Qt::white));
+    QObject::disconnect(hold);
+}
+
 TEST_F(Drawing, TheViewFeedsWhatNoControlTook)
 {
     QTest::mouseClick(&window, Qt::LeftButton, {}, {20, 20});
@@ -275,6 +298,8 @@ TEST_F(Drawing, TheViewFeedsWhatNoControlTook)
 int main(int argc, char** argv)
 {
     testing::InitGoogleMock(&argc, argv);
+    const Testing::VirtualDisplay display;
+    qputenv("QSG_RENDER_LOOP", "threaded"); // as on a device
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }

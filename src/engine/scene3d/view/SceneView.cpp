@@ -32,7 +32,14 @@ SceneView::SceneView(QQuickItem* parent)
 
 SceneView::~SceneView()
 {
-    disconnect(this, nullptr, this, nullptr);
+    disconnect(this, &QQuickItem::visibleChanged, nullptr, nullptr);
+    if (!viewport || !lastWindow)
+        return;
+    // Qt frees a viewport's scene at once, under the render thread that may still be drawing it. So the window keeps
+    // it until that thread has let go.
+    viewport->setParentItem(nullptr);
+    viewport->setParent(lastWindow);
+    connect(lastWindow, &QQuickWindow::afterSynchronizing, viewport, &QObject::deleteLater, Qt::QueuedConnection);
 }
 
 void SceneView::componentComplete()
@@ -97,6 +104,7 @@ void SceneView::Refresh()
 
 void SceneView::updatePolish()
 {
+    lastWindow = window();
     if (!batcher)
         return;
     const bool sees = camera && camera->IsActiveAndEnabled() && camera->GetTransform();

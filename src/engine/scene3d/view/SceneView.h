@@ -2,6 +2,7 @@
 
 #include "engine/scene3d/Camera.h"
 
+#include <QPointer>
 #include <QQuickItem>
 
 namespace Engine {
@@ -63,6 +64,7 @@ private:
     bool interactive = true;
     int captures = 0;
     QQuickItem* viewport = nullptr;
+    QPointer<QQuickWindow> lastWindow;
     std::unique_ptr<Batcher> batcher;
 };
 
