@@ -7,6 +7,7 @@
 #include "core/settings/OptionsManager.h"
 #include "core/settings/SettingsManager.h"
 #include "identity/KeycloakManager.h"
+#include "session/OrganizationSessionManager.h"
 #include "session/SceneHandler.h"
 
 namespace Tillora {
@@ -20,6 +21,7 @@ void GlobalsWiring::OnWake()
     Wire(globals.Settings);
     Wire(globals.Keycloak);
     globals.Keycloak->Configure(Configuration::Identity());
+    Wire(globals.OrganizationSessionManager);
     Wire(globals.GraphQL);
     globals.GraphQL->config = Configuration::Backend();
 }

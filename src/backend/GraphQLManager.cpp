@@ -56,7 +56,11 @@ void GraphQLManager::ClearConnection()
 
 void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
 {
-    if (Connection)
+    if (!Connection)
+        return;
+    if (organizationId.isEmpty())
+        Connection->RemoveHeader("Organization");
+    else
         Connection->AddHeader("Organization", organizationId);
 }
 

@@ -18,6 +18,7 @@ Panel {
     OptionsManager {}
     SettingsManager {}
     GraphQLManager {}
+    OrganizationSessionManager {}
     SignIn { toolbar: LoginToolbar {} }
 
     ConfigSceneLogic {

@@ -1,7 +1,14 @@
 import QtQuick
+import Tillora.Organizations
 import Tillora.Runtime
 import Tillora.Toolkit
 
 Panel {
     z: Theme.layerContent
+
+    CreateOrganizationScenePanelManager { createOrganizationPage: create.logic; inviteOrganizationMembersPage: invite.logic }
+
+    CreateOrganizationView { id: create; logic.joinOrganizationPage: join.logic }
+    JoinOrganizationView { id: join }
+    InviteMembersView { id: invite }
 }

@@ -89,6 +89,12 @@ std::shared_ptr<Timeline> Timeline::Play()
     return timeline;
 }
 
+void Timeline::KillAll()
+{
+    for (const auto& timeline : Living())
+        timeline->Kill();
+}
+
 void Timeline::KillAllOf(const Lifetime& target)
 {
     for (const auto& timeline : Living()) {

@@ -13,6 +13,7 @@ struct Timeline : std::enable_shared_from_this<Timeline> {
 
     /// A new timeline that the clock plays, unless a sequence takes it in.
     static std::shared_ptr<Timeline> Play();
+    static void KillAll();
     static void KillAllOf(const Lifetime& target);
 
     double TotalDuration() const;

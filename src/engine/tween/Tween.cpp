@@ -26,6 +26,11 @@ Tween Tween::Property(QObject* target, const char* property, const QVariant& to,
         [target, name](const QVariant& value) { target->setProperty(name, value); }, to, seconds);
 }
 
+void Tween::KillAll()
+{
+    Detail::Timeline::KillAll();
+}
+
 void Tween::KillAllOf(const Lifetime& target)
 {
     Detail::Timeline::KillAllOf(target);

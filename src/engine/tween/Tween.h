@@ -41,6 +41,9 @@ public:
         KillAllOf(Lifetime::Of(target));
     }
 
+    /// Kills every tween and sequence there is.
+    static void KillAll();
+
     /// The default is out-quad.
     const Tween& SetEase(const QEasingCurve& ease) const;
     const Tween& SetDelay(double seconds) const;

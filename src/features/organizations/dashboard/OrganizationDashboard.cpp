@@ -1,0 +1,144 @@
+#include "features/organizations/dashboard/OrganizationDashboard.h"
+
+#include "backend/RequestFailure.h"
+#include "backend/requests/ProjectDashboardRequests.h"
+#include "backend/requests/ProjectRequests.h"
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "engine/tween/Tween.h"
+#include "features/facilities/cards/FacilityCardOutline.h"
+#include "session/SceneHandler.h"
+#include "toolkit/Feedback.h"
+
+namespace Tillora {
+
+void OrganizationDashboard::OnEnable()
+{
+    Listen(memberListViewManager->OnListViewOpened, &OrganizationDashboard::InitializeMemberData);
+    Listen(memberListViewManager->OnDataSelected, &OrganizationDashboard::HandleMemberSelected);
+    Listen(Bus().SceneHandlerEvents.RefreshScene, &OrganizationDashboard::CheckRefreshScene);
+    Listen(Bus().OverlayEvents.OnWorkerViewModeChanged, &OrganizationDashboard::OnWorkerViewModeChanged);
+    Listen(Bus().OrganizationEvents.OnRequestFacilityDashboard, &OrganizationDashboard::HandleRequestFacilityDashboard);
+    OnWorkerViewModeChanged(Data().IsWorkerViewMode);
+}
+
+void OrganizationDashboard::InitializeOrganizationPage()
+{
+    HideLoading();
+    const auto& data = Data();
+    if (!data.currentOrganization)
+        return;
+    OrganizationData& organization = *data.currentOrganization;
+    if (!shownOrganizationId.isEmpty() && shownOrganizationId != organization.Id)
+        DropPreviousOrganization();
+    shownOrganizationId = organization.Id;
+
+    Display(organization);
+    Set(description, organization.Description);
+    Set(isPublic, organization.IsPublic);
+    Set(organizationMemberTxt, QString::number(data.OrganizationRelatedData.Members.size()));
+    Set(organizationTasksNumberTxt, QString::number(data.OrganizationRelatedData.TasksCount));
+    Set(isOwner, data.IsUserOwnerOfOrganization());
+    Set(tasksPanelButton, !data.IsWorkerViewMode);
+    Set(createFacilityButton, false);
+    RetrieveProjects();
+}
+
+/// What still shows the organization before would now send its changes to the new one.
+void OrganizationDashboard::DropPreviousOrganization()
+{
+    editOrganizationPanel->SetNodeActive(false);
+    emptyStateCardLogic->SetNodeActive(false);
+    facilityCardContainer.Clear();
+}
+
+void OrganizationDashboard::CheckRefreshScene(SceneName scene)
+{
+    if (scene != SceneName::OrganizationScene)
+        return;
+    Log::Info("Refreshing Organization Scene");
+    InitializeOrganizationPage();
+}
+
+void OrganizationDashboard::OnWorkerViewModeChanged(bool isWorkerViewMode)
+{
+    Set(tasksPanelButton, !isWorkerViewMode);
+    Set(createFacilityButton, !isWorkerViewMode);
+}
+
+void OrganizationDashboard::OpenTasksPanel() const
+{
+    Engine::Tween::KillAll();
+    SwitchTo(SceneName::TaskScene);
+}
+
+void OrganizationDashboard::UpdateOrganization() const
+{
+    editOrganizationPanel->SetNodeActive(true);
+    editOrganizationPanel->Setup(Data().currentOrganization);
+}
+
+Async<> OrganizationDashboard::RetrieveProjects()
+{
+    const int load = ++facilityLoads;
+    ShowLoading();
+    const auto result = co_await ProjectRequests().RetrieveProjects({});
+    if (IsDestroyed() || load != facilityLoads || !Accepted(result, {.logPrefix = "Failed to retrieve projects: "}))
+        co_return;
+
+    const auto projects = result.ResponseData->Projects.value_or(Paginatable<ProjectData>()).Items;
+    Log::Info("Successfully retrieved {0} projects.", projects.size());
+    SetupProjectUI(projects);
+    HideLoading();
+}
+
+void OrganizationDashboard::SetupProjectUI(const std::vector<ProjectData>& projects)
+{
+    Data().OrganizationRelatedData.Projects = projects;
+    Log::Info("Setting up {0} projects.", projects.size());
+    emptyStateCardLogic->Setup("List is empty", "No projects found.");
+    emptyStateCardLogic->SetNodeActive(projects.empty());
+    facilityCardContainer.Reset([&] {
+        for (const ProjectData& project : projects) {
+            auto* card = facilityCardContainer.Add<FacilityCardOutline>();
+            card->Setup(project);
+            card->facilityCardOutlineButton.Add(this, [this, project] { RetrieveProjectDetails(project, false); });
+        }
+    });
+}
+
+Async<> OrganizationDashboard::RetrieveProjectDetails(ProjectData project, [[maybe_unused]] bool openTaskTab)
+{
+    ShowLoading();
+    const auto result = co_await ProjectDashboardRequests().RetrieveProjectDashboard({
+        .projectFilter = {.projectID = project.Id},
+        .layersFilter = {.projectId = project.Id},
+        .groupsFilter = {.projectId = project.Id},
+        .projectId = project.Id,
+    });
+    if (IsDestroyed() || !Accepted(result, &ProjectDashboardResponseData::Project))
+        co_return;
+    Log::Info("Successfully retrieved project dashboard: {0}", project.Name);
+    Log::Info("[ProjectDashboard] Project ID: {0}", project.Id);
+
+    const auto& answer = *result.ResponseData;
+    auto& data = Data();
+    data.CurrentProjectDetails = answer.Project;
+    data.CurrentProjectLayers = answer.Layers.Items;
+    data.CurrentProjectIfcTypeGroups = answer.IfcTypeGroups.Items;
+    data.CurrentProjectIfcTypeSummaries = answer.ProjectIFCTypes.TypeSummaries;
+    data.CurrentProjectDevices = answer.Devices;
+
+    HideLoading();
+}
+
+void OrganizationDashboard::HandleRequestFacilityDashboard(const QString& projectId, bool openTaskTab)
+{
+    const auto& projects = Data().OrganizationRelatedData.Projects;
+    const auto found = std::ranges::find(projects, projectId, &ProjectData::Id);
+    if (found == projects.end())
+        return Log::Warning("[OrganizationDashboard] Project with ID {0} not found in cache.", projectId);
+    RetrieveProjectDetails(*found, openTaskTab);
+}
+
+} // namespace Tillora

@@ -1,0 +1,84 @@
+#include "features/organizations/joining/JoinOrganizationPageLogic.h"
+
+#include "backend/RequestFailure.h"
+#include "backend/requests/OrganizationRequests.h"
+#include "core/DataManager.h"
+#include "session/OrganizationSessionManager.h"
+#include "session/SceneHandler.h"
+#include "toolkit/Feedback.h"
+
+namespace Tillora {
+namespace {
+
+FailureReport ReportOf(const GraphQLOutcome& outcome)
+{
+    if (outcome.IsNetworkError())
+        return {};
+    const QString& message = outcome.ErrorMessage;
+    return {.title = "Join Failed",
+            .text = message.isEmpty() ? "An unknown error occurred while trying to join." : message,
+            .alwaysNotify = true};
+}
+
+} // namespace
+
+void JoinOrganizationPageLogic::Setup(const std::vector<std::shared_ptr<OrganizationData>>& publicOrganizations)
+{
+    cardContainer.Reset([&] {
+        for (const auto& organization : publicOrganizations)
+            AddCard(organization);
+    });
+    emptyStateCardLogic->Setup("List is empty",
+                               publicOrganizations.empty()
+                                   ? "No available public organizations found."
+                                   : "You are already a member of all available organizations.");
+    emptyStateCardLogic->SetNodeActive(cardContainer.IsEmpty());
+}
+
+void JoinOrganizationPageLogic::AddCard(const std::shared_ptr<OrganizationData>& organization)
+{
+    if (!organization)
+        return Log::Error("OrganizationData is null.");
+    if (Data().OrganizationExists(organization->Id))
+        return;
+    auto* card = cardContainer.Add<PublicOrganizationCardLogic>();
+    card->Setup(*organization);
+    card->joinButton.Add(this, [this, id = organization->Id] { JoinOrganization(id); });
+}
+
+void JoinOrganizationPageLogic::GoBack()
+{
+    SetNodeActive(false);
+    cardContainer.Clear();
+}
+
+Async<> JoinOrganizationPageLogic::JoinOrganization(QString organizationId)
+{
+    ShowLoading();
+    try {
+        co_await JoinAndEnter(organizationId);
+    } catch (const std::exception& error) {
+        Log::Error("An exception occurred while joining organization: {0}", error.what());
+        NotifyNegative("Error", "An unexpected error occurred. Please try again.");
+    }
+    HideLoading();
+}
+
+Async<> JoinOrganizationPageLogic::JoinAndEnter(QString organizationId)
+{
+    const auto result = co_await OrganizationRequests().JoinPublicOrganization(organizationId);
+    if (!Accepted(result, &JoinOrganizationResponseData::JoinedOrganization, ReportOf(result)))
+        co_return;
+    Log::Info("Successfully joined organization: (ID: {0})", organizationId);
+    NotifyPositive("Success", "You have successfully joined the organization.");
+
+    if (!co_await OrganizationSession().SwitchAndReloadOrganizationAsync(organizationId)) {
+        co_return NotifyNegative(
+            "Error", "Could not initialize your session in the new organization. Please try logging in again.");
+    }
+    Log::Info("Session switched successfully. Navigating to the app...");
+    RefreshOverlayScene();
+    co_await SwitchTo(SceneName::OrganizationScene);
+}
+
+} // namespace Tillora

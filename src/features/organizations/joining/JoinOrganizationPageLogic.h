@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/widgets/CardModel.h"
+#include "features/shell/OrganizationDisplay.h"
+#include "toolkit/feedback/EmptyStateCardLogic.h"
+
+namespace Tillora {
+
+class PublicOrganizationCardLogic : public Tillora::OrganizationDisplay {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void Setup(OrganizationData& organization) { Display(organization); }
+    Q_INVOKABLE void Join() const { joinButton.Raise(); }
+
+    Event<> joinButton;
+};
+
+/// Lists the public organizations that the user is not in yet, and joins one with a single tap.
+class JoinOrganizationPageLogic : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Engine::CardModel* cardContainer READ Cards CONSTANT)
+    Q_PROPERTY(Tillora::EmptyStateCardLogic* emptyStateCardLogic MEMBER emptyStateCardLogic)
+
+public:
+    void Setup(const std::vector<std::shared_ptr<OrganizationData>>& publicOrganizations);
+    Q_INVOKABLE void GoBack();
+    Engine::CardModel* Cards() { return &cardContainer; }
+
+    Ref<EmptyStateCardLogic> emptyStateCardLogic;
+
+private:
+    void AddCard(const std::shared_ptr<OrganizationData>& organization);
+    Async<> JoinOrganization(QString organizationId);
+    static Async<> JoinAndEnter(QString organizationId);
+
+    Engine::CardModel cardContainer{this};
+};
+
+} // namespace Tillora

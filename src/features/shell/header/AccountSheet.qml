@@ -1,0 +1,19 @@
+import QtQuick
+import Tillora.Toolkit
+
+Sheet {
+    id: root
+
+    function open() {
+        show(page);
+    }
+
+    SheetPage {
+        id: page
+        title: "Your account"
+
+        ActionRow { iconName: "person"; text: "Profile"; description: "Your name and address"; ButtonProfile {} }
+        ActionRow { iconName: "tune"; text: "Settings"; description: "Normal view or worker view"; ButtonSettings {} }
+        ActionRow { iconName: "logout"; text: "Log out"; destructive: true; ButtonLogout {} }
+    }
+}

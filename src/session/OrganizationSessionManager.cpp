@@ -1,0 +1,174 @@
+#include "session/OrganizationSessionManager.h"
+
+#include "backend/GraphQLManager.h"
+#include "backend/requests/OrganizationRequests.h"
+#include "core/AppGlobals.h"
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "engine/device/Preferences.h"
+#include "session/login/SessionStart.h"
+
+namespace Tillora {
+namespace {
+
+using OrganizationPtr = std::shared_ptr<OrganizationData>;
+
+OrganizationPtr FindOrganization(const QString& id)
+{
+    const auto& all = Data().organizations;
+    const auto found = std::ranges::find_if(all, [&](const OrganizationPtr& each) { return each && each->Id == id; });
+    return found == all.end() ? nullptr : *found;
+}
+
+/// The store, the header and the next sign-in follow together; with null, to no organization.
+void MakeCurrent(OrganizationPtr organization)
+{
+    Data().currentOrganization = std::move(organization);
+    const QString id = CurrentOrganizationId();
+    Gateway().SetOrganizationHeader(id);
+    Engine::Preferences::SetString(LastOrganizationIdKey, id);
+    Engine::Preferences::Save();
+}
+
+/// A log-out while a request was under way leaves its answer nobody to belong to.
+bool IsStillSignedIn(const QString& userId)
+{
+    return Data().UserData.User.Id == userId;
+}
+
+} // namespace
+
+Async<bool> OrganizationSessionManager::SwitchAndReloadOrganizationAsync(QString organizationId)
+{
+    if (organizationId.isEmpty()) {
+        Log::Error("Organization ID cannot be null or empty.");
+        co_return false;
+    }
+    if (!co_await RefreshTokenAndInitializeAsync()) {
+        Log::Error("Failed to refresh token after organization change.");
+        co_return false;
+    }
+    co_return co_await LoadOrganizationDataAsync(organizationId);
+}
+
+Async<bool> OrganizationSessionManager::LoadOrganizationDataAsync(QString currentOrganizationId)
+{
+    Gateway().SetOrganizationHeader(currentOrganizationId);
+    Log::Info("Setting organization header to: {0}", currentOrganizationId);
+
+    const auto list = co_await RetrieveOrganizations();
+    if (list)
+        Data().organizations = list->Organizations;
+    const OrganizationPtr target = list ? FindOrganization(currentOrganizationId) : nullptr;
+    if (target && co_await EnterOrganization(target))
+        co_return true;
+
+    Log::Error("The organization {0} could not be loaded.", currentOrganizationId);
+    Gateway().SetOrganizationHeader(CurrentOrganizationId());
+    if (list)
+        RefreshOverlayScene();
+    co_return false;
+}
+
+Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organization)
+{
+    const QString userId = Data().UserData.User.Id;
+    const QString previousId = CurrentOrganizationId();
+    // Before the request: a connection that a token refresh builds meanwhile takes its header from the store.
+    MakeCurrent(std::move(organization));
+
+    const auto related = co_await RequestOrganizationRelatedData();
+    if (!IsStillSignedIn(userId))
+        co_return false;
+    if (!related) {
+        if (const auto previous = FindOrganization(previousId))
+            MakeCurrent(previous);
+        else
+            Data().OrganizationRelatedData = {};
+        co_return false;
+    }
+    StoreRelatedData(*related);
+
+    const DeviceList devices = co_await SessionStart::RequestOrganizationDevices(CurrentOrganizationId());
+    if (!IsStillSignedIn(userId))
+        co_return false;
+    Data().Devices = devices;
+    co_return true;
+}
+
+Async<bool> OrganizationSessionManager::RefreshOrganizationList()
+{
+    Log::Info("Attempting to refresh organization list...");
+    const auto list = co_await RetrieveOrganizations();
+    if (!list) {
+        Log::Error("Failed to refresh the organization list. The response was null.");
+        co_return false;
+    }
+    Data().organizations = list->Organizations;
+    Log::Info("Organization list refreshed successfully.");
+
+    if (const auto fresh = FindOrganization(CurrentOrganizationId())) {
+        MakeCurrent(fresh);
+        Log::Info("Current organization data for '{0}' has been updated.", fresh->Id);
+    }
+    RefreshOverlayScene();
+    co_return true;
+}
+
+void OrganizationSessionManager::ForgetCurrentOrganization()
+{
+    auto& data = Data();
+    const QString id = CurrentOrganizationId();
+    Log::Info("Removing organization from data {0}", id);
+    data.OrganizationRelatedData = {};
+    data.Devices.clear();
+    std::erase_if(data.organizations, [&](const OrganizationPtr& each) { return !each || each->Id == id; });
+    MakeCurrent(data.IsNoOrganizations() ? nullptr : data.organizations.front());
+}
+
+Async<bool> OrganizationSessionManager::RefreshTokenAndInitializeAsync()
+{
+    return Gateway().HandleTokenRefresh();
+}
+
+Async<std::optional<RetrieveOrganizationsResponseData>> OrganizationSessionManager::RetrieveOrganizations()
+{
+    const QString userId = Data().UserData.User.Id;
+    const auto result = co_await OrganizationRequests().RetrieveOrganizations();
+    if (!result.IsSuccess || !IsStillSignedIn(userId)) {
+        Log::Error("Error retrieving organizations: {0}", result.ErrorMessage);
+        co_return std::nullopt;
+    }
+    Log::Info("RETRIEVED ORGANIZATIONS!");
+    co_return result.ResponseData;
+}
+
+Async<std::optional<OrganizationRelatedResponseData>> OrganizationSessionManager::RequestOrganizationRelatedData()
+{
+    const auto result = co_await OrganizationRequests().OrganizationRelatedData(RelatedDataParams());
+    if (!result.IsSuccess) {
+        Log::Error("Error retrieving organization data: {0}", result.ErrorMessage);
+        co_return std::nullopt;
+    }
+    Bus().OrganizationEvents.OnOrganizationRelatedDataLoaded.Raise(*result.ResponseData);
+    Log::Info("RETRIEVED ORGANIZATION DATA!");
+    co_return result.ResponseData;
+}
+
+OrganizationSessionManager& OrganizationSession()
+{
+    return *AppGlobals::Instance->OrganizationSessionManager;
+}
+
+QString CurrentOrganizationId()
+{
+    const auto& current = Data().currentOrganization;
+    return current ? current->Id : QString();
+}
+
+void RefreshOverlayScene()
+{
+    Bus().SceneHandlerEvents.RefreshScene.Raise(SceneName::OverlayScene);
+}
+
+} // namespace Tillora
