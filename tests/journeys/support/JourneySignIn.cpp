@@ -11,6 +11,23 @@ namespace Testing {
 
 using namespace Tillora;
 
+namespace {
+
+QQuickItem* VisibleBrowserIn(QQuickItem* item)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == "loginPage")
+        return item;
+    for (auto* child : item->childItems()) {
+        if (auto* browser = VisibleBrowserIn(child))
+            return browser;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 void Journey::StoreSession(const QString& login)
 {
     const auto tokens = Engine::Json::Read<KeycloakCredentials>(sandbox.SignIn(login));
@@ -44,9 +61,7 @@ void Journey::SignInQuietly(const QString& login)
 
 QQuickItem* Journey::LoginPage() const
 {
-    const auto browsers = Window()->findChildren<QQuickItem*>("loginPage");
-    const auto shown = std::ranges::find_if(browsers, &QQuickItem::isVisible);
-    return shown != browsers.end() ? *shown : nullptr;
+    return VisibleBrowserIn(Window()->contentItem());
 }
 
 void Journey::WaitOnLoginPage(const QString& condition)
