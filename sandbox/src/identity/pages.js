@@ -5,6 +5,10 @@ const style = readFileSync(new URL('pages.css', import.meta.url), 'utf8');
 const escaped = (text) => String(text).replace(/[&<>"']/g, (character) => `&#${character.charCodeAt(0)};`);
 const alert = (message) => `<p id="error" role="alert">${escaped(message)}</p>`;
 
+const leaf = (colour, turn, size) => `
+  <path transform="translate(60 96) rotate(${turn}) scale(${size}) translate(-24 -80)" fill="${colour}"
+        stroke="#0F1411" stroke-width="2" d="M24 80C-4 58 2 22 24 0C46 22 52 58 24 80ZV30"/>`;
+
 const page = (content) => `<!doctype html>
 <html lang="en">
 <head>
@@ -16,8 +20,9 @@ const page = (content) => `<!doctype html>
 </head>
 <body>
   <main>
-    <svg viewBox="0 0 64 64" aria-hidden="true">
-      <path d="M30 60V40C14 40 6 31 6 17c15 0 24 6 26 17C33 16 42 6 59 6c0 19-8 30-25 31v23z"/>
+    <svg viewBox="0 10 120 100" aria-hidden="true">
+      ${leaf('#3E9B4F', -52, 0.8)}${leaf('#A6E36E', 52, 0.8)}${leaf('#74D16B', 0, 1)}
+      <rect x="34" y="102" width="52" height="6" rx="3" fill="#A9B6AC"/>
     </svg>
     <h1>Tillora</h1>
     ${content}
