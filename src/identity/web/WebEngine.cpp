@@ -70,31 +70,40 @@ public:
         profile->setUrlRequestInterceptor(watcher);
 
         QQmlComponent file(engine, QUrl("qrc:/qt/qml/Tillora/Identity/WebPage.qml"));
-        page = file.createWithInitialProperties({
+        page = qobject_cast<QQuickItem*>(file.createWithInitialProperties({
             {"parent", QVariant::fromValue(options.area)},
             {"profile", QVariant::fromValue(profile.get())},
             {"watcher", QVariant::fromValue<QObject*>(watcher)},
             {"toolbar", QVariant::fromValue(options.toolbar)},
             {"fadeSeconds", options.fadeSeconds},
-        });
+        }));
         if (!page)
             throw std::runtime_error(file.errorString().toStdString());
         page->setParent(options.area);
         profile.release()->setParent(page); // the last child, so it goes after the browser that uses it
-        QObject::connect(page, SIGNAL(gone()), page, SLOT(deleteLater()));
     }
 
     ~View() override
     {
         if (watcher)
             watcher->listener = nullptr;
-        Invoke("dismiss");
+        if (!page)
+            return;
+        if (const bool fadingOut = page->isVisible() && !page->property("shown").toBool(); fadingOut)
+            QObject::connect(page, &QQuickItem::visibleChanged, page, &QObject::deleteLater);
+        else
+            page->deleteLater();
     }
 
     void Load(const QString& url) override { Set("url", QUrl(url)); }
-    void Stop() override { Invoke("stop"); }
     void Show() override { Set("shown", true); }
     void Hide() override { Set("shown", false); }
+
+    void Stop() override
+    {
+        if (page)
+            QMetaObject::invokeMethod(page, "stop");
+    }
 
 private:
     void Set(const char* property, const QVariant& value)
@@ -103,13 +112,7 @@ private:
             page->setProperty(property, value);
     }
 
-    void Invoke(const char* function)
-    {
-        if (page)
-            QMetaObject::invokeMethod(page, function);
-    }
-
-    QPointer<QObject> page;
+    QPointer<QQuickItem> page;
     QPointer<PageWatcher> watcher;
 };
 

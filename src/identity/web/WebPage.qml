@@ -12,19 +12,10 @@ ColumnLayout {
     required property real fadeSeconds
     property alias url: browser.url
     property bool shown: false
-    property bool dismissed: false
     readonly property int abortedError: -3
-
-    signal gone
 
     function stop() {
         browser.stop();
-    }
-
-    function dismiss() {
-        dismissed = true;
-        if (shown || !visible)
-            gone();
     }
 
     function report(load) {
@@ -47,8 +38,6 @@ ColumnLayout {
     onVisibleChanged: {
         if (visible)
             browser.forceActiveFocus();
-        else if (dismissed)
-            gone();
     }
 
     Behavior on opacity {

@@ -126,9 +126,11 @@ TEST_F(SignInJourney, TheDemoPageShowsEachResult)
     Tap("Close the login page");
     See("login operation canceled");
 
+    Keycloak().WebViewManager->animateShowHide = true;
     Tap("Log in");
     SubmitLoginPage("owner", sandbox.Password());
     See("LOGIN success!!!");
+    WaitUntil("the login page to fade out", [this] { return !LoginPage(); });
     Tap("Refresh token");
     See("RERESH TOKEN sucess!!!");
 
@@ -143,6 +145,22 @@ TEST_F(SignInJourney, TheDemoPageShowsEachResult)
     Tap("Back");
     See("Developer pages");
     EXPECT_FALSE(Keycloak().AuthManager->LoginIsInProgress());
+}
+
+TEST_F(SignInJourney, ADeveloperPageThatNeedsASessionSignsInFirst)
+{
+    StartApp({.developerPages = true});
+    See("Sign-in demo")->setProperty("needsSignIn", true);
+    Tap("Sign-in demo");
+    SignInOnLoginPage("worker");
+    See("No request yet.");
+    EXPECT_EQ(Data().currentOrganization->Id, GreenValley);
+
+    Tap("Back");
+    OpenDeveloperPage("Sign-in demo");
+    See("No request yet.");
+    EXPECT_EQ(SignedInUser(), "worker");
+    EXPECT_EQ(sandbox.Requests("authorization_code").size(), 1u);
 }
 
 using SignInTour = Testing::Journey;
