@@ -33,6 +33,9 @@ ListModel {
     // Tasks and the assistant
 
     // 3D and the model viewer
+    ListElement { title: "3D: a model"; file: "ModelPage"; needsSignIn: false }
+    ListElement { title: "3D: highlights and markers"; file: "HighlightsPage"; needsSignIn: false }
+    ListElement { title: "Procedure loader"; file: "ProcedureLoaderPage"; needsSignIn: true }
 
     // AR tracking
 

@@ -1,0 +1,20 @@
+import QtQuick
+import QtQuick.Layouts
+import Tillora.DevPages
+import Tillora.Toolkit
+
+GalleryPage {
+    ProcedureLoaderDemo { id: logic }
+
+    Button { text: "Load procedures"; enabled: !logic.busy; Layout.fillWidth: true; onClicked: logic.Load() }
+    Repeater {
+        model: logic.lines
+
+        Paragraph {
+            required property string modelData
+
+            text: modelData
+            Layout.fillWidth: true
+        }
+    }
+}
