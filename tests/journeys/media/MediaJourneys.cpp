@@ -2,6 +2,7 @@
 #include "core/EventBus.h"
 #include "journeys/support/Journey.h"
 #include "support/ScriptedFileDialogs.h"
+#include "toolkit/media/players/SmartStreamHandles.h"
 #include "toolkit/media/viewer/MediaViewerGlobalManager.h"
 
 #include <QProcess>
@@ -127,6 +128,22 @@ TEST_F(MediaViewer, MediaThatFailsSaysSoAndIsNeverTakenFromALocalFile)
     ASSERT_EQ(QProcess::execute("ffmpeg", {"-v", "error", "-f", "lavfi", "-i", "testsrc=d=1:s=64x48", file}), 0);
     viewer->OpenVideoViewer({.Optimized = "file://" + file}, 7);
     fails("The video could not be played.");
+}
+
+TEST_F(MediaViewer, ANewLoadEndsASeekAndAnEmptyPlayerHasNoProgress)
+{
+    const auto player = viewer->videoViewer;
+    Tap("Video");
+    See("Video picture");
+    player->PrepareForSeek();
+    ASSERT_TRUE(player->TrySeek(2) && player->IsSeeking());
+    player->LoadAndPlayVideo(dataFolder.filePath("missing.mp4"));
+    EXPECT_FALSE(player->IsSeeking());
+    SeeToast("Request Error");
+
+    auto* slider = viewer->videoPanel->GetComponent<SmartStreamProgressSlider>();
+    slider->PointerUp(0.5f);
+    EXPECT_EQ(slider->value, 0);
 }
 
 TEST_F(MediaViewer, DeleteActsOnTheAttachmentThatIsShown)
