@@ -58,12 +58,14 @@ Rectangle {
         spacing: Theme.spaceXS
 
         Destination {
+            id: organizationButton
             text: "Organization"
             iconName: "domain"
             destination: BottomNavBar.Organization
             onClicked: logic.OpenOrganizationScene()
         }
         Destination {
+            id: tasksButton
             text: "Tasks"
             iconName: "assignment"
             destination: BottomNavBar.Tasks
@@ -71,12 +73,14 @@ Rectangle {
             onClicked: logic.OpenTasksScene()
         }
         Destination {
+            id: arButton
             text: "AR"
             iconName: "view_in_ar"
             destination: BottomNavBar.AR
             onClicked: logic.OpenARScene()
         }
         Destination {
+            id: aiChatButton
             text: "AI Chat"
             iconName: "auto_awesome"
             destination: BottomNavBar.AIChat

@@ -25,7 +25,15 @@ Item {
             spins: false
             visible: picture.loading
 
-            NumberAnimation { target: spinner; property: "rotation"; from: 0; to: 360; duration: 4000; loops: Animation.Infinite; running: spinner.visible }
+            NumberAnimation {
+                target: spinner
+                property: "rotation"
+                from: 0
+                to: 360
+                duration: 4000
+                loops: Animation.Infinite
+                running: spinner.visible
+            }
         }
     }
 

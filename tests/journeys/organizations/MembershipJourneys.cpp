@@ -55,6 +55,36 @@ TEST_F(Membership, AFailedCreateKeepsTheFormAndTheSession)
     ExpectSessionIn(GreenValley);
 }
 
+TEST_F(Membership, AnIconFileThatIsBrokenOrGoneIsReported)
+{
+    StartSignedIn("newcomer");
+    Fill("Organization name", "Sunrise Acres");
+    Fill("Domain", "sunrise.example");
+    QFile broken(dataFolder.filePath("broken.png"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    dialogs.picks = {broken.fileName()};
+    Tap("Choose an icon");
+    EXPECT_EQ(SeeToast("Request Error"), "Image Upload Error");
+
+    broken.remove();
+    Tap("Create organization");
+    EXPECT_EQ(SeeToast("Request Error"), "Organization Creation Failed");
+    WaitUntilLoaded();
+    See("Sunrise Acres");
+}
+
+TEST_F(Membership, ARefusedTokenRefreshAfterJoiningEndsTheSession)
+{
+    StartSignedIn("newcomer");
+    Tap("Join an organization");
+    See("Riverside Growers");
+    sandbox.AddFault({.operation = "refresh_token", .status = 400});
+    Tap("Join Riverside Growers");
+    SeeLoginPage();
+    EXPECT_TRUE(sandbox.Requests("OrganizationRelatedData").empty());
+    EXPECT_TRUE(Engine::Preferences::GetString(LastOrganizationIdKey).isEmpty());
+}
+
 TEST_F(Membership, InvitationsGoOutInOrderAndTheRefusedOnesAreNamed)
 {
     StartAtDashboard();

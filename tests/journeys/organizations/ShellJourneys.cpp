@@ -1,7 +1,6 @@
 #include "core/EventBus.h"
 #include "features/shell/menu/HamburgerMenu.h"
 #include "journeys/organizations/OrganizationJourney.h"
-#include "session/SceneHandler.h"
 
 namespace Tillora {
 
@@ -115,6 +114,15 @@ TEST_F(Shell, TheBarFollowsTheSceneAndTheViewMode)
     See("Account");
     Bus().OverlayEvents.SetOverlayVisibility.Raise(true);
     See("Menu");
+}
+
+TEST_F(Shell, TheAccountSheetLogsOut)
+{
+    StartAtDashboard();
+    Tap("Account");
+    Tap("Log out");
+    SeeLoginPage();
+    EXPECT_FALSE(Sees("Menu"));
 }
 
 TEST_F(Shell, WithoutAnOrganizationNothingOpensAPageThatNeedsOne)

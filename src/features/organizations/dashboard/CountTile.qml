@@ -19,7 +19,7 @@ Card {
     contentItem: RowLayout {
         spacing: Theme.spaceM
 
-        IconBadge { iconName: root.iconName; tone: root.tone }
+        IconBadge { iconName: root.iconName; tone: root.tone; visible: root.width > 172 }
         ColumnLayout {
             spacing: 0
 

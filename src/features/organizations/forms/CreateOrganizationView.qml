@@ -11,8 +11,15 @@ ContentPage {
     onBack: page.GoBack()
 
     actions: [
-        Button { text: "Create organization"; Layout.fillWidth: true; onClicked: page.Create() },
-        Button { text: "Join an organization"; iconName: "group_add"; kind: Button.Secondary; Layout.fillWidth: true; onClicked: page.OpenJoinPage() }
+        Button { id: createOrganizationButton; text: "Create organization"; Layout.fillWidth: true; onClicked: page.Create() },
+        Button {
+            id: joinOrganizationButton
+            text: "Join an organization"
+            iconName: "group_add"
+            kind: Button.Secondary
+            Layout.fillWidth: true
+            onClicked: page.OpenJoinPage()
+        }
     ]
 
     CreateOrganizationPage {

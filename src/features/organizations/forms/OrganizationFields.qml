@@ -18,6 +18,7 @@ ColumnLayout {
     data: [
         SmartImageViewer { id: viewer },
         Card {
+            id: uploadOrganizationImageButton
             text: "Choose an icon"
             padding: Theme.spaceM
             Layout.fillWidth: true
@@ -40,7 +41,7 @@ ColumnLayout {
                     spacing: 2
 
                     Label { text: preview.ready ? "Change the icon" : "Add an icon"; font: Theme.heading; Layout.fillWidth: true }
-                    Label { text: "A square picture works best"; font: Theme.caption; muted: true; Layout.fillWidth: true }
+                    Paragraph { text: "A square picture works best"; font: Theme.caption; muted: true; Layout.fillWidth: true }
                 }
                 Icon { name: "upload"; color: Theme.accent }
             }
@@ -72,6 +73,7 @@ ColumnLayout {
                 spacing: 0
 
                 Toggle {
+                    id: switchManager
                     text: "Public organization"
                     on: root.form.isPublic
                     horizontalPadding: Theme.spaceM

@@ -14,8 +14,15 @@ ContentPage {
     canGoBack: false
 
     actions: [
-        Button { text: "Send invitations"; iconName: "send"; visible: root.count > 0; Layout.fillWidth: true; onClicked: page.InviteOrganizationMembers() },
-        Button { text: "Skip"; kind: Button.Secondary; Layout.fillWidth: true; onClicked: page.SwitchToOrganizationScene() }
+        Button {
+            id: sendButton
+            text: "Send invitations"
+            iconName: "send"
+            visible: root.count > 0
+            Layout.fillWidth: true
+            onClicked: page.InviteOrganizationMembers()
+        },
+        Button { id: skipButton; text: "Skip"; kind: Button.Secondary; Layout.fillWidth: true; onClicked: page.SwitchToOrganizationScene() }
     ]
 
     InviteOrganizationMembersPage { id: page; selectedEmailText: address; rotationIcon: fold }
@@ -34,7 +41,14 @@ ContentPage {
             validator { validationType: InputFieldValidator.Email; maxLength: 254 }
             onSubmitted: page.AddEmailToContainer()
         }
-        Button { text: "Add"; iconName: "add"; kind: Button.Secondary; Layout.alignment: Qt.AlignTop; onClicked: page.AddEmailToContainer() }
+        Button {
+            id: addEmailButton
+            text: "Add"
+            iconName: "add"
+            kind: Button.Secondary
+            Layout.alignment: Qt.AlignTop
+            onClicked: page.AddEmailToContainer()
+        }
     }
 
     Surface {
@@ -47,6 +61,7 @@ ContentPage {
             spacing: 0
 
             Tappable {
+                id: invitedMembersPanelButton
                 text: "To be invited"
                 horizontalPadding: Theme.spaceM
                 Layout.fillWidth: true

@@ -12,7 +12,7 @@ Sheet {
         id: page
         title: "Your account"
 
-        ActionRow { iconName: "person"; text: "Profile"; description: "Your name and address"; ButtonProfile {} }
+        ActionRow { iconName: "person"; text: "Profile"; description: "Your name and e-mail address"; ButtonProfile {} }
         ActionRow { iconName: "tune"; text: "Settings"; description: "Normal view or worker view"; ButtonSettings {} }
         ActionRow { iconName: "logout"; text: "Log out"; destructive: true; ButtonLogout {} }
     }

@@ -27,7 +27,7 @@ Item {
             anchors { fill: parent; leftMargin: Theme.spaceXS; rightMargin: account.width + Theme.spaceL }
             spacing: Theme.spaceXS
 
-            IconButton { text: "Menu"; iconName: "menu"; onClicked: root.menuClicked() }
+            IconButton { id: hamburgerMenuButton; text: "Menu"; iconName: "menu"; onClicked: root.menuClicked() }
 
             ColumnLayout {
                 spacing: 0

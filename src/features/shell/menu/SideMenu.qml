@@ -44,6 +44,8 @@ Item {
             radius: Theme.radiusL
             color: Theme.surface
             visible: panel.opacity > 0
+            // Tab then begins inside the menu.
+            onVisibleChanged: if (visible) forceActiveFocus()
 
             InputBlocker {
                 DragHandler {
@@ -54,7 +56,7 @@ Item {
                     onActiveChanged: {
                         if (!active)
                             return logic.EndMenuDrag();
-                        logic.BeginMenuDrag(list.contains(list.mapFromItem(null, centroid.scenePressPosition)));
+                        logic.BeginMenuDrag(contentScrollView.contains(contentScrollView.mapFromItem(null, centroid.scenePressPosition)));
                         logic.DragMenu(distance);
                     }
                     onDistanceChanged: if (active) logic.DragMenu(distance)
@@ -90,12 +92,12 @@ Item {
                     Layout.fillHeight: true
 
                     ScrollView {
-                        id: list
+                        id: contentScrollView
                         width: parent.width
-                        height: Math.min(parent.height, Math.max(cards.height, 1))
+                        height: Math.min(parent.height, Math.max(organizationCardContainer.height, 1))
 
                         CardList {
-                            id: cards
+                            id: organizationCardContainer
                             width: parent.width
                             spacing: Theme.spaceS
                             model: logic.organizationCards
