@@ -43,15 +43,17 @@ function(_tillora_add_qml_module target uri sources)
     list(REMOVE_DUPLICATES folders)
     target_include_directories(${target} PRIVATE ${folders})
 
-    set(dependencies QtQuick Tillora.Runtime)
+    set(dependencies QtQuick Tillora.Runtime ${ARGN})
     list(REMOVE_ITEM dependencies ${uri})
     qt_add_qml_module(${target} URI ${uri} VERSION 1.0 RESOURCE_PREFIX /qt/qml NO_PLUGIN NO_CACHEGEN NO_LINT
         QML_FILES ${qml_files} DEPENDENCIES ${dependencies})
 endfunction()
 
-# tillora_library(<name> [QML <uri>] [LINK <library>...] [LINK_PRIVATE <library>...] [EXCLUDE <regex>])
+# tillora_library(<name> [QML <uri> [QML_BASES <uri>...]] [LINK <library>...] [LINK_PRIVATE <library>...]
+#                 [EXCLUDE <regex>])
+# QML_BASES are the modules whose C++ types this one derives from, which the QML lint must be told.
 function(tillora_library target)
-    cmake_parse_arguments(arg "" "QML;EXCLUDE" "LINK;LINK_PRIVATE" ${ARGN})
+    cmake_parse_arguments(arg "" "QML;EXCLUDE" "QML_BASES;LINK;LINK_PRIVATE" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.h *.cpp)
     if(arg_EXCLUDE)
         list(FILTER sources EXCLUDE REGEX ${arg_EXCLUDE})
@@ -60,7 +62,7 @@ function(tillora_library target)
     _tillora_use_defaults(${target})
     target_link_libraries(${target} PUBLIC ${arg_LINK} PRIVATE ${arg_LINK_PRIVATE})
     if(arg_QML)
-        _tillora_add_qml_module(${target} ${arg_QML} "${sources}")
+        _tillora_add_qml_module(${target} ${arg_QML} "${sources}" ${arg_QML_BASES})
     endif()
 endfunction()
 
