@@ -6,6 +6,7 @@
 #include "core/config/Configuration.h"
 #include "core/settings/OptionsManager.h"
 #include "core/settings/SettingsManager.h"
+#include "features/ar/pictures/TrackingImagesManager.h"
 #include "identity/KeycloakManager.h"
 #include "session/OrganizationSessionManager.h"
 #include "session/SceneHandler.h"
@@ -19,6 +20,7 @@ void GlobalsWiring::OnWake()
     Wire(globals.Data);
     Wire(globals.Options);
     Wire(globals.Settings);
+    Wire(globals.TrackingImagesManager);
     Wire(globals.Keycloak);
     globals.Keycloak->Configure(Configuration::Identity());
     Wire(globals.OrganizationSessionManager);

@@ -38,6 +38,10 @@ ListModel {
     ListElement { title: "Procedure loader"; file: "ProcedureLoaderPage"; needsSignIn: true }
 
     // AR tracking
+    ListElement { title: "Image tracking test"; file: "ImageTrackingTestPage"; needsSignIn: false }
+    ListElement { title: "Image tracker demo"; file: "ImageTrackerDemoPage"; needsSignIn: false }
+    ListElement { title: "Calibration to a file"; file: "StandaloneCalibrationPage"; needsSignIn: false }
+    ListElement { title: "Calibration to the backend"; file: "BackendCalibrationPage"; needsSignIn: true }
 
     // AR placement and field work
 }

@@ -15,6 +15,17 @@ void Notify(NotificationType type, const QString& title, const QString& descript
         Log::Info("Not shown: {0}: {1}", title, description);
 }
 
+Async<bool> Ask(const QString& title, const QString& message, PopupConfirmType type, const QString& yes,
+                const QString& no)
+{
+    const Completion<bool> answer;
+    if (PopupGlobalManager* popups = PopupGlobalManager::Instance) {
+        popups->CreatePopupConfirm(title, message, type, yes, no);
+        popups->PopupConfirmClosed.Once(popups, [answer](bool confirmed) { answer.Resolve(confirmed); });
+    }
+    return answer.Awaitable();
+}
+
 } // namespace
 
 void NotifyPositive(const QString& title, const QString& description)
@@ -38,6 +49,13 @@ void ShowLoading()
         LoadingManager::Instance->Show();
 }
 
+void ShowLoading(const QString& text)
+{
+    ShowLoading();
+    if (LoadingManager::Instance)
+        LoadingManager::Instance->ShowLoadingText(text);
+}
+
 void HideLoading()
 {
     if (LoadingManager::Instance)
@@ -46,12 +64,12 @@ void HideLoading()
 
 Async<bool> Confirm(const QString& title, const QString& message, const QString& yes, const QString& no)
 {
-    const Completion<bool> answer;
-    if (PopupGlobalManager* popups = PopupGlobalManager::Instance) {
-        popups->CreatePopupConfirm(title, message, PopupConfirmType::YesNo, yes, no);
-        popups->PopupConfirmClosed.Once(popups, [answer](bool confirmed) { answer.Resolve(confirmed); });
-    }
-    return answer.Awaitable();
+    return Ask(title, message, PopupConfirmType::YesNo, yes, no);
+}
+
+Async<> Acknowledge(QString title, QString message, QString button)
+{
+    co_await Ask(title, message, PopupConfirmType::Yes, button, {});
 }
 
 Async<std::optional<QString>> AskText(const QString& title, const QString& message, const QString& placeholder,

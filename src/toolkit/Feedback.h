@@ -15,11 +15,15 @@ void NotifyNegative(const QString& title, const QString& description);
 void NotifyInfo(const QString& title, const QString& description);
 
 void ShowLoading();
+void ShowLoading(const QString& text);
 void HideLoading();
 
 /// Asks a yes/no question. When the dialog is replaced or hidden unanswered, the asker is unwound and goes no further.
 Engine::Async<bool> Confirm(const QString& title, const QString& message, const QString& yes = "Yes",
                             const QString& no = "No");
+
+/// The same with a single button. Ends however the dialog is answered.
+Engine::Async<> Acknowledge(QString title, QString message, QString button);
 
 /// Asks for one line, in the same way. Gives nothing when the user discards it.
 Engine::Async<std::optional<QString>> AskText(const QString& title, const QString& message, const QString& placeholder,

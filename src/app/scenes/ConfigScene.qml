@@ -1,5 +1,6 @@
 import QtQuick
 import Tillora.App
+import Tillora.AR
 import Tillora.Backend
 import Tillora.Core
 import Tillora.Identity
@@ -17,6 +18,8 @@ Panel {
     DataManager {}
     OptionsManager {}
     SettingsManager {}
+    TrackingImagesManager {}
+    ARProviderSetup {}
     GraphQLManager {}
     OrganizationSessionManager {}
     SignIn { toolbar: LoginToolbar {} }

@@ -13,6 +13,8 @@ Async<Ref<Transform>> XrAnchorManager::TryAddAnchor(Pose pose)
         co_return nullptr;
     auto* anchor = GetNode()->CreateChild<Transform>("Anchor");
     anchor->SetPositionAndRotation(pose.position, pose.rotation);
+    if (anchorTemplate)
+        anchorTemplate->Clone(anchor)->SetActive(true);
     co_return anchor;
 }
 

@@ -10,10 +10,14 @@ namespace Engine {
 class XrAnchorManager : public Component {
     Q_OBJECT
     QML_ELEMENT
+    Q_PROPERTY(Engine::Transform* anchorTemplate MEMBER anchorTemplate)
 
 public:
     /// The anchor's node, in a later frame; empty when the provider refuses. Destroy the node to remove the anchor.
     Async<Ref<Transform>> TryAddAnchor(Pose pose);
+
+    /// If set, each anchor shows a copy of it.
+    Ref<Transform> anchorTemplate;
 };
 
 } // namespace Engine

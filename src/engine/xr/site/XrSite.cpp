@@ -42,8 +42,11 @@ void XrSite::Draw()
         node->SetLocal(pose.position, pose.rotation, size);
         node->AddComponent<MeshRenderer>(Primitive::MeshOf(shape), std::vector{material});
     };
-    for (const SitePart& part : site.parts)
-        add(part.shape, Material::Lit(part.color), {part.bounds.center, part.rotation}, part.bounds.Size());
+    for (const SitePart& part : site.parts) {
+        // Drawn a hair smaller, so that whatever virtual lies on a real surface shows.
+        const QVector3D inset = part.solid ? QVector3D(0.004f, 0.004f, 0.004f) : QVector3D();
+        add(part.shape, Material::Lit(part.color), {part.bounds.center, part.rotation}, part.bounds.Size() - inset);
+    }
     for (const SitePicture& picture : site.pictures) {
         add(Primitive::Shape::Quad, Material::Unlit(Qt::white, picture.image), picture.pose * Pose{{}, Euler(90, 0, 0)},
             {picture.width, picture.Height(), 1});

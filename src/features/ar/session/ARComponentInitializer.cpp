@@ -1,0 +1,151 @@
+#include "features/ar/session/ARComponentInitializer.h"
+
+#include "core/AppGlobals.h"
+#include "core/EventBus.h"
+#include "features/ar/pictures/TrackingImagesManager.h"
+#include "features/ar/session/ARLifecycleManager.h"
+#include "records/placement/CoordinateConverter.h"
+#include "toolkit/Feedback.h"
+
+#include <QScopeGuard>
+
+namespace Tillora {
+
+namespace {
+
+constexpr int PollMs = 200;
+constexpr int DownloadTimeoutMs = 15'000;
+constexpr int LibraryTimeoutMs = 10'000;
+constexpr double ReadyTimeout = 20;
+
+TrackingImagesManager& Pictures()
+{
+    return *AppGlobals::Instance->TrackingImagesManager;
+}
+
+/// None for an anchor that is not calibrated, or that claims to be but has no whole matrix.
+std::optional<TrackedImageRelativeData> RelativePoseOf(const ImageDownloadResult& result)
+{
+    if (!result.IsRegistered)
+        return std::nullopt;
+    if (!result.TransformMatrix || result.TransformMatrix->data.size() != 16) {
+        Log::Warning("[DEBUG_SCANNER] Anchor '{}' is registered without a transform; it counts as uncalibrated.",
+                     result.AnchorId);
+        return std::nullopt;
+    }
+    const auto origin = CoordinateConverter::CalculateOriginRelativeToImage(result.TransformMatrix->GetMatrix());
+    return TrackedImageRelativeData{result.AnchorId, origin.position, origin.rotation};
+}
+
+} // namespace
+
+void ARComponentInitializer::OnEnable()
+{
+    Listen(ARLifecycleManager::OnARReady, &ARComponentInitializer::HandleARSystemReady);
+    if (ARLifecycleManager::IsReady())
+        HandleARSystemReady();
+    Listen(Bus().OrganizationEvents.OnOrganizationRelatedDataLoaded,
+           &ARComponentInitializer::ReinitializeAfterOrganizationChange);
+    Listen(Pictures().OnUpdateImageDownloadResults, &ARComponentInitializer::ReinitializeAfterOrganizationChange);
+}
+
+Async<> ARComponentInitializer::WaitForARReady()
+{
+    const double deadline = Clock::Time() + ReadyTimeout;
+    while (!isARSystemReady && !IsDestroyed()) {
+        if (Clock::Time() >= deadline) {
+            Log::Warning("[DEBUG_SCANNER] WaitForARReady timed out after 20s.");
+            co_return;
+        }
+        co_await NextFrame();
+    }
+}
+
+Async<> ARComponentInitializer::HandleARSystemReady()
+{
+    if (isARSystemReady || isInitializing)
+        co_return;
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: AR System is ready signal received. "
+              "Starting component initialization...");
+    co_await InitializeARComponents();
+    if (IsDestroyed())
+        co_return;
+    isARSystemReady = true;
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: AR components initialization complete. AR System is now ready.");
+    OnARSystemReady.Raise();
+}
+
+Async<> ARComponentInitializer::ReinitializeAfterOrganizationChange()
+{
+    if (!isARSystemReady)
+        co_return;
+    if (isInitializing) {
+        Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Skipping reinitialize — initial setup still in progress.");
+        co_return;
+    }
+    Log::Info("ARComponentInitializer: Reinitializing after organization change");
+    co_await InitializeARComponents();
+}
+
+Async<> ARComponentInitializer::InitializeARComponents()
+{
+    isInitializing = true;
+    const auto done = qScopeGuard([this] { isInitializing = false; });
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Initializing AR-dependent components.");
+    co_await SetupImageTrackerAsync();
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: AR Components initialized.");
+}
+
+Async<> ARComponentInitializer::SetupImageTrackerAsync()
+{
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Preparing image tracking library...");
+    co_await WaitForDownloads();
+    if (IsDestroyed())
+        co_return;
+
+    const auto results = Pictures().GetDownloadResults();
+    std::vector<TrackedImageRelativeData> poses;
+    std::vector<LocalTrackedImage> images;
+    for (const auto& result : results) {
+        if (result->Texture.isNull() || result->AnchorId.isEmpty())
+            continue;
+        if (const auto pose = RelativePoseOf(*result))
+            poses.push_back(*pose);
+        images.push_back({result->AnchorId, result->Texture, result->SizeInCm * 0.01f});
+    }
+
+    anchorGroupManager->ReplaceRelativePositions(std::move(poses));
+    if (results.empty())
+        Log::Warning("[DEBUG_SCANNER] No tracking images found in download results.");
+    else
+        co_await BuildLibrary(std::move(images));
+}
+
+Async<> ARComponentInitializer::WaitForDownloads()
+{
+    if (!Pictures().IsRunInProgress())
+        co_return;
+    for (int waited = 0; !IsDestroyed() && Pictures().IsRunInProgress() && waited < DownloadTimeoutMs;
+         waited += PollMs) {
+        ShowLoading("Downloading markers...");
+        co_await Seconds(PollMs / 1000.0);
+    }
+    HideLoading();
+}
+
+Async<> ARComponentInitializer::BuildLibrary(std::vector<LocalTrackedImage> images)
+{
+    Log::Info("[DEBUG_SCANNER] Building tracker library with {0} images...", images.size());
+    imageTracker->SetTrackedImages(std::move(images));
+    for (int waited = 0; imageTracker && imageTracker->IsBuildingLibrary(); waited += PollMs) {
+        if (waited >= LibraryTimeoutMs) {
+            Log::Warning("[DEBUG_SCANNER] Library build timed out. Detection might be delayed.");
+            co_return;
+        }
+        co_await Seconds(PollMs / 1000.0);
+    }
+    if (imageTracker && imageTracker->IsLibraryReady())
+        Log::Info("[DEBUG_SCANNER] Image tracker library built successfully.");
+}
+
+} // namespace Tillora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "features/ar/tracking/AnchorGroupManager.h"
+
+namespace Tillora {
+
+/// Turns a running session into a usable AR system: it gives the tracker the organization's pictures, and the group
+/// manager their poses. It does so again whenever either has changed.
+class ARComponentInitializer : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tillora::AnchorGroupManager* anchorGroupManager MEMBER anchorGroupManager)
+    Q_PROPERTY(Tillora::ConfigurableImageTracker* imageTracker MEMBER imageTracker)
+
+public:
+    /// Raised once for each initializer, after its first set-up.
+    static inline Event<> OnARSystemReady;
+
+    bool IsARSystemReady() const { return isARSystemReady; }
+    /// A set-up or a rebuild is under way.
+    bool IsInitializing() const { return isInitializing; }
+    /// Ends after 20 s at the latest: read `IsARSystemReady` afterwards.
+    Async<> WaitForARReady();
+    void TryReinitializeForOrganizationChange() { ReinitializeAfterOrganizationChange(); }
+
+    Ref<AnchorGroupManager> anchorGroupManager;
+    Ref<ConfigurableImageTracker> imageTracker;
+
+protected:
+    void OnEnable() override;
+
+private:
+    Async<> HandleARSystemReady();
+    Async<> ReinitializeAfterOrganizationChange();
+    Async<> InitializeARComponents();
+    Async<> SetupImageTrackerAsync();
+    Async<> WaitForDownloads();
+    Async<> BuildLibrary(std::vector<LocalTrackedImage> images);
+
+    bool isARSystemReady = false;
+    bool isInitializing = false;
+};
+
+} // namespace Tillora

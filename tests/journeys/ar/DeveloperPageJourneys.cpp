@@ -1,0 +1,139 @@
+#include "core/config/Configuration.h"
+#include "engine/json/Json.h"
+#include "journeys/support/ARJourney.h"
+
+#include <QFile>
+
+namespace Tillora {
+
+namespace {
+
+class TrackingPagesTour : public Testing::ARJourney {
+protected:
+    void WaitForLibrary()
+    {
+        WaitUntil("the library", [] { return Find<ConfigurableImageTracker>()->IsLibraryReady(); });
+    }
+
+    void ScanOnScreen(const QString& picture, const QString& button)
+    {
+        WalkTo(picture);
+        Tap(button);
+    }
+};
+
+using ARSettings = Testing::ARJourney;
+
+} // namespace
+
+TEST_F(TrackingPagesTour, TheTestPageLoadsTracksAndUnloads)
+{
+    OpenDeveloperPage("Image tracking test");
+    See("XR Off - Click Load AR");
+    for (int round = 0; round < 2; ++round) {
+        Tap("Load AR");
+        See("Ready (3 images) - Tap Start");
+        WalkTo("Demo-2");
+        Tap("Start Tracking");
+        See("TRACKED: Demo-2");
+        Screenshot("ar-tracking-test");
+        Tap("Stop Tracking");
+        See("Stopped (1 tracked)");
+        Tap("Reset");
+        See("Reset (3 images) - Tap Start");
+        Tap("Unload AR");
+        See("XR Deinitialized");
+    }
+}
+
+TEST_F(TrackingPagesTour, TheTrackerDemoTracksAndResets)
+{
+    OpenDeveloperPage("Image tracker demo");
+    Site();
+    Tap("Set Local Images");
+    See("Set 3 local images to tracker. Ready to track!");
+    WaitForLibrary();
+    Tap("Track Image");
+    See("Ready! Please scan for images.");
+    Screenshot("ar-tracker-demo");
+    WalkTo("Demo-1");
+    See("Tracked image: Demo-1");
+    Tap("Reset");
+    See("Press 'Set Local Images' to begin");
+}
+
+TEST_F(TrackingPagesTour, ACalibrationIsSavedToAFileAndLoadedNextTime)
+{
+    OpenDeveloperPage("Calibration to a file");
+    Site();
+    Tap("Start Calibration");
+    Tap("Confirm");
+    See("Please scan a reference image and at least one image to be calibrated.");
+    Tap("Close");
+    ScanOnScreen("Demo-1", "Scan Image");
+    See("Initial root calibrated.");
+    Tap("Close");
+    ScanOnScreen("Demo-2", "Scan Image");
+    See("Reference: Reference image scanned\nImages to calibrate: 1");
+    Screenshot("ar-standalone-calibration");
+    Tap("Confirm");
+    See("Calibration Sucessful");
+    Tap("Close");
+    Tap("Save");
+    See("Saved 2 relative positions to: *");
+    Screenshot("ar-standalone-menu");
+
+    Press(Qt::Key_Escape);
+    OpenDeveloperPage("Calibration to a file");
+    ScanOnScreen("Demo-2", "Start Tracking");
+    See("Tracked Image: Demo-2");
+    EXPECT_LT(ThroughRoot({}).distanceToPoint({-1, 1.5f, -9.9f}), 0.02) << "the root is Demo-1";
+    Tap("Scan Info");
+    Tap("Poses");
+    See("*Uncalibrated Images:\nDemo-3");
+    Screenshot("ar-standalone-poses");
+}
+
+TEST_F(TrackingPagesTour, APictureIsUncalibrated)
+{
+    OpenDeveloperPage("Calibration to the backend");
+    WaitForAR();
+    Tap("Start Calibration");
+    Tap("Scan Info");
+    See("Calibrated (3)");
+    Screenshot("ar-banners");
+    Tap(Picture(2));
+    Screenshot("ar-banner-popup");
+    Tap("Uncalibrate");
+    SeeToast("Image Anchor Updated");
+
+    const auto write = WaitForRequest("UpdateImageAnchor");
+    EXPECT_EQ(write.Variable("filter.anchorID"), Picture(2));
+    EXPECT_EQ(write.Variable("input.registered"), "false");
+    EXPECT_EQ(write.Variable("input.transform.orientation"), "column_first");
+    EXPECT_THAT(Engine::Json::Read<std::vector<float>>(write.Variable("input.transform.data").toUtf8()),
+                testing::Pointwise(testing::FloatEq(), {1, 0, 0, 0, 0, 0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1}));
+    WaitForAR();
+    Tap("Scan Info");
+    See("Calibrated (2)");
+}
+
+TEST_F(ARSettings, WithoutACameraTheSceneSaysSo)
+{
+    QFile original(sandbox.ConfigPath());
+    QFile changed(dataFolder.filePath("camera.json"));
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && changed.open(QIODevice::WriteOnly));
+    changed.write(R"({"ar": {"provider": "camera", "device": "no such camera"},)"
+                  + original.readAll().trimmed().mid(1));
+    changed.close();
+    Configuration::Load(changed.fileName());
+
+    StartSignedIn();
+    SwitchTo(SceneName::ARScene);
+    See("AR is not available. *");
+    EXPECT_FALSE(Sees("Scan"));
+    EXPECT_TRUE(log.Contains("ERROR: AR Unsupported"));
+    Screenshot("ar-unavailable");
+}
+
+} // namespace Tillora

@@ -1,0 +1,215 @@
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "features/ar/scan/FacilityScanCoordinator.h"
+#include "journeys/support/ARJourney.h"
+
+#include <QTest>
+
+namespace Tillora {
+
+namespace {
+
+constexpr float Tolerance = 0.02f;
+
+class Scanning : public Testing::ARJourney {
+protected:
+    void Begin(const Event<>* (*joined)() = nullptr, int sectionOfPicture = 0)
+    {
+        StartSignedIn();
+        if (sectionOfPicture)
+            Data().DesiredAnchorGroup = Data().GetAnchorsGroupFromAnchorData(Anchor(sectionOfPicture));
+        EnterAR(joined ? joined() : nullptr);
+    }
+
+    void BeginCalibrating(int sectionOfPicture)
+    {
+        Begin([]() -> const Event<>* { return &Bus().AREvents.UserJoinedARForCalibration; }, sectionOfPicture);
+        See("Scan images to calibrate");
+    }
+
+    void Calibrate(const QString& toast, int writes = 1)
+    {
+        Tap("Calibrate");
+        for (int write = 0; write < writes; ++write)
+            SeeToast(toast);
+        WaitForAR();
+    }
+
+    /// Scans a calibrated picture afresh, and tells how far off its root has `sectionPoint`.
+    float ErrorThrough(int picture, const QVector3D& sectionPoint, const QVector3D& truth)
+    {
+        ScannerDispatcher::Instance->ResetDispatcher();
+        WalkTo(picture);
+        Find<AnchorGroupManager>()->StartAnchorTracking();
+        return ThroughRoot(sectionPoint).distanceToPoint(truth);
+    }
+
+    void ExpectUncalibrated(int picture)
+    {
+        Scan(picture);
+        See("Uncalibrated Image");
+        Tap("Cancel");
+        See("Scan");
+    }
+
+    static DataManager::AnchorPtr Anchor(int picture) { return Data().GetAnchorDataFromAnchorId(Picture(picture)); }
+};
+
+using ARTour = Scanning;
+
+} // namespace
+
+TEST_F(ARTour, ANewUserWalksToAPictureAndScansIt)
+{
+    Begin();
+    See("Simulated site: *");
+    Screenshots("ar-site");
+    Tap("Scan");
+    See("Scan frame");
+    Screenshot("ar-scanning");
+
+    QTest::keyPress(Window(), Qt::Key_W);
+    const QVector3D besidePicture(0.5f, 1.5f, -9.9f);
+    const float error = ThroughRoot(besidePicture).distanceToPoint(besidePicture);
+    QTest::keyRelease(Window(), Qt::Key_W);
+    EXPECT_LT(error, Tolerance);
+    SeeNo("Scan frame");
+}
+
+TEST_F(ARTour, ASecondPictureIsCalibratedAndThenGivesTheSameRootAlone)
+{
+    Begin();
+    Scan(4);
+    See("This image in \"Main Hall\" is not calibrated yet. Would you like to start calibration?");
+    Screenshot("ar-uncalibrated");
+    Tap("Start Calibration");
+    Scan(4);
+    See("1 image(s) scanned. Scan a registered image to enable calibration.");
+    EXPECT_FALSE(Sees("Calibrate"));
+    Scan(6);
+    SeeToast("Image Ignored");
+    Scan(2);
+    See("2 image(s) scanned. Ready to calibrate.");
+    See("New");
+    See("Registered");
+    Screenshots("ar-calibration");
+    Calibrate("Image Anchor Updated");
+    EXPECT_EQ(sandbox.Requests("UpdateImageAnchor").size(), 1u);
+
+    const QVector3D besidePicture(1.5f, 1.5f, 5.9f);
+    EXPECT_LT(ErrorThrough(4, besidePicture, besidePicture), Tolerance);
+
+    // From what the backend has stored, too.
+    QuitApp();
+    Begin();
+    EXPECT_LT(ErrorThrough(4, besidePicture, besidePicture), Tolerance);
+}
+
+TEST_F(ARTour, ATargetedScanNamesItsSection)
+{
+    Begin(nullptr, 1);
+    ScannerDispatcher::Instance->ScanImageContainer->SetActive(false);
+    Find<FacilityScanCoordinator>()->PrepareForFacilityEntry();
+    See("Scan Image on section Main Hall to select an operation.");
+    WalkTo(3, 2.6f);
+    See("Move closer, with the whole picture in view");
+    Screenshot("ar-targeted-scan");
+    Tap("Cancel Scan");
+    See("Scan");
+
+    Find<FacilityScanCoordinator>()->PrepareForFacilityEntry();
+    Scan(6);
+    See("This image belongs to \"Packing Room\" and is not calibrated. Please scan an image from \"Main Hall\".");
+    Tap("Retry");
+}
+
+TEST_F(Scanning, EachSeededPictureGivesTheModelsFrameOnEveryVisit)
+{
+    Begin();
+    for (const int picture : {1, 2, 3}) {
+        for (const QVector3D point : {QVector3D(-1.8f, 1.2f, -1.5f), QVector3D(1.8f, 0.9f, -7)})
+            EXPECT_LT(ErrorThrough(picture, point, point), Tolerance) << picture;
+        if (picture == 2) {
+            LeaveAR();
+            EnterAR();
+            EXPECT_TRUE(log.Contains("Subsequent session detected"));
+        }
+    }
+}
+
+TEST_F(Scanning, ANewSectionKeepsItsFirstRootOnlyWhenConfirmed)
+{
+    BeginCalibrating(6);
+    Scan(6);
+    See("Registered");
+    Tap("Exit");
+    ExpectUncalibrated(6);
+    EXPECT_TRUE(sandbox.Requests("UpdateImageAnchor").empty());
+
+    Scan(6);
+    Tap("Start Calibration");
+    Scan(6);
+    Scan(7);
+    Tap("Calibrate");
+    SeeToast("Calibration Failed"); // the second scan has taken the first one's node away
+    Scan(6);
+    Calibrate("Image Anchor Updated", 2);
+
+    // The section's origin is picture 6, with its X towards the south.
+    EXPECT_LT(ErrorThrough(7, {0.5f, 0, 0}, {7.9f, 1.5f, 4.5f}), Tolerance);
+    const QVector3D besidePicture(0.5f, 1.5f, -9.9f);
+    EXPECT_LT(ErrorThrough(1, besidePicture, besidePicture), Tolerance) << "the other section is untouched";
+}
+
+TEST_F(Scanning, APoseThatCouldNotBeWrittenIsReportedAndForgotten)
+{
+    BeginCalibrating(1);
+    sandbox.AddFault({.operation = "UpdateImageAnchor", .error = "No"});
+    Scan(4);
+    Scan(5);
+    Scan(1);
+    Tap("Calibrate");
+    SeeToast("Request Error");
+    SeeToast("Image Anchor Updated");
+    WaitForAR();
+    EXPECT_FALSE(Anchor(4)->Image()->Registered);
+    EXPECT_TRUE(Anchor(5)->Image()->Registered);
+    ExpectUncalibrated(4);
+}
+
+TEST_F(Scanning, WaitsForThePicturesAndDoesWithoutOneThatIsMissing)
+{
+    sandbox.AddFault({.path = "/storage/seed/picture-2", .status = 404});
+    sandbox.AddFault({.path = "/storage/seed/picture-1", .hold = true});
+    StartSignedIn();
+    SwitchTo(SceneName::ARScene);
+    See("Downloading markers...");
+    sandbox.Release();
+    WaitForAR();
+    EXPECT_TRUE(log.Contains("Failed: " + Picture(2)));
+    EXPECT_LT(ErrorThrough(1, {0, 1, -9}, {0, 1, -9}), Tolerance);
+}
+
+TEST_F(Scanning, AnUnknownAnchorBringsTheScanButtonBack)
+{
+    Begin();
+    std::erase(Data().OrganizationRelatedData.Anchors.Items, Anchor(4));
+    Scan(4);
+    See("Scan");
+    EXPECT_FALSE(Sees("Uncalibrated Image"));
+}
+
+TEST_F(Scanning, InTheWorkerViewAPictureLeadsToItsFacility)
+{
+    Begin();
+    Data().IsWorkerViewMode = true;
+    QString facility;
+    Bus().OrganizationEvents.OnRequestFacilityDashboard.Once(
+        Window(), [&](const QString& id, bool openTaskTab) { facility = openTaskTab ? id : "not on its tasks"; });
+    Scan(1);
+    WaitUntil("the facility", [&] { return !facility.isEmpty(); });
+    EXPECT_EQ(facility, sandbox.SeedId(3, 1));
+    EXPECT_EQ(Data().CurrentScene, SceneName::OrganizationScene);
+}
+
+} // namespace Tillora

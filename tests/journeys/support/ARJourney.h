@@ -1,0 +1,103 @@
+#pragma once
+
+#include "engine/scene3d/view/SceneView.h"
+#include "engine/xr/XrManager.h"
+#include "engine/xr/site/SimulatedSite.h"
+#include "features/ar/scan/ScannerDispatcher.h"
+#include "journeys/support/Journey.h"
+#include "records/placement/CoordinateConverter.h"
+#include "session/SceneHandler.h"
+
+namespace Testing {
+
+/// A journey through the simulated site. Pictures are numbered, and points are given, as in the sandbox's README:
+/// in the greenhouse model's frame.
+class ARJourney : public Journey {
+public:
+    static QString Picture(int number) { return Sandbox::SeedId(5, number); }
+    /// Where a point of the greenhouse is in the app's world, and back.
+    static QVector3D InWorld(const QVector3D& point)
+    {
+        return Tillora::CoordinateConverter::ThreeJsPositionToLeftHanded(point);
+    }
+
+    /// Switches to the AR scene, raises `joined` as a facility's page would, and waits until it can scan.
+    void EnterAR(const Engine::Event<>* joined = nullptr)
+    {
+        const auto switching = Tillora::SwitchTo(Tillora::SceneName::ARScene);
+        WaitUntil("the AR scene", [&] { return switching.IsDone(); });
+        if (joined)
+            joined->Raise();
+        WaitForAR();
+    }
+
+    void LeaveAR()
+    {
+        const auto switching = Tillora::SwitchTo(Tillora::SceneName::OrganizationScene);
+        WaitUntil("the AR scene to go", [&] { return switching.IsDone(); });
+    }
+
+    /// Until the scene is set up, also anew after a calibration.
+    void WaitForAR()
+    {
+        WaitUntil("AR to be ready", [] {
+            const auto* initializer = Find<Tillora::ARComponentInitializer>();
+            return initializer && initializer->IsARSystemReady() && !initializer->IsInitializing();
+        });
+    }
+
+    Engine::SimulatedSite& Site()
+    {
+        WaitUntil("the simulated site",
+                  [] { return Engine::XrManager::State() == Engine::XrSessionState::SessionTracking; });
+        return *Engine::XrManager::Active<Engine::SimulatedSite>();
+    }
+
+    /// Puts `target` in the middle of the screen.
+    void LookAt(const QVector3D& target, const QVector3D& from)
+    {
+        Site().MoveTo({InWorld(from), Engine::LookRotation(InWorld(target) - InWorld(from))});
+    }
+
+    /// A little to one side of it, as a person would stand. A scan that is running then finds it.
+    void WalkTo(const QString& name, float distance = 1)
+    {
+        const auto& pictures = Site().GetSite().pictures;
+        const auto picture = std::ranges::find(pictures, name, &Engine::SitePicture::name);
+        if (picture == pictures.end())
+            throw std::runtime_error("no picture " + name.toStdString() + " hangs in the site");
+        LookAt(InWorld(picture->pose.position), InWorld(picture->pose * (QVector3D(0.2f, 1, 0.1f) * distance)));
+    }
+
+    void WalkTo(int picture, float distance = 1) { WalkTo(Picture(picture), distance); }
+
+    /// Walks to the picture, taps the scan button unless a scan is running, and waits until it has been recognised.
+    void Scan(int picture)
+    {
+        const bool scanning = Find<Tillora::ImageTrackingUIController>()->IsScanFrameShown();
+        const auto recognised = std::make_shared<QString>();
+        auto* tracker = Find<Tillora::ConfigurableImageTracker>();
+        tracker->OnImageTracked.Once(tracker, [recognised](const auto& result) { *recognised = result.ImageName; });
+        WalkTo(picture);
+        if (!scanning)
+            Tap("Scan");
+        WaitUntil("picture " + QString::number(picture), [&] { return *recognised == Picture(picture); });
+    }
+
+    /// Taps the screen where that point of the greenhouse shows.
+    void TapPoint(const QVector3D& point)
+    {
+        const auto* camera = Engine::Camera::FindWithTag("ARCamera");
+        const QVector3D onScreen = camera->WorldToScreenPoint(InWorld(point));
+        TapAt(camera->View()->mapToScene(camera->View()->ToItem(onScreen.toVector2D())).toPoint());
+    }
+
+    /// Where in the greenhouse a point of the section lies, according to the root that the last scan has placed.
+    QVector3D ThroughRoot(const QVector3D& sectionPoint)
+    {
+        WaitUntil("the section's root", [] { return Find<Tillora::AnchorGroupManager>()->IsRootAnchorSet(); });
+        return InWorld(Find<Tillora::AnchorGroupManager>()->Root()->TransformPoint(sectionPoint));
+    }
+};
+
+} // namespace Testing
