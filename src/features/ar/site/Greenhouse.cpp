@@ -62,7 +62,8 @@ public:
     {
         Wall(from, to, 0, 0.5f, Concrete);
         Wall(from, to, 0.5f, Eaves, Glass);
-        Beam({from.x(), Eaves, from.y()}, {to.x(), Eaves, to.y()});
+        for (const float height : {1.5f, Eaves})
+            Beam({from.x(), height, from.y()}, {to.x(), height, to.y()});
         for (float along = 0; along <= (to - from).length(); along += 2) {
             const QVector2D post = from + (to - from).normalized() * along;
             Beam({post.x(), 0.5f, post.y()}, {post.x(), Eaves, post.y()});
@@ -124,6 +125,18 @@ void BuildHall(Builder& site)
     site.Prop(Shape::Cylinder, {3.2f, 0.8f, -9.2f}, {1.1f, 1.6f, 1.1f}, Water);
 }
 
+void BuildSurroundings(Builder& site)
+{
+    site.Solid({-80, -0.3f, -80}, {80, -0.05f, 80}, Grass);
+    for (float bearing = 0; bearing < 360; bearing += 15) {
+        const float variety = std::abs(std::sin(bearing));
+        const QVector3D foot = Euler(0, bearing + 8 * variety, 0) * QVector3D(0, 0, 34 + 14 * variety);
+        const float crown = 4 + 2 * variety;
+        site.Prop(Shape::Cylinder, foot + QVector3D(0, 1, 0), {0.5f, 2.2f, 0.5f}, Wood);
+        site.Prop(Shape::Sphere, foot + QVector3D(0, 1.6f + crown / 2, 0), {crown, crown, crown}, Grass.darker(115));
+    }
+}
+
 void BuildAnnex(Builder& site)
 {
     site.Solid({4, -0.2f, 2}, {8, 0, 6}, Floor);
@@ -139,11 +152,11 @@ void BuildAnnex(Builder& site)
 Engine::Site Build()
 {
     Builder site;
-    site.Solid({-80, -0.3f, -80}, {80, -0.05f, 80}, Grass);
+    BuildSurroundings(site);
     BuildHall(site);
     BuildAnnex(site);
     // In the aisle, facing the north wall.
-    return {std::move(site.parts), {}, {ThreeJsPositionToLeftHanded({0, 1.6f, -4.5f}), Euler(8, 0, 0)}};
+    return {std::move(site.parts), {}, {ThreeJsPositionToLeftHanded({0, 1.6f, 0}), Euler(8, 0, 0)}};
 }
 
 Engine::Pose PicturePose(const QVector3D& centre, float yawDegrees)
