@@ -61,8 +61,8 @@ Panel {
 
     SectorIndicator {
         id: sector
-        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.spaceS }
-        maxWidth: root.width - 2 * Theme.headerHeight
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.headerHeight + Theme.spaceS }
+        maxWidth: scanScreen.panelWidth
     }
 
     CalibrationOverlay {

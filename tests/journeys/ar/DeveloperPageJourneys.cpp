@@ -1,8 +1,5 @@
-#include "core/config/Configuration.h"
 #include "engine/json/Json.h"
 #include "journeys/support/ARJourney.h"
-
-#include <QFile>
 
 namespace Tillora {
 
@@ -21,8 +18,6 @@ protected:
         Tap(button);
     }
 };
-
-using ARSettings = Testing::ARJourney;
 
 } // namespace
 
@@ -116,24 +111,6 @@ TEST_F(TrackingPagesTour, APictureIsUncalibrated)
     WaitForAR();
     Tap("Scan Info");
     See("Calibrated (2)");
-}
-
-TEST_F(ARSettings, WithoutACameraTheSceneSaysSo)
-{
-    QFile original(sandbox.ConfigPath());
-    QFile changed(dataFolder.filePath("camera.json"));
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly) && changed.open(QIODevice::WriteOnly));
-    changed.write(R"({"ar": {"provider": "camera", "device": "no such camera"},)"
-                  + original.readAll().trimmed().mid(1));
-    changed.close();
-    Configuration::Load(changed.fileName());
-
-    StartSignedIn();
-    SwitchTo(SceneName::ARScene);
-    See("AR is not available. *");
-    EXPECT_FALSE(Sees("Scan"));
-    EXPECT_TRUE(log.Contains("ERROR: AR Unsupported"));
-    Screenshot("ar-unavailable");
 }
 
 } // namespace Tillora

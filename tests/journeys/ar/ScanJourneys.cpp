@@ -61,7 +61,9 @@ using ARTour = Scanning;
 
 TEST_F(ARTour, ANewUserWalksToAPictureAndScansIt)
 {
-    Begin();
+    StartSignedIn();
+    Tap("AR");
+    WaitForAR();
     See("Simulated site: *");
     Screenshots("ar-site");
     Tap("Scan");

@@ -14,7 +14,8 @@ void MAIN()
     if (base.a < _Cutoff)
         discard;
 
-    float shine = 0.3 * _Smoothness * pow(light.y, 4.0 + 60.0 * _Smoothness);
+    // Antialiasing evaluates edge pixels outside their triangle, where the cosine can pass 1.
+    float shine = 0.3 * _Smoothness * pow(clamp(light.y, 0.0, 1.0), 4.0 + 60.0 * _Smoothness);
     vec3 color = base.rgb * light.x + mix(vec3(1.0), base.rgb, _Metallic) * shine + _EmissionColor.rgb;
     FRAGCOLOR = vec4(min(color, 1.0), 1.0) * (blended ? base.a : 1.0);
 }

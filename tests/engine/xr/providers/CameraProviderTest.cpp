@@ -2,7 +2,6 @@
 
 #include "engine/xr/providers/XrTest.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 
 using namespace Engine;
@@ -12,19 +11,6 @@ namespace {
 
 class CameraFeed : public XrTest {
 protected:
-    /// Each shot of poster "1" lasts for half a second.
-    QString Film(const std::vector<Shot>& shots) const
-    {
-        for (std::size_t shot = 0; shot < shots.size(); ++shot)
-            shots[shot].Take(Poster(1)).save(folder.filePath(QString("%1.bmp").arg(shot)));
-        const QString file = folder.filePath("film.mp4");
-        EXPECT_EQ(QProcess::execute("ffmpeg",
-                                    {"-v", "error", "-framerate", "2", "-i", folder.filePath("%d.bmp"), "-r", "10",
-                                     "-preset", "ultrafast", "-crf", "18", "-pix_fmt", "yuv420p", file}),
-                  0);
-        return file;
-    }
-
     CameraProvider& Play(const QString& file)
     {
         return Start<CameraProvider>(0.2f, CameraProvider::Settings{file, {}, Shot::FieldOfView});
@@ -42,7 +28,8 @@ Recognition::Sighting Found(const QString& name, const QVector3D& position, bool
 
 TEST_F(CameraFeed, RecognisesAPictureInAVideoAndFollowsItWhileNobodyListens)
 {
-    CameraProvider& camera = Play(Film({Shot::Facing(0.5f), Shot::Facing(0.8f)}));
+    Film(Poster(1), {Shot::Facing(0.5f), Shot::Facing(0.8f)}, folder.filePath("film.mp4"));
+    CameraProvider& camera = Play(folder.filePath("film.mp4"));
     ASSERT_TRUE(WaitUntil([this] { return seen["1"].state == XrTrackingState::Tracking; }));
     EXPECT_EQ(XrManager::State(), XrSessionState::SessionTracking);
     EXPECT_EQ(camera.CameraPicture().size(), Shot::FrameSize);

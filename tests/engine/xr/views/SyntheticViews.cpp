@@ -1,5 +1,7 @@
 #include "engine/xr/views/SyntheticViews.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QtMath>
 #include <opencv2/imgproc.hpp>
 
@@ -118,6 +120,18 @@ QImage Shot::Take(const QImage& picture) const
     cv::GaussianBlur(frame, frame, {}, blur);
     cv::Mat(frame.mul(light) + grain).convertTo(frame, CV_8U);
     return ToImage(frame);
+}
+
+void Film(const QImage& picture, const std::vector<Shot>& shots, const QString& file)
+{
+    const QTemporaryDir frames;
+    for (std::size_t shot = 0; shot < shots.size(); ++shot)
+        shots[shot].Take(picture).save(frames.filePath(QString("%1.bmp").arg(shot)));
+    if (QProcess::execute("ffmpeg",
+                          {"-v", "error", "-framerate", "2", "-i", frames.filePath("%d.bmp"), "-r", "10", "-preset",
+                           "ultrafast", "-crf", "18", "-pix_fmt", "yuv420p", file})
+        != 0)
+        throw std::runtime_error("ffmpeg failed");
 }
 
 float DegreesBetween(const QQuaternion& a, const QQuaternion& b)

@@ -34,6 +34,9 @@ struct Shot {
     unsigned seed = 0;
 };
 
+/// Writes a video `file` in which each shot of `picture` lasts half a second. Needs ffmpeg.
+void Film(const QImage& picture, const std::vector<Shot>& shots, const QString& file);
+
 float DegreesBetween(const QQuaternion& a, const QQuaternion& b);
 
 } // namespace Testing
