@@ -32,7 +32,7 @@ TEST_F(CameraTour, APictureIsTrackedInAVideoOnEveryVisit)
     Shot shot = Shot::Facing(2);
     shot.width = 0.4f;
     const QString film = dataFolder.filePath("film.mp4");
-    Film(QImage(Testing::SourcePath("assets/demo-pictures/Demo-1.png")), {shot, shot}, film);
+    Testing::Film(QImage(Testing::SourcePath("assets/demo-pictures/Demo-1.png")), {shot, shot}, film);
     Configure(Format(R"({{"provider": "camera", "videoFile": "{}", "fieldOfView": {}}})", film, Shot::FieldOfView));
 
     for (int visit = 0; visit < 2; ++visit) {
