@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/widgets/CardModel.h"
+#include "engine/widgets/InputField.h"
+#include "features/tasks/tabs/TaskTabPanel.h"
+#include "records/Paging.h"
+#include "records/tasks/TaskParts.h"
+
+Q_MOC_INCLUDE("features/tasks/details/TaskDetailsPage.h")
+
+namespace Tillora {
+
+class CommentCardLogic;
+class TaskDetailsPage;
+
+/// The comments of the open task, newest first, and the field in which a new one is written.
+class CommentPanel : public Tillora::TaskTabPanel {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tillora::TaskDetailsPage* taskDetailsPage MEMBER taskDetailsPage)
+    Q_PROPERTY(Engine::InputField* writeCommentInputField MEMBER writeCommentInputField)
+    Q_PROPERTY(Engine::CardModel* cards READ Cards CONSTANT)
+    /// The list has arrived.
+    Q_PROPERTY(bool loaded MEMBER loaded NOTIFY changed)
+
+public:
+    /// Posts what is in the write field, as the end of an edit does.
+    Q_INVOKABLE void HandleEndEdit();
+    /// Gives a comment that could not be posted back to the write field of its task.
+    void RestoreDraft(quint64 taskId, const QString& content);
+    Engine::CardModel* Cards() { return &cards; }
+
+signals:
+    void commentAdded();
+
+protected:
+    void OnWake() override;
+    void OnOpened() override;
+    void OnClosed() override;
+
+private:
+    quint64 TaskId() const;
+    void ShowDraft();
+    void InitializeCommentsPage(const Paginatable<CommentData>& page);
+    void CreateCommentCard(const CommentData& comment, bool insertAtTop);
+    CommentCardLogic* CardOf(quint64 commentId) const;
+    void AddCreatedComment(const CommentData& comment);
+    void RemoveDeletedComment(quint64 commentId);
+    void HandleEditedComment(quint64 commentId, const QString& text) const;
+    Async<> HandleDeleteComment(quint64 commentId);
+
+    Ref<TaskDetailsPage> taskDetailsPage;
+    Ref<Engine::InputField> writeCommentInputField;
+    Engine::CardModel cards{this};
+    bool loaded = false;
+    /// By task: the comments that could not be posted.
+    std::map<quint64, QString> drafts;
+};
+
+} // namespace Tillora

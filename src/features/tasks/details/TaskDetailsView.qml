@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Layouts
+import Tillora.Runtime
+import Tillora.Tasks
+import Tillora.Toolkit
+import Tillora.Widgets
+
+// One task: its fields, steps and labels, below the panels of the attachments, comments and subtasks.
+Page {
+    id: root
+
+    readonly property alias page: logic
+
+    active: false
+    topInset: Theme.headerHeight + drop.implicitHeight
+    bottomInset: Theme.navBarHeight
+    spacing: 0
+
+    TaskDetailsPage {
+        id: logic
+
+        title: titleText
+        description: descriptionText
+        dates: fields.dates
+        statusManager: fields.status
+        priorityManager: fields.priority
+        assigneeManager: fields.assignee
+        facilityManager: fields.facility
+        stepManager: steps.manager
+        labelManager: labels.manager
+        tabManager: tabs
+        commentPanel: comments.logic
+        bottomBar: options.bottomBar
+        alphaAnimator: AlphaAnimator { target: root; duration: 0.2 }
+        heightAnimator: HeightAnimator { target: drop; startHeight: 32; endHeight: 0; duration: 0.2 }
+        onFilled: scroll.offset = 0
+    }
+    TaskTabManager { id: tabs; attachmentsPanel: attachments.logic; commentPanel: comments.logic; subtaskPanel: subtasks.logic }
+
+    // The gap above the page, which closes as it rises into place.
+    Item { id: drop; visible: false }
+
+    PageHeader {
+        title: logic.taskIdText
+        onBack: logic.Close()
+
+        IconButton {
+            text: "AI suggestion"
+            iconName: "auto_awesome"
+            iconColor: Theme.accent
+            visible: logic.aiButton
+            onClicked: logic.AISuggestionButtonClicked()
+        }
+        IconButton {
+            text: "Task options"
+            iconName: "more_vert"
+            enabled: !logic.isNewTask
+            Layout.rightMargin: -Theme.spaceM
+            onClicked: options.open()
+        }
+    }
+    TaskTabBar { manager: tabs; visible: !logic.isNewTask; Layout.fillWidth: true }
+    Item {
+        clip: true
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+
+        ScrollView {
+            id: scroll
+
+            anchors.fill: parent
+            endPadding: Theme.spaceXL
+            visible: tabs.currentTab === TaskTabManager.Details || !attachments.logic.isPanelOpen
+
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spaceM
+
+                CardList {
+                    model: logic.parentCards
+                    buildAll: true
+                    visible: logic.parentCards.count > 0
+                    delegate: RelatedTaskCard { relation: "Parent task" }
+                    Layout.fillWidth: true
+                    Layout.topMargin: Theme.spaceM
+                }
+                ValidatedTextBox {
+                    id: titleField
+
+                    accessibleName: "Task title"
+                    placeholder: "What needs doing?"
+                    font: Theme.title
+                    flat: !logic.isNewTask
+                    enabled: !logic.creating
+                    characterLimit: 255
+                    validator { minLength: 2; maxLength: 10000; minNonWhiteSpaceChars: 2 }
+                    Layout.topMargin: Theme.spaceS
+
+                    EditedText { id: titleText }
+                    InputFieldSelectionLogic { id: titleSelection }
+                }
+                Button {
+                    text: logic.creating ? "Creating…" : "Create task"
+                    visible: logic.isNewTask
+                    enabled: titleField.validator.valid && !logic.creating
+                    Layout.fillWidth: true
+                    onClicked: titleText.Commit()
+                }
+                Paragraph {
+                    text: "Give it a title first. The assignee, dates, steps and labels come next."
+                    font: Theme.caption
+                    muted: true
+                    visible: logic.isNewTask
+                    Layout.fillWidth: true
+                }
+                ColumnLayout {
+                    spacing: Theme.spaceS
+                    visible: !logic.isNewTask
+
+                    ValidatedTextBox {
+                        accessibleName: "Description"
+                        placeholder: "Add a description"
+                        multiline: true
+                        minimumLines: 2
+                        characterLimit: 20000
+                        validator { minLength: 0; maxLength: 1000000 }
+
+                        EditedText { id: descriptionText }
+                        KeyboardAdjuster { objectToMove: scroll }
+                    }
+                    TaskFieldsSection { id: fields }
+                    StepsSection { id: steps; viewport: scroll }
+                    LabelsSection { id: labels }
+                }
+            }
+        }
+        TaskTabSheet { id: attachments; logic: SubtaskPanel { animatePanel: attachments.animator } }
+        CommentsView { id: comments; page: logic }
+        SubtasksView { id: subtasks; onAddRequested: options.addSubtask() }
+        BackHandler { enabled: tabs.detailsButton; onBack: tabs.DetailsButtonClicked() }
+    }
+
+    TaskOptionsSheet {
+        id: options
+
+        steps: steps.manager
+        onStepAdding: tabs.ResetTabs()
+        onDashboardRequested: logic.Close()
+        onNotesRequested: if (tabs.currentTab !== TaskTabManager.Comments) tabs.CommentsButtonClicked()
+        onCalendarRequested: fields.openCalendar()
+    }
+}

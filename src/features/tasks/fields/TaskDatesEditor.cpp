@@ -1,0 +1,61 @@
+#include "features/tasks/fields/TaskDatesEditor.h"
+
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "core/text/TimeUtils.h"
+
+#include <QLocale>
+
+namespace Tillora {
+
+void TaskDatesEditor::OnEnable()
+{
+    Listen(calendar->OnFinalDatesSet, &TaskDatesEditor::HandleDatesSet);
+    Listen(calendar->OnCalendarClosed, &TaskDatesEditor::HandleCalendarClosed);
+}
+
+void TaskDatesEditor::Initialize(const TaskData& task)
+{
+    // The calendar reports dates that are set from here too, and those are no edit.
+    Clear();
+    calendar->CloseCalendar();
+    const OptionalDate due = TimeUtils::UnixTimestampToDateTime(task.DueTime);
+    calendar->SetCalendarSelection(TimeUtils::UnixTimestampToDateTime(task.StartTime), due);
+    ShowLoneDueDate(due);
+    parentTaskId = task.Id;
+}
+
+/// The calendar holds no end without a start, so such a due date stands in for the placeholder.
+void TaskDatesEditor::ShowLoneDueDate(const OptionalDate& due)
+{
+    if (endPlaceholder.isEmpty())
+        endPlaceholder = calendar->noEndDateText;
+    calendar->noEndDateText = due ? QLocale().toString(*due, calendar->dateFormat) : endPlaceholder;
+    calendar->SetSelectionMode(false);
+}
+
+void TaskDatesEditor::HandleDatesSet()
+{
+    if (parentTaskId == 0)
+        return;
+    ShowLoneDueDate({});
+    startTracker->HandleValueChanged(calendar->startDateText);
+    endTracker->HandleValueChanged(calendar->endDateText);
+    picked = true;
+}
+
+void TaskDatesEditor::HandleCalendarClosed()
+{
+    if (!std::exchange(picked, false) || parentTaskId == 0 || !(startTracker->IsDirty || endTracker->IsDirty))
+        return;
+
+    auto& task = Data().TaskRelatedData.TaskDetails;
+    task.StartTime = TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentStartDate());
+    task.DueTime = TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentEndDate());
+    // What the backend has is unknown until it answers: whatever is picked next is sent.
+    startTracker->initialValue.clear();
+    Bus().TaskEvents.UpdateTask.Raise(
+        parentTaskId, {.StartTime = task.StartTime, .DueTime = task.DueTime, .UpdateMask = {"StartTime", "DueTime"}});
+}
+
+} // namespace Tillora

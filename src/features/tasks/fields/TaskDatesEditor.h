@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/runtime/Vocabulary.h"
+#include "toolkit/calendar/CalendarUIManager.h"
+#include "toolkit/tracking/ShownValueTrackers.h"
+
+namespace Tillora {
+
+struct TaskData;
+
+/// The start and due dates of the open task. They are sent together, when the calendar closes.
+class TaskDatesEditor : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tillora::CalendarUIManager* calendar MEMBER calendar)
+    Q_PROPERTY(Tillora::TextFieldChangeTracker* startTracker MEMBER startTracker)
+    Q_PROPERTY(Tillora::TextFieldChangeTracker* endTracker MEMBER endTracker)
+
+public:
+    void Initialize(const TaskData& task);
+    void Clear() { parentTaskId = 0; }
+
+    Ref<CalendarUIManager> calendar;
+    Ref<TextFieldChangeTracker> startTracker;
+    Ref<TextFieldChangeTracker> endTracker;
+
+protected:
+    void OnEnable() override;
+
+private:
+    void ShowLoneDueDate(const OptionalDate& due);
+    void HandleDatesSet();
+    void HandleCalendarClosed();
+
+    quint64 parentTaskId = 0;
+    /// A date was picked since the calendar opened.
+    bool picked = false;
+    QString endPlaceholder;
+};
+
+} // namespace Tillora

@@ -1,0 +1,82 @@
+#include "features/tasks/steps/TaskStepCardLogic.h"
+
+#include "toolkit/input/InputFieldBehaviours.h"
+#include "toolkit/input/InputFieldValidator.h"
+
+namespace Tillora {
+
+void TaskStepCardLogic::SetInput(Engine::InputField* input)
+{
+    taskStepContent = input;
+    input->OnEndEdit.Add(this, &TaskStepCardLogic::HandleServerRequestOnUpdateStep);
+    input->OnSubmit.Add(this, &TaskStepCardLogic::StepCardCreationRequest);
+}
+
+void TaskStepCardLogic::Setup(const TaskStepData& step)
+{
+    stepId = step.Id;
+    isNewStep = false;
+    storedStepData = step;
+    taskStepContent->SetText(step.Content);
+    Set(isCompleted, step.IsCompleted);
+    SetButtonContainersFalse();
+    SetCreating(false);
+}
+
+void TaskStepCardLogic::SetupNewStep(bool isNew, const QString& content, bool completed)
+{
+    isNewStep = isNew;
+    taskStepContent->SetText(content);
+    Set(isCompleted, completed);
+    Set(buttonContainers, true);
+    UpdateStoredNewStepDataAfterCheck();
+    taskStepContent->GetComponent<InputFieldSelectionLogic>()->EnableInputField();
+}
+
+void TaskStepCardLogic::UpdateStoredNewStepDataAfterCheck()
+{
+    storedStepData = {.Content = taskStepContent->Text(), .IsCompleted = isCompleted};
+}
+
+InputFieldValidator* TaskStepCardLogic::Validator() const
+{
+    return taskStepContent ? taskStepContent->GetComponent<InputFieldValidator>() : nullptr;
+}
+
+bool TaskStepCardLogic::HasUnconfirmedText() const
+{
+    return buttonContainers && !creating && taskStepContent && !taskStepContent->Text().trimmed().isEmpty();
+}
+
+void TaskStepCardLogic::OnToggleValueChanged(bool value)
+{
+    Set(isCompleted, value);
+    HandleServerRequestOnUpdateStep();
+}
+
+void TaskStepCardLogic::HandleServerRequestOnUpdateStep()
+{
+    if (isNewStep)
+        return UpdateStoredNewStepDataAfterCheck();
+    Log::Info("HandleServerRequestOnUpdateStep with step Id{0}", stepId);
+    OnUpdateServerStepPass.Raise(stepId, taskStepContent->Text(), isCompleted);
+}
+
+void TaskStepCardLogic::StepCardCreationRequest()
+{
+    if (isNewStep && !creating && Validator()->IsValid())
+        OnNewTaskStepForwardInformation.Raise(this, taskStepContent->Text(), isCompleted);
+}
+
+void TaskStepCardLogic::DestroyCard()
+{
+    OnDeleteSelectedStep.Raise(this, stepId, true);
+}
+
+void TaskStepCardLogic::StepCardHold()
+{
+    Log::Info("im holding the card");
+    OnDeleteSelectedStep.Raise(this, stepId, isNewStep);
+}
+
+} // namespace Tillora
