@@ -31,6 +31,7 @@ ListModel {
     // Organizations, facilities and sensors
 
     // Tasks and the assistant
+    ListElement { title: "Assignee dropdown"; file: "AssigneeDropdownPage"; needsSignIn: true }
 
     // 3D and the model viewer
     ListElement { title: "3D: a model"; file: "ModelPage"; needsSignIn: false }

@@ -1,7 +1,18 @@
-import QtQuick
 import Tillora.Runtime
+import Tillora.Tasks
 import Tillora.Toolkit
 
 Panel {
     z: Theme.layerContent
+
+    TaskScreenManager { taskScreensUI: screens }
+
+    TaskScreensUI {
+        id: screens
+        taskDashBoardPanel: dashboard.page
+        taskFilterPage: filter.page
+    }
+
+    TaskDashboardView { id: dashboard }
+    TaskFilterView { id: filter }
 }

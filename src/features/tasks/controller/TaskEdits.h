@@ -1,0 +1,32 @@
+#pragma once
+
+#include "backend/RequestFailure.h"
+#include "core/DataManager.h"
+
+// What the senders of task edits share.
+namespace Tillora {
+
+/// The task that the details page showed last.
+inline TaskDetailsData& HeldTask()
+{
+    return Data().TaskRelatedData.TaskDetails;
+}
+
+/// A refused edit is always reported to the user, who would otherwise take it for saved.
+FailureReport EditFailure(const GraphQLOutcome& outcome);
+
+/// `Accepted`, for an edit.
+template<class T, class... Payload>
+[[nodiscard]] bool Saved(const GraphQLResult<T>& result, Payload... payload)
+{
+    return Accepted(result, payload..., EditFailure(result));
+}
+
+/// Copies the fields that the payload's mask names. A field without a value stays as it was.
+void ApplyUpdate(TaskDetailsData& task, const UpdateTaskPayloadInput& payload);
+
+/// The signed-in user's tasks, most urgent first, over so many UTC days from the start of today.
+TasksFilter DailyTasksFilter(int days);
+void OrderByPriority(TasksFilter& filter);
+
+} // namespace Tillora

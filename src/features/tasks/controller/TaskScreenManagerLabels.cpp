@@ -1,0 +1,92 @@
+#include "features/tasks/controller/TaskScreenManager.h"
+
+#include "backend/requests/TaskRequests.h"
+#include "core/EventBus.h"
+#include "core/text/ColorUtils.h"
+#include "features/tasks/controller/TaskEdits.h"
+#include "toolkit/Feedback.h"
+
+// The organization's labels and statuses.
+namespace Tillora {
+namespace {
+
+bool IsActive(const TaskStatusData& status)
+{
+    return status.Category == u"open" || status.Category == u"active";
+}
+
+template<class T>
+Answer<T> UnderOverlay(Answer<T> answer)
+{
+    ShowLoading();
+    auto result = co_await answer;
+    HideLoading();
+    co_return result;
+}
+
+} // namespace
+
+Async<> TaskScreenManager::AssignTaskLabel(quint64 taskId, quint64 labelId)
+{
+    const auto result = co_await TaskRequests().AssignTaskLabel({.Input = {taskId, labelId}});
+    if (Saved(result) && HeldTask().Id == taskId)
+        HeldTask().Labels = result.ResponseData->Labels;
+}
+
+Async<> TaskScreenManager::RemoveTaskLabel(quint64 taskId, quint64 labelId)
+{
+    const auto result = co_await TaskRequests().RemoveLabelFromTask({.Input = {taskId, labelId}});
+    if (Saved(result) && HeldTask().Id == taskId)
+        std::erase_if(HeldTask().Labels, [&](const LabelData& label) { return label.Id == labelId; });
+}
+
+Async<> TaskScreenManager::CreateTaskLabel(QString labelName, QColor labelColor)
+{
+    const auto result =
+        co_await UnderOverlay(TaskRequests().CreateTaskLabel({.Input = {labelName, ColorUtils::ToHex(labelColor)}}));
+    if (!Saved(result, &CreateTaskLabelResponseData::Label))
+        co_return;
+    Data().OrganizationRelatedData.Labels.Items.push_back(*result.ResponseData->Label);
+    Bus().TaskEvents.OnTaskLabelCreated.Raise(*result.ResponseData->Label);
+}
+
+Async<> TaskScreenManager::DeleteTaskLabel(quint64 labelId)
+{
+    const auto result = co_await UnderOverlay(TaskRequests().DeleteTaskLabel({.Filter = {labelId}}));
+    if (!Saved(result, &DeleteTaskLabelResponseData::IsDeleted))
+        co_return;
+    NotifyPositive("Label Deleted", "Label was deleted successfully");
+    std::erase_if(Data().OrganizationRelatedData.Labels.Items,
+                  [&](const LabelData& label) { return label.Id == labelId; });
+}
+
+Async<> TaskScreenManager::CreateTaskStatus(QString statusName)
+{
+    const auto result = co_await UnderOverlay(
+        TaskRequests().CreateTaskStatus({.Input = {.Name = statusName, .HexColor = "#000000", .Category = "open"}}));
+    if (!Saved(result, &CreateStatusResponseData::TaskStatus))
+        co_return;
+    const TaskStatusData& status = *result.ResponseData->TaskStatus;
+    NotifyPositive("Status Created", "Status was created successfully");
+    Data().OrganizationRelatedData.Statuses.Items.push_back(status);
+    if (IsActive(status) && !Data().ActiveStatusNames.contains(status.Name))
+        Data().ActiveStatusNames.append(status.Name);
+    Bus().TaskEvents.OnTaskStatusCreated.Raise(status);
+}
+
+Async<> TaskScreenManager::DeleteTaskStatus(QString statusName)
+{
+    const auto result = co_await UnderOverlay(TaskRequests().DeleteTaskStatus({.Filter = {statusName}}));
+    if (!Saved(result, &DeleteStatusResponseData::IsDeleted))
+        co_return;
+    NotifyPositive("Status Deleted", "Status was deleted successfully");
+    auto& statuses = Data().OrganizationRelatedData.Statuses.Items;
+    if (const auto found = std::ranges::find(statuses, statusName, &TaskStatusData::Name); found != statuses.end()) {
+        if (IsActive(*found))
+            Data().ActiveStatusNames.removeOne(statusName);
+        statuses.erase(found);
+    }
+    Bus().TaskEvents.OnTaskStatusDeleted.Raise();
+}
+
+} // namespace Tillora

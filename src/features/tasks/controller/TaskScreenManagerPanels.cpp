@@ -1,0 +1,78 @@
+#include "features/tasks/controller/TaskScreenManager.h"
+
+#include "backend/requests/TaskRequests.h"
+#include "core/EventBus.h"
+#include "features/tasks/controller/TaskEdits.h"
+
+// The comments and attachments of a task.
+namespace Tillora {
+namespace {
+
+/// The comment completions name no task, so a late one would land among the comments of the task now open.
+bool AnotherTaskIsOpen(quint64 taskId)
+{
+    return HeldTask().Id != 0 && HeldTask().Id != taskId;
+}
+
+} // namespace
+
+Async<> TaskScreenManager::RetrieveTaskComments(quint64 taskId)
+{
+    const auto result = co_await TaskRequests().RetrieveTaskComments({.CommentsFilter = {.ParentID = taskId}});
+    if (Accepted(result, &TaskCommentsResponseData::Comments) && !AnotherTaskIsOpen(taskId))
+        Bus().TaskEvents.RetrieveTaskCommentsCompleted.Raise(*result.ResponseData->Comments);
+}
+
+Async<> TaskScreenManager::CreateTaskComment(quint64 taskId, QString content)
+{
+    const auto result = co_await TaskRequests().CreateTaskComment({.Input = {taskId, content}});
+    if (Saved(result, &CreateCommentResponseData::Comment) && !AnotherTaskIsOpen(taskId))
+        Bus().TaskEvents.CreateTaskCommentCompleted.Raise(*result.ResponseData->Comment);
+}
+
+Async<> TaskScreenManager::UpdateTaskComment(quint64 taskId, quint64 commentId, QString content)
+{
+    const auto result = co_await TaskRequests().UpdateTaskComment({.Filter = {taskId, commentId}, .Input = {content}});
+    if (Saved(result, &UpdateCommentResponseData::Comment) && !AnotherTaskIsOpen(taskId))
+        Bus().TaskEvents.UpdateTaskCommentCompleted.Raise(*result.ResponseData->Comment);
+}
+
+Async<> TaskScreenManager::DeleteTaskComment(quint64 taskId, quint64 commentId)
+{
+    const auto result = co_await TaskRequests().DeleteTaskComment({.Filter = {taskId, commentId}});
+    if (Saved(result, &DeleteCommentResponseData::CommentDeleted) && !AnotherTaskIsOpen(taskId))
+        Bus().TaskEvents.DeleteTaskCommentCompleted.Raise(commentId);
+}
+
+Async<> TaskScreenManager::RetrieveTaskAttachments(quint64 taskId, bool isInitialization)
+{
+    const auto result = co_await TaskRequests().RetrieveTaskAttachments({.Filter = {.ParentID = taskId}});
+    if (!Accepted(result, &TaskAttachmentsResponseData::Attachments))
+        co_return;
+    auto& events = Bus().TaskEvents;
+    auto& completed = isInitialization ? events.RetrieveTaskAttachmentsCompleted
+                                       : events.RetrieveTaskAttachmentsCheckPendingCompleted;
+    completed.Raise(taskId, *result.ResponseData->Attachments);
+}
+
+Async<> TaskScreenManager::CreateAttachmentWithPolicy(MediaResult mediaResult, quint64 taskId)
+{
+    const auto result = co_await TaskRequests().CreateAttachmentWithPolicy(
+        {.Input = {.Name = mediaResult.FileName, .ContentType = mediaResult.MimeType, .ParentID = taskId}});
+    // Also raised on a failure: the upload batch waits for it.
+    const auto created = Accepted(result) ? result.ResponseData->AttachmentWithPolicy : std::nullopt;
+    Bus().TaskEvents.CreateAttachmentWithPolicyCompleted.Raise(created, mediaResult, taskId);
+}
+
+Async<> TaskScreenManager::DeleteTaskAttachment(QString attachmentId, quint64 parentId)
+{
+    Log::Info("Requesting deletion of attachment with ID: {0} for task with ID: {1}", attachmentId, parentId);
+    const auto result = co_await TaskRequests().DeleteTaskAttachment({.Filter = {attachmentId, parentId}});
+    const bool deleted = Saved(result, &DeleteAttachmentResponseData::IsDeleted);
+    if (deleted)
+        Log::Info("Attachment with ID {0} deleted successfully.", attachmentId);
+    if (result.IsSuccess)
+        Bus().TaskEvents.OnDeleteAttachmentComplete.Raise(deleted, attachmentId, parentId);
+}
+
+} // namespace Tillora

@@ -1,0 +1,42 @@
+#include "features/tasks/dashboard/TaskCards.h"
+
+#include "core/settings/PriorityUtility.h"
+#include "core/text/Formats.h"
+#include "core/text/TimeUtils.h"
+
+namespace Tillora {
+
+QString FormatDueDate(std::optional<quint64> dueTime, QStringView pattern, const QString& none)
+{
+    const auto due = TimeUtils::UnixTimestampToDateTime(dueTime);
+    return due ? Formats::Date(due->toUTC(), pattern) : none;
+}
+
+void TaskCardLogic::Setup(const TaskData& shown)
+{
+    task = shown;
+    taskId = shown.Id;
+    emit changed();
+}
+
+QString TaskCardLogic::SetPrioritySprite() const
+{
+    return PriorityUtility::GetPrioritySprite(task.Priority);
+}
+
+QColor TaskCardLogic::SetPriorityColor() const
+{
+    return PriorityUtility::GetPriorityColor(task.Priority);
+}
+
+QString AllTaskCardLogic::SetAssignee() const
+{
+    return task.Assignee ? task.Assignee->FirstName + " " + task.Assignee->LastName : QString("Unassigned");
+}
+
+QString DailyTaskCardLogic::SetDescription() const
+{
+    return task.Description.isNull() ? "No Description for this task" : task.Description;
+}
+
+} // namespace Tillora

@@ -1,0 +1,266 @@
+#include "features/tasks/dashboard/TaskDashBoardPage.h"
+
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "core/text/Formats.h"
+#include "features/tasks/dashboard/TaskCards.h"
+#include "features/tasks/dashboard/TaskStatusButtonLogic.h"
+#include "features/tasks/filter/TaskFilterPage.h"
+#include "toolkit/Feedback.h"
+
+namespace Tillora {
+namespace {
+
+TaskRelatedData& Store()
+{
+    return Data().TaskRelatedData;
+}
+
+template<class Card>
+void InsertCard(Engine::CardModel& cards, int index, const TaskData& task)
+{
+    Card* card = cards.Insert<Card>(index);
+    card->Setup(task);
+    card->OpenTaskDetailsPanel.Add(card, [id = task.Id] { Bus().TaskEvents.OnTaskDetailsRequest.Raise(id); });
+}
+
+void ShowEmptyState(EmptyStateCardLogic& card, const QString& description)
+{
+    card.Setup("List is empty", description);
+    card.SetNodeActive(true);
+}
+
+template<class Card>
+void Fill(Engine::CardModel& cards, EmptyStateCardLogic& emptyState, const std::vector<TaskData>& tasks)
+{
+    cards.Reset([&] {
+        for (const TaskData& task : tasks)
+            InsertCard<Card>(cards, cards.Count(), task);
+    });
+    if (tasks.empty())
+        ShowEmptyState(emptyState, "No tasks found with the selected filter criteria.");
+    else
+        emptyState.SetNodeActive(false);
+}
+
+TaskCardLogic* CardOf(const Engine::CardModel& cards, quint64 taskId)
+{
+    return cards.Find<TaskCardLogic>([&](const TaskCardLogic& card) { return card.taskId == taskId; });
+}
+
+/// False when the list does not have the task.
+bool Replace(std::vector<TaskData>& tasks, const TaskData& task)
+{
+    const auto found = std::ranges::find(tasks, task.Id, &TaskData::Id);
+    if (found != tasks.end())
+        *found = task;
+    return found != tasks.end();
+}
+
+void Remove(std::vector<TaskData>& tasks, Engine::CardModel& cards, quint64 taskId)
+{
+    std::erase_if(tasks, [&](const TaskData& task) { return task.Id == taskId; });
+    cards.Remove(CardOf(cards, taskId));
+}
+
+bool IsUnderWay(const TaskData& task)
+{
+    const auto now = static_cast<quint64>(Clock::Now().toSecsSinceEpoch());
+    return task.StartTime && task.DueTime && *task.StartTime <= now && now <= *task.DueTime;
+}
+
+} // namespace
+
+void TaskDashBoardPage::OnEnable()
+{
+    auto& events = Bus().TaskEvents;
+    Listen(events.OnTaskCreated, &TaskDashBoardPage::HandleTaskCreated);
+    Listen(events.OnTaskUpdated, &TaskDashBoardPage::HandleTaskUpdated);
+    Listen(events.OnTaskDeleted, &TaskDashBoardPage::HandleTaskDeleted);
+    Listen(events.OnTaskStatusCreated, &TaskDashBoardPage::Refresh);
+    Listen(events.OnTaskStatusDeleted, &TaskDashBoardPage::Refresh);
+    Listen(Bus().SceneHandlerEvents.RefreshScene, &TaskDashBoardPage::HandleRefreshScene);
+}
+
+void TaskDashBoardPage::Open()
+{
+    Clear();
+    Init();
+}
+
+void TaskDashBoardPage::Init()
+{
+    Bus().TaskEvents.taskDashBoardDataRequest.Raise(selectedStatusName);
+    motion->PinStatusBar();
+}
+
+void TaskDashBoardPage::Clear()
+{
+    dailyCards.Clear();
+    dailyEmptyState->SetNodeActive(false);
+    taskCompleteBox->SetNodeActive(false);
+    ClearAllTasks();
+}
+
+void TaskDashBoardPage::ClearAllTasks()
+{
+    allCards.Clear();
+    allEmptyState->SetNodeActive(false);
+}
+
+void TaskDashBoardPage::Close()
+{
+    Clear();
+    SetNodeActive(false);
+}
+
+void TaskDashBoardPage::HandleRefreshScene(SceneName scene)
+{
+    if (scene != SceneName::TaskScene)
+        return;
+    Log::Info("Refreshing Task Dashboard Scene");
+    Refresh();
+}
+
+void TaskDashBoardPage::Refresh()
+{
+    Clear();
+    BuildStatusButtons();
+    Bus().TaskEvents.taskDashBoardDataRequest.Raise(selectedStatusName);
+}
+
+void TaskDashBoardPage::BuildStatusButtons()
+{
+    statusButtons.Reset([this] {
+        SelectStatusButton(AddStatusButton("Default"), false);
+        for (const TaskStatusData& status : Data().OrganizationRelatedData.Statuses.Items)
+            AddStatusButton(status.Name);
+        statusButtons.Add<TaskStatusButtonLogic>()->SetupAsCreateButton();
+    });
+}
+
+TaskStatusButtonLogic* TaskDashBoardPage::AddStatusButton(const QString& statusName)
+{
+    auto* button = statusButtons.Add<TaskStatusButtonLogic>();
+    button->Setup(statusName);
+    button->OnClick.Add(this, [this, button] {
+        if (!button->IsSelected)
+            SelectStatusButton(button, true);
+    });
+    return button;
+}
+
+void TaskDashBoardPage::SelectStatusButton(TaskStatusButtonLogic* button, bool requestData)
+{
+    if (selectedStatusButton)
+        selectedStatusButton->SetSelected(false);
+    selectedStatusButton = button;
+    button->SetSelected(true);
+    selectedStatusName = Store().TaskFilters.TaskStatus = button->StatusName();
+    if (!requestData)
+        return;
+    ClearAllTasks();
+    Log::Info("Requesting filtered tasks for status: {0}", button->label);
+    Bus().TaskEvents.TaskDashboardFilterRequest.Raise(selectedStatusName);
+}
+
+bool TaskDashBoardPage::IsInSelectedTab(const TaskData& task) const
+{
+    return selectedStatusName.isEmpty() || task.StatusName == selectedStatusName;
+}
+
+void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data)
+{
+    HideLoading();
+    const QDateTime today = Clock::Now().toLocalTime();
+    Set(dateText, Formats::Date(today, u"MMMM dd"));
+    Set(weekdayText, Formats::Date(today, u"dddd"));
+
+    Store().DailyTasks = std::move(data.DailyTasks).value_or(Paginatable<TaskData>());
+    Fill<DailyTaskCardLogic>(dailyCards, *dailyEmptyState, Store().DailyTasks.Items);
+    ShowDailyProgress();
+    if (data.Tasks) {
+        Set(filtered, false);
+        ShowAllTasks(std::move(*data.Tasks));
+    }
+}
+
+void TaskDashBoardPage::InitTasksAfterFilter(RetrieveTasksResponseData data)
+{
+    Set(filtered, TaskFilterPage::HasChoices(Store().TaskFilters));
+    ShowAllTasks(std::move(data.Tasks).value_or(Paginatable<TaskData>()));
+}
+
+void TaskDashBoardPage::ShowAllTasks(Paginatable<TaskData> tasks)
+{
+    Store().Tasks = std::move(tasks);
+    Fill<AllTaskCardLogic>(allCards, *allEmptyState, Store().Tasks.Items);
+    motion->Settle();
+}
+
+void TaskDashBoardPage::ShowDailyProgress()
+{
+    const auto& tasks = Store().DailyTasks.Items;
+    const auto isFinished = [](const TaskData& task) {
+        return !task.StatusName.isEmpty() && !Data().ActiveStatusNames.contains(task.StatusName);
+    };
+    taskCompleteBox->Setup(std::ssize(tasks), std::ranges::count_if(tasks, isFinished));
+}
+
+void TaskDashBoardPage::HandleTaskCreated(const TaskDetailsData& task)
+{
+    if (!IsInSelectedTab(task))
+        return;
+    auto& tasks = Store().Tasks.Items;
+    Remove(tasks, allCards, task.Id); // a reload may have brought it already
+    tasks.insert(tasks.begin(), task.ToTaskData());
+    allEmptyState->SetNodeActive(false);
+    InsertCard<AllTaskCardLogic>(allCards, 0, task);
+    motion->Settle();
+}
+
+void TaskDashBoardPage::HandleTaskUpdated(const TaskDetailsData& task)
+{
+    Replace(Store().Tasks.Items, task);
+    if (auto* card = CardOf(allCards, task.Id)) {
+        if (IsInSelectedTab(task) && (!Data().IsWorkerViewMode || Data().ActiveStatusNames.contains(task.StatusName)))
+            card->Setup(task);
+        else
+            allCards.Remove(card);
+    }
+    if (IsUnderWay(task))
+        UpdateDailyTask(task);
+    else
+        RemoveDailyTask(task.Id);
+}
+
+void TaskDashBoardPage::UpdateDailyTask(const TaskData& task)
+{
+    if (!Replace(Store().DailyTasks.Items, task))
+        Store().DailyTasks.Items.push_back(task);
+    if (auto* card = CardOf(dailyCards, task.Id))
+        card->Setup(task);
+    else
+        InsertCard<DailyTaskCardLogic>(dailyCards, dailyCards.Count(), task);
+    dailyEmptyState->SetNodeActive(false);
+    ShowDailyProgress();
+}
+
+void TaskDashBoardPage::RemoveDailyTask(quint64 taskId)
+{
+    Remove(Store().DailyTasks.Items, dailyCards, taskId);
+    if (Store().DailyTasks.IsListEmpty() && !dailyEmptyState->IsActiveAndEnabled())
+        ShowEmptyState(*dailyEmptyState, "No daily tasks for today.");
+    ShowDailyProgress();
+}
+
+void TaskDashBoardPage::HandleTaskDeleted(quint64 taskId)
+{
+    Remove(Store().Tasks.Items, allCards, taskId);
+    if (Store().Tasks.IsListEmpty() && !allEmptyState->IsActiveAndEnabled())
+        ShowEmptyState(*allEmptyState, "No tasks found.");
+    RemoveDailyTask(taskId);
+    motion->Settle();
+}
+
+} // namespace Tillora

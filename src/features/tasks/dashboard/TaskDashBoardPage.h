@@ -1,0 +1,88 @@
+#pragma once
+
+#include "core/SceneName.h"
+#include "engine/widgets/CardModel.h"
+#include "features/tasks/dashboard/TaskCompleteBox.h"
+#include "features/tasks/dashboard/TaskListMotion.h"
+#include "records/tasks/DashboardOperations.h"
+#include "toolkit/feedback/EmptyStateCardLogic.h"
+
+namespace Tillora {
+
+class TaskStatusButtonLogic;
+
+/// The first page of the task scene: the user's daily tasks, the status tabs and the all-task list.
+/// Once loaded, it keeps both lists and the store in step with the task events, and never sorts them again.
+class TaskDashBoardPage : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tillora::EmptyStateCardLogic* dailyEmptyState MEMBER dailyEmptyState)
+    Q_PROPERTY(Tillora::EmptyStateCardLogic* allEmptyState MEMBER allEmptyState)
+    Q_PROPERTY(Tillora::TaskCompleteBox* taskCompleteBox MEMBER taskCompleteBox)
+    Q_PROPERTY(Tillora::TaskListMotion* motion MEMBER motion)
+    Q_PROPERTY(Engine::CardModel* dailyCards READ DailyCards CONSTANT)
+    Q_PROPERTY(Engine::CardModel* allCards READ AllCards CONSTANT)
+    Q_PROPERTY(Engine::CardModel* statusButtons READ StatusButtons CONSTANT)
+    Q_PROPERTY(QString dateText MEMBER dateText NOTIFY changed)
+    Q_PROPERTY(QString weekdayText MEMBER weekdayText NOTIFY changed)
+    /// Whether the filter page's choices narrow the all-task list.
+    Q_PROPERTY(bool filtered MEMBER filtered NOTIFY changed)
+
+public:
+    void Open();
+    void Init();
+    void Clear();
+    void Close();
+
+    /// Without `Tasks`, the all-task list stays as it is.
+    void InitDashBoardPage(TaskDashboardPageResponseData data);
+    void InitTasksAfterFilter(RetrieveTasksResponseData data);
+
+    Q_INVOKABLE void CreateTaskButtonClicked() const { OnCreateTaskButtonClicked.Raise(); }
+    Q_INVOKABLE void FilterButtonClicked() const { OpenTaskFilterPanelRequest.Raise(); }
+
+    Engine::CardModel* DailyCards() { return &dailyCards; }
+    Engine::CardModel* AllCards() { return &allCards; }
+    Engine::CardModel* StatusButtons() { return &statusButtons; }
+
+    Event<> OnCreateTaskButtonClicked;
+    Event<> OpenTaskFilterPanelRequest;
+
+protected:
+    void OnWake() override { BuildStatusButtons(); }
+    void OnEnable() override;
+
+private:
+    void BuildStatusButtons();
+    TaskStatusButtonLogic* AddStatusButton(const QString& statusName);
+    void SelectStatusButton(TaskStatusButtonLogic* button, bool requestData);
+    bool IsInSelectedTab(const TaskData& task) const;
+
+    void ShowAllTasks(Paginatable<TaskData> tasks);
+    void ClearAllTasks();
+    void ShowDailyProgress();
+    void HandleTaskCreated(const TaskDetailsData& task);
+    void HandleTaskUpdated(const TaskDetailsData& task);
+    void UpdateDailyTask(const TaskData& task);
+    void RemoveDailyTask(quint64 taskId);
+    void HandleTaskDeleted(quint64 taskId);
+    void HandleRefreshScene(SceneName scene);
+    void Refresh();
+
+    Ref<EmptyStateCardLogic> dailyEmptyState;
+    Ref<EmptyStateCardLogic> allEmptyState;
+    Ref<TaskCompleteBox> taskCompleteBox;
+    Ref<TaskListMotion> motion;
+    Engine::CardModel dailyCards{this};
+    Engine::CardModel allCards{this};
+    Engine::CardModel statusButtons{this};
+    QString dateText;
+    QString weekdayText;
+    bool filtered = false;
+
+    /// Empty for "All Tasks".
+    QString selectedStatusName;
+    Ref<TaskStatusButtonLogic> selectedStatusButton;
+};
+
+} // namespace Tillora

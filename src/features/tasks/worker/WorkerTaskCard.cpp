@@ -1,0 +1,130 @@
+#include "features/tasks/worker/WorkerTaskCard.h"
+
+#include "core/EventBus.h"
+#include "features/tasks/controller/TaskEdits.h"
+#include "features/tasks/dashboard/TaskCards.h"
+#include "features/tasks/worker/WorkerRows.h"
+#include "toolkit/Feedback.h"
+
+namespace Tillora {
+
+void WorkerTaskCard::OnWake()
+{
+    // Also while hidden: the worker may be on another tab when the answer comes.
+    Bus().TaskEvents.OnTaskUpdated.Add(this, &WorkerTaskCard::HandleTaskUpdated);
+}
+
+void WorkerTaskCard::Initialize(PopupController* controller, Panel* statusPanel, StatusListViewManager* statusPicker)
+{
+    popupController = controller;
+    statusPanelToShow = statusPanel;
+    statusListViewManager = statusPicker;
+}
+
+void WorkerTaskCard::SetupTaskData(std::shared_ptr<TaskDetailsData> taskDetails)
+{
+    taskData = std::move(taskDetails);
+    const auto dueTime = taskData->DueTime == 0u ? std::nullopt : taskData->DueTime;
+    Set(taskTitleText, taskData->Title.isEmpty() ? "Untitled Task" : taskData->Title);
+    Set(dueDateText, FormatDueDate(dueTime, u"MMM dd, yyyy", "No Due Date"));
+    Set(taskPriorityImage, PriorityUtility::GetPrioritySprite(taskData->Priority));
+    Set(priorityColor, PriorityUtility::GetPriorityColor(taskData->Priority));
+    Set(descriptionText, taskData->Description.isEmpty() ? "No description provided." : taskData->Description);
+    ShowStatus(taskData->StatusName);
+    CreateRows();
+}
+
+void WorkerTaskCard::ShowStatus(const QString& statusName)
+{
+    taskData->StatusName = statusName;
+    Set(statusText, statusName.isEmpty() ? "No Status" : statusName);
+}
+
+void WorkerTaskCard::CreateRows()
+{
+    stepCards.Reset([this] {
+        for (TaskStepData& step : taskData->Steps)
+            stepCards.Add<WorkerStepsCardLogic>()->Setup({taskData, &step}, taskData->Id);
+    });
+    findingCards.Reset([this] {
+        for (const TaskData& child : taskData->Children) {
+            if (child.Type == TaskType::finding)
+                findingCards.Add<WorkerFindingCardLogic>()->Setup(child);
+        }
+    });
+    Log::Info("[WorkerTaskCard] Task {0} ('{1}') has {2} total children, {3} of which are findings.", taskData->Id,
+              taskData->Title, taskData->Children.size(), findingCards.Count());
+}
+
+void WorkerTaskCard::OnStatusButtonClicked()
+{
+    if (!popupController)
+        return Log::Warning("[WorkerTaskCard] PopupController is not set. Cannot show status popup.");
+    if (!statusPanelToShow)
+        return Log::Warning("[WorkerTaskCard] Status panel to show is not set. Cannot show status popup.");
+    if (taskData && statusListViewManager) {
+        HeldTask() = *taskData;
+        // A card whose sheet was closed without a choice must not hear this one's.
+        statusListViewManager->OnListViewOpened.Clear();
+        statusListViewManager->OnDataSelected.Clear();
+        statusListViewManager->OnListViewOpened.Once(this, &WorkerTaskCard::HandleStatusListViewOpened);
+        statusListViewManager->OnDataSelected.Once(this, &WorkerTaskCard::HandleStatusSelected);
+    }
+    popupController->StartShowPopup(statusPanelToShow);
+}
+
+void WorkerTaskCard::HandleStatusListViewOpened()
+{
+    const auto& statuses = Data().OrganizationRelatedData.Statuses.Items;
+    const auto current = std::ranges::find(statuses, taskData->StatusName, &TaskStatusData::Name);
+    statusListViewManager->Initialize(statuses, current == statuses.end() ? std::nullopt : std::optional(*current));
+}
+
+void WorkerTaskCard::HandleStatusSelected(const std::optional<TaskStatusData>& selectedStatus)
+{
+    if (!selectedStatus)
+        return;
+    ShowStatus(selectedStatus->Name);
+    HeldTask() = *taskData;
+    Bus().TaskEvents.UpdateTask.Raise(taskData->Id, {.StatusName = selectedStatus->Name, .UpdateMask = {"StatusName"}});
+}
+
+void WorkerTaskCard::HandleTaskUpdated(const TaskDetailsData& updated)
+{
+    if (!taskData || updated.Id != taskData->Id)
+        return;
+    if (Data().IsWorkerViewMode) {
+        const bool isActive = Data().ActiveStatusNames.contains(updated.StatusName);
+        Log::Info("[WorkerTaskCard] Task {0} status changed to '{1}'. IsActiveStatus: {2}. ActiveStatusNames: [{3}]",
+                  updated.Id, updated.StatusName, isActive, Data().ActiveStatusNames.join(", "));
+        if (!isActive) {
+            Log::Info("[WorkerTaskCard] Removing card for task {0} - moved to closed status '{1}'", updated.Id,
+                      updated.StatusName);
+            return DestroyNode();
+        }
+    }
+    ShowStatus(updated.StatusName);
+}
+
+void WorkerTaskCard::HandleStartInspectionClicked() const
+{
+    const auto refuse = [](const QString& reason) {
+        Log::Warning("[WorkerTaskCard] {0}", reason);
+        NotifyNegative("No Space Anchors",
+                       "There are no available images to scan for the selected greenhouse. Please notify a manager.");
+    };
+    if (!taskData || taskData->ProjectID.isEmpty())
+        return refuse("Task has no ProjectID — cannot resolve space anchors.");
+    const auto spaces = Data().GetSpaceAnchorGroups(taskData->ProjectID);
+    if (spaces.empty())
+        return refuse("No space anchor groups available for inspection.");
+
+    Data().DesiredAnchorGroup = spaces.front();
+    Log::Info("[WorkerTaskCard] Set space context to: {0}", spaces.front()->Name);
+    Data().SourceTaskId = taskData->Id;
+    HeldTask() = *taskData;
+    Log::Info("[WorkerTaskCard] Setting SourceTaskId: {0} and pinning TaskDetails.", taskData->Id);
+    Bus().OrganizationEvents.OnFieldInspectionOperationSelected.Raise(true);
+}
+
+} // namespace Tillora

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "engine/widgets/CardModel.h"
+#include "records/tasks/TaskData.h"
+#include "toolkit/pickers/tasks/TaskPickers.h"
+#include "toolkit/sheets/PopupController.h"
+
+namespace Tillora {
+
+/// One task of a worker's day. It unfolds to its description, steps and findings, and the way into the inspection.
+class WorkerTaskCard : public Engine::Component {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(QString taskTitleText MEMBER taskTitleText NOTIFY changed)
+    Q_PROPERTY(QString dueDateText MEMBER dueDateText NOTIFY changed)
+    Q_PROPERTY(QString taskPriorityImage MEMBER taskPriorityImage NOTIFY changed)
+    Q_PROPERTY(QColor priorityColor MEMBER priorityColor NOTIFY changed)
+    Q_PROPERTY(QString statusText MEMBER statusText NOTIFY changed)
+    Q_PROPERTY(QString descriptionText MEMBER descriptionText NOTIFY changed)
+    Q_PROPERTY(bool isExpanded READ IsExpanded NOTIFY changed)
+    Q_PROPERTY(bool isFindingsExpanded MEMBER isFindingsExpanded NOTIFY changed)
+    Q_PROPERTY(Engine::CardModel* stepCards READ StepCards CONSTANT)
+    Q_PROPERTY(Engine::CardModel* findingCards READ FindingCards CONSTANT)
+
+public:
+    /// All cards share one status picker.
+    void Initialize(PopupController* controller, Panel* statusPanel, StatusListViewManager* statusPicker);
+    void SetupTaskData(std::shared_ptr<TaskDetailsData> taskDetails);
+
+    void SetExpandedState(bool expanded) { Set(isExpanded, expanded); }
+    Q_INVOKABLE void ToggleExpand() { SetExpandedState(!isExpanded); }
+    Q_INVOKABLE void ToggleFindingsExpand() { Set(isFindingsExpanded, !isFindingsExpanded); }
+    Q_INVOKABLE void OnStatusButtonClicked();
+    Q_INVOKABLE void HandleStartInspectionClicked() const;
+
+    bool IsExpanded() const { return isExpanded; }
+    quint64 TaskId() const { return taskData ? taskData->Id : 0; }
+    Engine::CardModel* StepCards() { return &stepCards; }
+    Engine::CardModel* FindingCards() { return &findingCards; }
+
+protected:
+    void OnWake() override;
+
+private:
+    void ShowStatus(const QString& statusName);
+    void CreateRows();
+    void HandleStatusListViewOpened();
+    void HandleStatusSelected(const std::optional<TaskStatusData>& selectedStatus);
+    void HandleTaskUpdated(const TaskDetailsData& updated);
+
+    QString taskTitleText;
+    QString dueDateText;
+    QString taskPriorityImage;
+    QColor priorityColor;
+    QString statusText;
+    QString descriptionText;
+    bool isExpanded = false;
+    bool isFindingsExpanded = true;
+    Engine::CardModel stepCards{this};
+    Engine::CardModel findingCards{this};
+
+    Ref<PopupController> popupController;
+    Ref<Panel> statusPanelToShow;
+    Ref<StatusListViewManager> statusListViewManager;
+    std::shared_ptr<TaskDetailsData> taskData;
+};
+
+} // namespace Tillora

@@ -1,0 +1,105 @@
+#include "features/tasks/worker/WorkerTaskPannel.h"
+
+#include "backend/requests/TaskRequests.h"
+#include "core/EventBus.h"
+#include "features/tasks/controller/TaskEdits.h"
+
+namespace Tillora {
+namespace {
+
+FailureReport Report(const QString& logText, const QString& title, const QString& text)
+{
+    return {.logPrefix = Format("[WorkerTaskPannel] {0}: ", logText),
+            .title = title,
+            .text = text,
+            .alwaysNotify = true,
+            .keepOverlay = true};
+}
+
+} // namespace
+
+void WorkerTaskPannel::OnEnable()
+{
+    Listen(Bus().TaskEvents.UpdateTask, &WorkerTaskPannel::UpdateTask);
+    Listen(Bus().TaskEvents.UpdateTaskStep, &WorkerTaskPannel::UpdateTaskStep);
+}
+
+Async<> WorkerTaskPannel::LoadDailyTasks()
+{
+    const quint64 load = ++loads;
+    overviewCards.Clear();
+    workerCardContainer.Clear();
+    cachedTaskDetails.clear();
+    emptyStateCard->SetNodeActive(false);
+    loadingIndicator->SetActive(true);
+
+    TasksFilter filter = DailyTasksFilter(1);
+    filter.StatusNames = Data().ActiveStatusNames;
+    const auto result = co_await TaskRequests().RetrieveTasks({filter});
+    if (!IsCurrent(load))
+        co_return;
+    if (!Accepted(result, Report("Failed to retrieve daily tasks", "Error", "Failed to retrieve daily tasks")))
+        co_return ShowEmptyState();
+
+    const auto tasks = result.ResponseData->Tasks.value_or(Paginatable<TaskData>()).Items;
+    Data().TaskRelatedData.DailyTasks.Items = tasks;
+    if (tasks.empty())
+        co_return ShowEmptyState();
+
+    for (const TaskData& task : tasks) {
+        co_await LoadTaskDetails(task.Id, load);
+        if (!IsCurrent(load))
+            co_return;
+    }
+    loadingIndicator->SetActive(false);
+}
+
+Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
+{
+    const auto result = co_await TaskRequests().TaskDetailsPage({.TaskFilter = {taskId}});
+    if (!IsCurrent(load))
+        co_return;
+    if (!result.IsSuccess || !result.ResponseData->TaskDetails) {
+        Log::Error("[WorkerTaskPannel] Failed to retrieve task details for task ID {0}: {1}", taskId,
+                   result.ErrorMessage);
+        co_return;
+    }
+    cachedTaskDetails.push_back(std::make_shared<TaskDetailsData>(*result.ResponseData->TaskDetails));
+    auto* card = workerCardContainer.Add<WorkerTaskCard>();
+    card->Initialize(popupController, statusPanelToShow, statusListViewManager);
+    card->SetupTaskData(cachedTaskDetails.back());
+}
+
+void WorkerTaskPannel::ShowEmptyState()
+{
+    emptyStateCard->Setup("No Tasks", "You have no tasks assigned for today.");
+    emptyStateCard->SetNodeActive(true);
+    loadingIndicator->SetActive(false);
+}
+
+Async<> WorkerTaskPannel::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput payload)
+{
+    const auto result = co_await TaskRequests().UpdateTask({.Filter = {selectedTaskId}, .Input = payload});
+    const auto report = Report(Format("Failed to update task {0}", selectedTaskId), "Update Failed",
+                               "Could not update task status on server");
+    if (!Accepted(result, &UpdateTaskResponseData::UpdateTask, report))
+        co_return;
+    const auto found = std::ranges::find(cachedTaskDetails, selectedTaskId, &TaskDetailsData::Id);
+    if (found == cachedTaskDetails.end())
+        co_return;
+    const auto task = *found;
+    ApplyUpdate(*task, payload);
+    Log::Info("[WorkerTaskPannel] Firing OnTaskUpdated event for task {0} with status '{1}'", task->Id,
+              task->StatusName);
+    Bus().TaskEvents.OnTaskUpdated.Raise(*task);
+}
+
+Async<> WorkerTaskPannel::UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted)
+{
+    const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, {contentText, isCompleted}});
+    const auto report =
+        Report(Format("Failed to update step {0}", stepId), "Update Failed", "Could not update task step on server");
+    std::ignore = Accepted(result, &UpdateTaskStepResponseData::Step, report);
+}
+
+} // namespace Tillora

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/widgets/CardModel.h"
+#include "features/tasks/worker/WorkerTaskCard.h"
+#include "toolkit/feedback/EmptyStateCardLogic.h"
+
+namespace Tillora {
+
+/// A worker's tasks of the day, on the facility dashboard. The task scene is not loaded there, so this sends the
+/// cards' updates itself.
+class WorkerTaskPannel : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tillora::EmptyStateCardLogic* emptyStateCard MEMBER emptyStateCard)
+    Q_PROPERTY(Engine::Panel* loadingIndicator MEMBER loadingIndicator)
+    Q_PROPERTY(Tillora::PopupController* popupController MEMBER popupController)
+    Q_PROPERTY(Engine::Panel* statusPanelToShow MEMBER statusPanelToShow)
+    Q_PROPERTY(Tillora::StatusListViewManager* statusListViewManager MEMBER statusListViewManager)
+    Q_PROPERTY(Engine::CardModel* overviewCards READ OverviewCards CONSTANT)
+    Q_PROPERTY(Engine::CardModel* workerCardContainer READ Cards CONSTANT)
+
+public:
+    /// A load that is still under way is given up.
+    Q_INVOKABLE void InitializeDailyTasks() { LoadDailyTasks(); }
+    Q_INVOKABLE void RefreshTasks() { LoadDailyTasks(); }
+
+    Engine::CardModel* OverviewCards() { return &overviewCards; }
+    Engine::CardModel* Cards() { return &workerCardContainer; }
+
+protected:
+    void OnEnable() override;
+
+private:
+    Async<> LoadDailyTasks();
+    Async<> LoadTaskDetails(quint64 taskId, quint64 load);
+    bool IsCurrent(quint64 load) const { return !IsDestroyed() && load == loads; }
+    void ShowEmptyState();
+    Async<> UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput payload);
+    static Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted);
+
+    Ref<EmptyStateCardLogic> emptyStateCard;
+    Ref<Panel> loadingIndicator;
+    Ref<PopupController> popupController;
+    Ref<Panel> statusPanelToShow;
+    Ref<StatusListViewManager> statusListViewManager;
+    Engine::CardModel overviewCards{this};
+    Engine::CardModel workerCardContainer{this};
+
+    /// Each is shared with its card.
+    std::vector<std::shared_ptr<TaskDetailsData>> cachedTaskDetails;
+    quint64 loads = 0;
+};
+
+} // namespace Tillora

@@ -1,0 +1,151 @@
+#include "journeys/task_lists/TaskListJourney.h"
+
+namespace Tillora {
+
+using TaskDashboard = TaskListJourney;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+
+TEST_F(TaskDashboard, StatusTabsNarrowTheListAndTheLastTapWins)
+{
+    StartAtTasks();
+    EXPECT_EQ(Listed().size(), 13);
+    EXPECT_EQ(Listed().front(), "Service the irrigation pump");
+    EXPECT_THAT(Daily(), ElementsAre("Review the climate settings", "Plan the spring sowing"));
+    See("2 Tasks to be completed Today");
+
+    sandbox.AddFault({.operation = "RetrieveTasks", .hold = true});
+    Tap("To Do");
+    WaitForRequest("RetrieveTasks");
+    EXPECT_TRUE(Listed().isEmpty());
+    Tap("In Progress");
+    SeeListed({"Inspect the tomato rows", "Review the climate settings"});
+    sandbox.Release();
+
+    Tap("In Progress");
+    See("Inspect the tomato rows");
+    EXPECT_EQ(Listed().size(), 2);
+    EXPECT_EQ(sandbox.Requests("RetrieveTasks").size(), 2u);
+    EXPECT_EQ(Daily().size(), 2);
+}
+
+TEST_F(TaskDashboard, CreatesAndDeletesAStatus)
+{
+    StartAtTasks();
+    Tap("Create Status +");
+    Fill("Enter status name here", "<b>Blocked</b>");
+    if (Sees("Confirm"))
+        Tap("Confirm");
+    SeeToast("Status Created");
+    EXPECT_THAT(Data().ActiveStatusNames, Contains("<b>Blocked</b>"));
+    Tap("<b>Blocked</b>");
+    See("No tasks found with the selected filter criteria.");
+
+    Hold("All Tasks");
+    EXPECT_FALSE(Sees("Delete Task Status"));
+    Hold("To Do"); // still in use
+    Tap("Yes");
+    EXPECT_EQ(SeeToast("Request Error"), "The change could not be saved.");
+
+    Hold("<b>Blocked</b>");
+    Tap("No");
+    Hold("<b>Blocked</b>");
+    Tap("Yes");
+    SeeToast("Status Deleted");
+    SeeNo("<b>Blocked</b>");
+    WaitUntil("all tasks again", [] { return Listed().size() == 13; });
+    EXPECT_EQ(sandbox.Requests("DeleteStatus").size(), 2u);
+    EXPECT_THAT(Data().ActiveStatusNames, ElementsAre("To Do", "In Progress", "In Review"));
+}
+
+TEST_F(TaskDashboard, OffersARetryWithoutANetwork)
+{
+    StartSignedIn();
+    See("Tomato Greenhouse");
+    sandbox.AddFault({.operation = "DashboardPage", .drop = true});
+    Tap("Tasks");
+    Tap("Retry");
+    See("Service the irrigation pump");
+}
+
+TEST_F(TaskDashboard, FollowsTaskEventsWithoutReloading)
+{
+    StartAtTasks();
+    Tap("In Review");
+    SeeListed({"Repair the field fence"});
+    auto& events = Bus().TaskEvents;
+
+    TaskDetailsData task{{.Id = 900, .Title = "Oil the gate", .StatusName = "To Do"}};
+    events.OnTaskCreated.Raise(task);
+    EXPECT_EQ(Listed().size(), 1);
+    task.StatusName = "In Review";
+    events.OnTaskCreated.Raise(task);
+    EXPECT_THAT(Listed(), ElementsAre("Oil the gate", "Repair the field fence"));
+    See("Unassigned");
+    See("None");
+    events.OnTaskDeleted.Raise(110);
+    EXPECT_FALSE(Sees("No tasks found."));
+
+    task.StartTime = 1;
+    task.DueTime = Clock::Now().toSecsSinceEpoch() + 3600;
+    events.OnTaskUpdated.Raise(task);
+    EXPECT_EQ(Daily().back(), "Oil the gate");
+    task.StartTime.reset();
+    task.StatusName = "Done";
+    events.OnTaskUpdated.Raise(task);
+    EXPECT_THAT(Daily(), Not(Contains("Oil the gate")));
+    EXPECT_TRUE(Listed().isEmpty());
+
+    for (const quint64 id : {900, 108, 109})
+        events.OnTaskDeleted.Raise(id);
+    See("No tasks found.");
+    See("No daily tasks for today.");
+    EXPECT_EQ(sandbox.Requests("DashboardPage").size(), 1u);
+}
+
+TEST_F(TaskDashboard, TheFilterKeepsItsChoicesUntilCleared)
+{
+    StartAtTasks();
+    Tap("Filter");
+    See("Select Assignee");
+    EXPECT_FALSE(Sees("Clear"));
+    Tap("Assignee");
+    Tap("Mateo Reyes");
+    Tap("Facility");
+    Tap("Tomato Greenhouse");
+    Tap("Priorities");
+    for (const auto* priority : {"High", "Low", "Critical", "Low"})
+        Tap(priority);
+    Tap("Close");
+    SeeNo("Low");
+    Tap("Back");
+    EXPECT_TRUE(sandbox.Requests("RetrieveTasks").empty());
+
+    Tap("Filter");
+    See("Mateo Reyes");
+    Tap("Apply");
+    SeeListed({"Inspect the tomato rows", "Service the irrigation pump"});
+    Tap("To Do");
+    SeeListed({"Service the irrigation pump"});
+
+    Tap("Filter");
+    Tap("Clear");
+    See("Select Facility");
+    SeeNo("Critical");
+    Tap("Labels");
+    Tap("Pests");
+    Tap("Close");
+    Tap("End Date");
+    Tap("Next month");
+    const QDate day = QDate::currentDate().addMonths(1).addDays(15 - QDate::currentDate().addMonths(1).day());
+    Tap(QLocale().toString(day, QLocale::LongFormat));
+    Tap("Apply");
+    const auto request = WaitForRequest("RetrieveTasks", 3);
+    EXPECT_EQ(request.Variable("filter.toTime"), QString::number(day.startOfDay().toSecsSinceEpoch()));
+    EXPECT_EQ(request.Variable("filter.labels"), "[2]");
+    EXPECT_EQ(request.Variable("filter.statusNames"), R"(["To Do"])");
+    EXPECT_EQ(request.Variable("filter.priorities"), "[]");
+}
+
+} // namespace Tillora
