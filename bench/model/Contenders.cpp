@@ -115,7 +115,10 @@ QString Serve(Testing::HttpServer& server, const QString& path)
 {
     const QByteArray model = Contents(path);
     const QDir folder = QFileInfo(path).dir();
-    for (const auto& [address, required] : Gltf::File(model).ExternalAddresses()) {
+    // Parsed only when it must be, since that counts towards our peak of memory.
+    const auto addresses =
+        model.contains("\"uri\"") ? Gltf::File(model).ExternalAddresses() : std::map<QString, bool>();
+    for (const auto& [address, required] : addresses) {
         const QUrl served = QUrl("http://host/").resolved(QUrl(address));
         if (const QString beside = folder.path() + served.path(); QFileInfo(beside).isFile())
             server.On(served.path(QUrl::FullyEncoded), {Contents(beside)});

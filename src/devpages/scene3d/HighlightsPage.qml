@@ -77,7 +77,15 @@ DeveloperPage {
 
             ExcludeFromBounds {}
             BillboardLabel { label: caption }
-            TextLabel { id: caption; text: "Leaking valve"; fontSize: 0.16; maxWidth: 2; background: Theme.scrim }
+            TextLabel {
+                id: caption
+
+                text: "Leaking valve"
+                fontFamily: Theme.family
+                fontSize: 0.16
+                maxWidth: 2
+                background: Theme.scrim
+            }
         }
         Node3D {
             position: Qt.vector3d(0.6, 0, 0)

@@ -5,27 +5,50 @@ namespace {
 
 constexpr double LargestNumber = 1e12;
 
-std::size_t ToWhole(const QJsonValue& value, const char* key)
+template<class T>
+T Within(const boost::json::value& value, const char* key, T lowest, T highest)
 {
-    const qint64 number = value.toInteger(-1);
-    if (number < 0 || number > std::numeric_limits<qint32>::max())
+    boost::json::error_code error;
+    const T number = value.to_number<T>(error);
+    if (error || !(number >= lowest && number <= highest))
         Fail("\"{0}\" is missing or out of range", key);
-    return static_cast<std::size_t>(number);
+    return number;
 }
 
-float ToNumber(const QJsonValue& value, const char* key)
+std::size_t ToWhole(const boost::json::value& value, const char* key)
 {
-    if (!value.isDouble() || std::abs(value.toDouble()) > LargestNumber)
-        Fail("\"{0}\" is missing or out of range", key);
-    return static_cast<float>(value.toDouble());
+    return Within<qint64>(value, key, 0, std::numeric_limits<qint32>::max());
+}
+
+float ToNumber(const boost::json::value& value, const char* key)
+{
+    return static_cast<float>(Within(value, key, -LargestNumber, LargestNumber));
 }
 
 } // namespace
 
+const boost::json::value& Entry::Value(const char* key) const
+{
+    static const boost::json::value absent;
+    const auto* value = object ? object->if_contains(key) : nullptr;
+    return value ? *value : absent;
+}
+
+std::span<const boost::json::value> Entry::List(const char* key) const
+{
+    const auto* array = Value(key).if_array();
+    return {array ? array->data() : nullptr, array ? array->size() : 0};
+}
+
+QString Entry::TextOf(const boost::json::value& value)
+{
+    const auto* text = value.if_string();
+    return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
+}
+
 std::optional<std::size_t> Entry::Whole(const char* key) const
 {
-    const QJsonValue value = Value(key);
-    return value.isUndefined() ? std::nullopt : std::optional(ToWhole(value, key));
+    return Has(key) ? std::optional(Required(key)) : std::nullopt;
 }
 
 std::size_t Entry::Required(const char* key) const
@@ -36,7 +59,7 @@ std::size_t Entry::Required(const char* key) const
 std::vector<std::size_t> Entry::Wholes(const char* key) const
 {
     std::vector<std::size_t> values;
-    for (const QJsonValue value : List(key))
+    for (const auto& value : List(key))
         values.push_back(ToWhole(value, key));
     return values;
 }
@@ -50,9 +73,11 @@ void Entry::ReadNumbers(const char* key, std::span<float> values) const
 {
     if (!Has(key))
         return;
-    const QJsonArray list = List(key);
-    for (qsizetype index = 0; auto& value : values)
-        value = ToNumber(list.at(index++), key);
+    const auto list = List(key);
+    if (list.size() < values.size())
+        Fail("\"{0}\" has too few numbers", key);
+    for (std::size_t index = 0; index < values.size(); ++index)
+        values[index] = ToNumber(list[index], key);
 }
 
 } // namespace Engine::Gltf

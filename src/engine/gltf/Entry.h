@@ -3,8 +3,7 @@
 #include "engine/gltf/Model.h"
 #include "engine/runtime/Log.h"
 
-#include <QJsonArray>
-#include <QJsonObject>
+#include <boost/json/value.hpp>
 
 namespace Engine::Gltf {
 
@@ -14,21 +13,22 @@ template<class... Args>
     throw Error(Format(pattern, args...).toStdString());
 }
 
-/// An object of the file's JSON. Whatever is absent reads as empty; a number that is there must be a sound one.
+/// A view of an object in the file's JSON. Whatever is absent reads as empty; a number that is there must be sound.
 class Entry {
 public:
-    explicit Entry(const QJsonValue& value)
-        : object(value.toObject())
+    Entry() = default;
+    explicit Entry(const boost::json::value& value)
+        : object(value.if_object())
     {
     }
 
-    bool Has(const char* key) const { return object.contains(QLatin1String(key)); }
+    bool Has(const char* key) const { return !Value(key).is_null(); }
     Entry Child(const char* key) const { return Entry(Value(key)); }
     Entry Extension(const char* name) const { return Child("extensions").Child(name); }
     bool Uses(const char* extension) const { return Child("extensions").Has(extension); }
-    QJsonArray List(const char* key) const { return Value(key).toArray(); }
-    QString Text(const char* key) const { return Value(key).toString(); }
-    bool Flag(const char* key) const { return Value(key).toBool(); }
+    std::span<const boost::json::value> List(const char* key) const;
+    QString Text(const char* key) const { return TextOf(Value(key)); }
+    bool Flag(const char* key) const { return Value(key) == true; }
 
     /// A count, an offset or an index: less than 2^31, so that the product of two cannot overflow.
     std::optional<std::size_t> Whole(const char* key) const;
@@ -43,11 +43,13 @@ public:
         return values;
     }
 
+    static QString TextOf(const boost::json::value& value);
+
 private:
-    QJsonValue Value(const char* key) const { return object.value(QLatin1String(key)); }
+    const boost::json::value& Value(const char* key) const;
     void ReadNumbers(const char* key, std::span<float> values) const;
 
-    QJsonObject object;
+    const boost::json::object* object = nullptr;
 };
 
 } // namespace Engine::Gltf

@@ -2,14 +2,16 @@
 
 #include "engine/gltf/Decoding.h"
 
-#include <QJsonDocument>
 #include <QtEndian>
+#include <boost/json/monotonic_resource.hpp>
+#include <boost/json/parse.hpp>
 
 namespace Engine::Gltf {
 namespace {
 
 constexpr qsizetype HeaderSize = 12;
 constexpr qsizetype ChunkHeaderSize = 8;
+constexpr std::size_t DeepestJson = 128;
 constexpr std::size_t MostExternalFiles = 4096;
 
 bool IsSupported(const QString& extension)
@@ -24,18 +26,33 @@ bool IsSupported(const QString& extension)
 
 File::File(QByteArray content)
     : bytes(std::move(content))
+    , json(ReadJson())
 {
-    const QByteArrayView text = bytes.startsWith("glTF") ? ReadContainer() : QByteArrayView(bytes);
-    QJsonParseError error;
-    json = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), text.size()), &error).object();
-    if (error.error != QJsonParseError::NoError)
-        Fail("it is no glTF file: {0}", error.errorString());
     if (!Entry(json).Child("asset").Text("version").startsWith("2."))
         Fail("it is no glTF 2 file");
-    for (const QJsonValue extension : Entry(json).List("extensionsRequired")) {
-        if (!IsSupported(extension.toString()))
-            Fail("it needs the extension {0}", extension.toString().left(80));
+    for (const auto& extension : Entry(json).List("extensionsRequired")) {
+        if (!IsSupported(Entry::TextOf(extension)))
+            Fail("it needs the extension {0}", Entry::TextOf(extension).left(80));
     }
+}
+
+boost::json::value File::ReadJson()
+{
+    QByteArrayView text = bytes.startsWith("glTF") ? ReadContainer() : QByteArrayView(bytes);
+    // Against the format's rules, some writers begin with a byte-order mark or pad with zeros.
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text = text.sliced(3);
+    while (text.endsWith('\0'))
+        text.chop(1);
+
+    // A few large blocks, which go back to the system afterwards, in place of a million small ones.
+    const auto memory = boost::json::make_shared_resource<boost::json::monotonic_resource>();
+    boost::json::error_code error;
+    auto value = boost::json::parse({text.data(), static_cast<std::size_t>(text.size())}, error, memory,
+                                    {.max_depth = DeepestJson});
+    if (error)
+        Fail("it is no glTF file: {0}", error.message());
+    return value;
 }
 
 QByteArrayView File::ReadContainer()
@@ -67,7 +84,7 @@ std::map<QString, bool> File::ExternalAddresses() const
 {
     std::map<QString, bool> addresses;
     for (const bool required : {false, true}) {
-        for (const QJsonValue item : Entry(json).List(required ? "buffers" : "images")) {
+        for (const auto& item : Entry(json).List(required ? "buffers" : "images")) {
             if (const QString uri = Entry(item).Text("uri"); !uri.isEmpty() && !uri.startsWith("data:"))
                 addresses[uri] = required;
         }

@@ -3,7 +3,7 @@
 #include "engine/gltf/Model.h"
 
 #include <QHash>
-#include <QJsonObject>
+#include <boost/json/value.hpp>
 
 namespace Engine::Gltf {
 
@@ -23,10 +23,11 @@ private:
     friend class Reader;
 
     QByteArrayView ReadContainer();
+    boost::json::value ReadJson();
 
     QByteArray bytes;
     QByteArrayView binaryChunk;
-    QJsonObject json;
+    boost::json::value json;
     QHash<QString, QByteArray> external;
 };
 

@@ -134,11 +134,11 @@ std::vector<Surface> DecodeMaterials(Reader& reader)
 {
     Pictures pictures(reader);
     std::vector<Surface> surfaces;
-    for (const QJsonValue entry : reader.Root().List("materials")) {
+    for (const auto& entry : reader.Root().List("materials")) {
         reader.Spend(MaterialCost);
         surfaces.push_back(DecodeMaterial(Entry(entry), pictures));
     }
-    surfaces.push_back(DecodeMaterial(Entry({}), pictures));
+    surfaces.push_back(DecodeMaterial(Entry(), pictures));
     return surfaces;
 }
 

@@ -115,10 +115,10 @@ Reader::Reader(const File& file)
 
 Entry Reader::Item(const char* table, std::size_t index) const
 {
-    const QJsonValue item = root.List(table).at(static_cast<qsizetype>(index));
-    if (!item.isObject())
+    const auto items = root.List(table);
+    if (index >= items.size())
         Fail("there is no entry {0} in \"{1}\"", index, table);
-    return Entry(item);
+    return Entry(items[index]);
 }
 
 void Reader::Spend(std::size_t bytes)

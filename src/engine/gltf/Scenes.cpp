@@ -84,11 +84,11 @@ private:
 
 void DecodeScenes(Reader& reader, Model& model)
 {
-    const QJsonArray nodes = reader.Root().List("nodes");
-    if (static_cast<std::size_t>(nodes.size()) > MostNodes)
+    const auto nodes = reader.Root().List("nodes");
+    if (nodes.size() > MostNodes)
         Fail("it is too large to be drawn");
     model.elements.reserve(nodes.size());
-    for (const QJsonValue value : nodes) {
+    for (const auto& value : nodes) {
         const Entry node(value);
         const auto shape = node.Whole("mesh");
         if (shape && *shape >= model.shapes.size())
@@ -98,7 +98,7 @@ void DecodeScenes(Reader& reader, Model& model)
     }
 
     SceneCheck check(reader, model);
-    for (const QJsonValue value : reader.Root().List("scenes"))
+    for (const auto& value : reader.Root().List("scenes"))
         check.Check(model.scenes.emplace_back(Entry(value).Text("name"), Entry(value).Wholes("nodes")));
     model.defaultScene = reader.Root().Whole("scene");
     if (model.defaultScene && *model.defaultScene >= model.scenes.size())

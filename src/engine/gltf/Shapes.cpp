@@ -90,7 +90,7 @@ public:
     Model::Shape Build(const Entry& entry) &&
     {
         mesh.name = entry.Text("name");
-        for (const QJsonValue primitive : entry.List("primitives"))
+        for (const auto& primitive : entry.List("primitives"))
             AddPrimitive(Entry(primitive));
         if (materials.empty())
             return {};
@@ -185,7 +185,7 @@ void Geometry::ReadAttributes(const Entry& attributes, const Surface& surface,
 std::vector<Model::Shape> DecodeShapes(Reader& reader, const std::vector<Surface>& surfaces)
 {
     std::vector<Model::Shape> shapes;
-    for (const QJsonValue entry : reader.Root().List("meshes"))
+    for (const auto& entry : reader.Root().List("meshes"))
         shapes.push_back(ShapeBuilder(reader, surfaces).Build(Entry(entry)));
     return shapes;
 }
