@@ -110,23 +110,6 @@ double PeakMegabytes()
     return QRegularExpression(R"(VmHWM:\s*(\d+))").match(Contents("/proc/self/status")).captured(1).toDouble() / 1024;
 }
 
-/// The app gets its models by HTTP. Gives the model's address.
-QString Serve(Testing::HttpServer& server, const QString& path)
-{
-    const QByteArray model = Contents(path);
-    const QDir folder = QFileInfo(path).dir();
-    // Parsed only when it must be, since that counts towards our peak of memory.
-    const auto addresses =
-        model.contains("\"uri\"") ? Gltf::File(model).ExternalAddresses() : std::map<QString, bool>();
-    for (const auto& [address, required] : addresses) {
-        const QUrl served = QUrl("http://host/").resolved(QUrl(address));
-        if (const QString beside = folder.path() + served.path(); QFileInfo(beside).isFile())
-            server.On(served.path(QUrl::FullyEncoded), {Contents(beside)});
-    }
-    server.On("/model", {model});
-    return server.Url("/model");
-}
-
 void Load(GltfAsset& asset, const QString& url)
 {
     const auto loading = asset.Load(url);
@@ -154,10 +137,21 @@ double PickTime(const Camera& camera, const Node& model)
 
 } // namespace
 
-QVariantMap MeasureOurs(const QString& path)
+QString Serve(Testing::HttpServer& server, const QString& path)
 {
-    Testing::HttpServer server;
-    const QString url = Serve(server, path);
+    const QByteArray model = Contents(path);
+    const QDir folder = QFileInfo(path).dir();
+    for (const auto& [address, required] : Gltf::File(model).ExternalAddresses()) {
+        const QUrl served = QUrl("http://host/").resolved(QUrl(address));
+        if (const QString beside = folder.path() + served.path(); QFileInfo(beside).isFile())
+            server.On(served.path(QUrl::FullyEncoded), {Contents(beside)});
+    }
+    server.On("/model", {model});
+    return server.Url("/model");
+}
+
+QVariantMap MeasureOurs(const QString& url)
+{
     Window window(OurScene);
     const auto shutDown = qScopeGuard(Shutdown);
     Clock::RunInRealTime();

@@ -3,8 +3,10 @@
 #include "Figures.h"
 #include "model/Building.h"
 #include "model/Contenders.h"
+#include "support/HttpServer.h"
 #include "support/VirtualDisplay.h"
 
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QJsonDocument>
@@ -31,7 +33,10 @@ QVariantMap RunContender(const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process.start(QCoreApplication::applicationFilePath(), arguments);
-    process.waitForFinished(-1);
+    QEventLoop serving;
+    QObject::connect(&process, &QProcess::finished, &serving, &QEventLoop::quit);
+    if (process.waitForStarted())
+        serving.exec();
     return FromText(process.readAllStandardOutput());
 }
 
@@ -39,21 +44,17 @@ int Contend(int argc, char** argv)
 {
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    try {
-        const auto figures = arguments[1] == "--ours"
-            ? Bench::MeasureOurs(arguments[2])
-            : Bench::MeasureRuntimeLoader(arguments[2], FromText(arguments.value(3).toUtf8()));
-        fmt::print("{}\n", ToText(figures).toStdString());
-        return 0;
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", arguments[2].toStdString(), error.what());
-        return 1;
-    }
+    const auto figures = arguments[1] == "--ours"
+        ? Bench::MeasureOurs(arguments[2])
+        : Bench::MeasureRuntimeLoader(arguments[2], FromText(arguments.value(3).toUtf8()));
+    fmt::print("{}\n", ToText(figures).toStdString());
+    return 0;
 }
 
 int Compare(const QString& path)
 {
-    const auto ours = RunContender({"--ours", path});
+    Testing::HttpServer server;
+    const auto ours = RunContender({"--ours", Bench::Serve(server, path)});
     const auto theirs = ours.isEmpty() ? ours : RunContender({"--runtime-loader", path, ToText(ours)});
     if (theirs.isEmpty())
         return 1;
@@ -70,9 +71,7 @@ int Compare(const QString& path)
     return 0;
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+int Run(int argc, char** argv)
 {
     if (argc > 2)
         return Contend(argc, argv);
@@ -84,9 +83,19 @@ int main(int argc, char** argv)
 
     const QTemporaryDir folder;
     QFile file(folder.filePath("building.glb"));
-    if (!file.open(QFile::WriteOnly) || file.write(Bench::GenerateBuilding(Elements)) < 0 || !file.flush()) {
-        fmt::print(stderr, "The model cannot be written: {}\n", file.errorString().toStdString());
+    if (!file.open(QFile::WriteOnly) || file.write(Bench::GenerateBuilding(Elements)) < 0 || !file.flush())
+        throw std::runtime_error(file.errorString().toStdString());
+    return Compare(file.fileName());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "The model cannot be measured: {}\n", error.what());
         return 1;
     }
-    return Compare(file.fileName());
 }
