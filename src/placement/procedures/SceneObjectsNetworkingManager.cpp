@@ -15,7 +15,7 @@ namespace {
 QHash<QString, MediaList> _stepMediaCache;
 
 /// Runs the scene query behind the loading overlay, and hands a successful answer to `store`.
-Async<bool> Download(QString loadingText, RetrieveSceneParams params, QString what,
+Async<bool> Download(QString loadingText, RetrieveSceneParams params, QString failure,
                      std::function<void(const RetrieveSceneResponseData&)> store)
 {
     ShowLoading();
@@ -23,7 +23,7 @@ Async<bool> Download(QString loadingText, RetrieveSceneParams params, QString wh
         LoadingManager::Instance->ShowLoadingText(loadingText);
 
     const auto result = co_await SceneObjectsRequests::RetrieveScene(params);
-    if (!Accepted(result, {.logPrefix = Format("[SceneObjectsNetworking] Failed to retrieve {0}: ", what)}))
+    if (!Accepted(result, {.logPrefix = "[SceneObjectsNetworking] " + failure}))
         co_return false;
     store(*result.ResponseData);
     HideLoading();
@@ -63,10 +63,11 @@ Async<bool> RequestProceduresData(QString sceneID, QString localizationProviderI
                                     .order = "desc",
                                     .orderby = "depth_level_order",
                                     .includeDescendants = false};
-    return Download("Downloading Procedures", {filter, AssetFilter()}, "procedures", [](const auto& data) {
-        Log::Info("[SceneObjectsNetworking] Level 0+1 retrieved. Count: {0}", data.SceneObjects.Items.size());
-        ReplaceSceneData(data);
-    });
+    return Download(
+        "Downloading Procedures", {filter, AssetFilter()}, "Failed to retrieve procedures: ", [](const auto& data) {
+            Log::Info("[SceneObjectsNetworking] Level 0+1 retrieved. Count: {0}", data.SceneObjects.Items.size());
+            ReplaceSceneData(data);
+        });
 }
 
 Async<bool> RequestProcedureSceneData(QString sceneID, QString procedureID, QString localizationProviderID)
@@ -79,11 +80,12 @@ Async<bool> RequestProcedureSceneData(QString sceneID, QString procedureID, QStr
                                     .metadataSchemaDefinitionNames = QStringList{"Procedure Plan Item"},
                                     .order = "asc",
                                     .orderby = "depth_level_order"};
-    return Download(
-        "Downloading Procedure Details", {filter, AssetFilter()}, "procedure details", [](const auto& data) {
-            Log::Info("[SceneObjectsNetworking] Level 2 retrieved. Count: {0}", data.SceneObjects.Items.size());
-            MergeSceneData(data);
-        });
+    return Download("Downloading Procedure Details", {filter, AssetFilter()},
+                    "Failed to retrieve procedure details: ", [](const auto& data) {
+                        Log::Info("[SceneObjectsNetworking] Level 2 retrieved. Count: {0}",
+                                  data.SceneObjects.Items.size());
+                        MergeSceneData(data);
+                    });
 }
 
 Async<std::optional<MediaList>> RequestStepMediaData(QString sceneID, QString stepID)
@@ -115,10 +117,11 @@ Async<std::optional<MediaList>> RequestStepMediaData(QString sceneID, QString st
 
 Async<> RequestSceneData(RetrieveSceneParams params)
 {
-    co_await Download("Downloading Procedure Information", params, "scene data", [](const auto& data) {
-        Log::Info("[SceneObjectsNetworking] Scene data retrieved successfully.");
-        ReplaceSceneData(data);
-    });
+    co_await Download("Downloading Procedure Information", params,
+                      "Failed to retrieve scene data: ", [](const auto& data) {
+                          Log::Info("[SceneObjectsNetworking] Scene data retrieved successfully.");
+                          ReplaceSceneData(data);
+                      });
 }
 
 Async<> RequestSceneObjects(SceneObjectsFilter filter)

@@ -270,7 +270,9 @@ TEST_F(Drawing, TheViewFeedsWhatNoControlTook)
     QTest::mouseClick(&window, Qt::LeftButton, {}, {100, 60});
     Frames();
     EXPECT_EQ(Input::Pointer().value().position, QVector2D(100, 240));
-    Frames(2);
+    Frames();
+    EXPECT_EQ(Input::Pointer().value().phase, Touch::Phase::Ended);
+    Frames();
 
     QTest::mousePress(&window, Qt::LeftButton, Qt::ControlModifier, {200, 100});
     QTest::mouseMove(&window, {240, 100});
@@ -281,9 +283,20 @@ TEST_F(Drawing, TheViewFeedsWhatNoControlTook)
     QTest::mouseRelease(&window, Qt::LeftButton, {}, {240, 100});
     Frames(2);
 
-    QTest::touchEvent(&window, QTest::createTouchDevice()).press(0, {100, 100}).press(1, {200, 100});
+    QTest::mousePress(&window, Qt::LeftButton, {}, {200, 100});
+    view->ungrabMouse();
+    Frames(2);
+    EXPECT_EQ(Input::Pointer().value().phase, Touch::Phase::Canceled);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, {200, 100});
+    Frames();
+
+    auto* screen = QTest::createTouchDevice();
+    QTest::touchEvent(&window, screen).press(0, {100, 100}).press(1, {200, 100});
+    QTest::touchEvent(&window, screen).stationary(0).release(1, {200, 100});
     Frames();
     EXPECT_EQ(Input::PressedTouches().size(), 2);
+    Frames(3);
+    EXPECT_EQ(Input::PressedTouches().size(), 1);
 
     QTest::keyPress(&window, Qt::Key_W);
     EXPECT_TRUE(Input::IsKeyHeld(Qt::Key_W));

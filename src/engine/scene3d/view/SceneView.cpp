@@ -1,5 +1,6 @@
 #include "engine/scene3d/view/SceneView.h"
 
+#include "engine/scene3d/Input.h"
 #include "engine/scene3d/view/Batcher.h"
 #include "engine/scene3d/view/ViewInput.h"
 
@@ -88,6 +89,17 @@ void SceneView::geometryChange(const QRectF& newGeometry, const QRectF& oldGeome
     QQuickItem::geometryChange(newGeometry, oldGeometry);
     ShareSize();
     update();
+}
+
+// When another item takes a press over, its release never arrives.
+void SceneView::mouseUngrabEvent()
+{
+    Input::Feed::CancelTouches();
+}
+
+void SceneView::touchUngrabEvent()
+{
+    Input::Feed::CancelTouches();
 }
 
 void SceneView::ShareSize()

@@ -122,9 +122,6 @@ void ViewInput::HandleMouse(const QMouseEvent& event)
 {
     const QVector2D position = view.ToScreen(event.position());
     if (event.type() == QEvent::MouseButtonPress && event.buttons() == event.button()) {
-        // The release of the last press is lost when another item took the mouse over.
-        if (gesture != MouseGesture::None)
-            Input::Feed::CancelTouches();
         if (event.button() == Qt::RightButton)
             gesture = MouseGesture::TwoTogether;
         else
