@@ -226,7 +226,7 @@ TEST_F(OperationsTest, DevicesAndScenes)
     const auto sensor = Fetch(devices.GetDeviceById(spare, Greenhouse)).Devices.at(0);
     const auto series = Fetch(devices.GetTimeSeries(sensor->Id, sensor->PrimarySensorAttribute().value().Name,
                                                     TimeSeriesFilter{.lastN = "3"}));
-    EXPECT_EQ(series.TimeSeries.value().DataPoints.size(), 3u);
+    EXPECT_EQ(series.TimeSeries.value().DataPoints.value().size(), 3u);
 
     EXPECT_EQ(Fetch(devices.AssignDeviceToProject({spare, Greenhouse})).AssignDeviceToProject->Projects,
               QStringList{Greenhouse});

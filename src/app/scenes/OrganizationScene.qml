@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Facilities
 import Tillora.Organizations
 import Tillora.Runtime
 import Tillora.Toolkit
@@ -6,6 +7,12 @@ import Tillora.Toolkit
 Panel {
     z: Theme.layerContent
 
-    OrganizationView { logic.editOrganizationPanel: edit.logic }
+    OrganizationView {
+        logic.editOrganizationPanel: edit.logic
+        logic.facilityDashboard: facility.logic
+        logic.createFacilityPanel: newFacility.logic
+    }
     EditOrganizationView { id: edit }
+    FacilityPages { id: facility }
+    CreateFacilityView { id: newFacility }
 }

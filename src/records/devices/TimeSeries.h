@@ -27,7 +27,7 @@ struct TimeSeries {
     QString AttributeName;
     QString DeviceId;
     QString DeviceType;
-    std::vector<TimeSeriesDataPoint> DataPoints;
+    std::optional<std::vector<TimeSeriesDataPoint>> DataPoints; ///< Absent is a failure; empty is no readings.
 };
 BOOST_DESCRIBE_STRUCT(TimeSeries, (), (AttributeName, DeviceId, DeviceType, DataPoints))
 

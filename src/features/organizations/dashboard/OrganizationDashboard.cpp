@@ -48,6 +48,8 @@ void OrganizationDashboard::InitializeOrganizationPage()
 void OrganizationDashboard::DropPreviousOrganization()
 {
     editOrganizationPanel->SetNodeActive(false);
+    createFacilityPanel->SetNodeActive(false);
+    facilityDashboard->Close();
     emptyStateCardLogic->SetNodeActive(false);
     facilityCardContainer.Clear();
 }
@@ -76,6 +78,12 @@ void OrganizationDashboard::UpdateOrganization() const
 {
     editOrganizationPanel->SetNodeActive(true);
     editOrganizationPanel->Setup(Data().currentOrganization);
+}
+
+void OrganizationDashboard::CreateFacility() const
+{
+    createFacilityPanel->SetNodeActive(true);
+    createFacilityPanel->Setup();
 }
 
 Async<> OrganizationDashboard::RetrieveProjects()
@@ -107,7 +115,7 @@ void OrganizationDashboard::SetupProjectUI(const std::vector<ProjectData>& proje
     });
 }
 
-Async<> OrganizationDashboard::RetrieveProjectDetails(ProjectData project, [[maybe_unused]] bool openTaskTab)
+Async<> OrganizationDashboard::RetrieveProjectDetails(ProjectData project, bool openTaskTab)
 {
     ShowLoading();
     const auto result = co_await ProjectDashboardRequests().RetrieveProjectDashboard({
@@ -129,6 +137,8 @@ Async<> OrganizationDashboard::RetrieveProjectDetails(ProjectData project, [[may
     data.CurrentProjectIfcTypeSummaries = answer.ProjectIFCTypes.TypeSummaries;
     data.CurrentProjectDevices = answer.Devices;
 
+    facilityDashboard->SetNodeActive(true);
+    facilityDashboard->InitializeDashboard(*answer.Project, openTaskTab);
     HideLoading();
 }
 

@@ -2,6 +2,8 @@
 
 #include "core/SceneName.h"
 #include "engine/widgets/CardModel.h"
+#include "features/facilities/creation/CreateFacilityPage.h"
+#include "features/facilities/dashboard/FacilityDashboardLogic.h"
 #include "features/organizations/forms/UpdateOrganizationPanel.h"
 #include "features/shell/OrganizationDisplay.h"
 #include "records/facilities/ProjectData.h"
@@ -18,6 +20,8 @@ class OrganizationDashboard : public Tillora::OrganizationDisplay {
     Q_PROPERTY(Tillora::MemberListViewManager* memberListViewManager MEMBER memberListViewManager)
     Q_PROPERTY(Tillora::PopupController* popupController MEMBER popupController)
     Q_PROPERTY(Tillora::UpdateOrganizationPanel* editOrganizationPanel MEMBER editOrganizationPanel)
+    Q_PROPERTY(Tillora::FacilityDashboardLogic* facilityDashboard MEMBER facilityDashboard)
+    Q_PROPERTY(Tillora::CreateFacilityPage* createFacilityPanel MEMBER createFacilityPanel)
     Q_PROPERTY(Tillora::EmptyStateCardLogic* emptyStateCardLogic MEMBER emptyStateCardLogic)
     Q_PROPERTY(Engine::CardModel* facilityCardContainer READ Cards CONSTANT)
     Q_PROPERTY(QString description MEMBER description NOTIFY changed)
@@ -31,6 +35,7 @@ class OrganizationDashboard : public Tillora::OrganizationDisplay {
 public:
     Q_INVOKABLE void OpenTasksPanel() const;
     Q_INVOKABLE void UpdateOrganization() const;
+    Q_INVOKABLE void CreateFacility() const;
     Q_INVOKABLE void DeleteOrganization() { ConfirmDelete("Do you want to delete this organization?"); }
     Q_INVOKABLE void LeaveOrganization() { ConfirmLeave(); }
     Engine::CardModel* Cards() { return &facilityCardContainer; }
@@ -38,6 +43,8 @@ public:
     Ref<MemberListViewManager> memberListViewManager;
     Ref<PopupController> popupController;
     Ref<UpdateOrganizationPanel> editOrganizationPanel;
+    Ref<FacilityDashboardLogic> facilityDashboard;
+    Ref<CreateFacilityPage> createFacilityPanel;
     Ref<EmptyStateCardLogic> emptyStateCardLogic;
 
     QString description;

@@ -43,6 +43,7 @@ ContentPage {
 
     RowLayout {
         SectionTitle { text: "Facilities" }
+        Button { text: "New facility"; iconName: "add"; kind: Button.Quiet; visible: page.createFacilityButton; onClicked: page.CreateFacility() }
     }
 
     EmptyStateCard { id: nothing; iconName: "agriculture" }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "core/DataManager.h"
+#include "journeys/support/Journey.h"
+
+/// A journey that begins on a facility's dashboard.
+class FacilityJourney : public Testing::Journey {
+protected:
+    void OpenFacility(const QString& name = "Tomato Greenhouse")
+    {
+        StartSignedIn("owner");
+        Tap(name);
+        See("Facility name");
+        WaitUntilLoaded();
+    }
+
+    void SwitchView(const QString& view)
+    {
+        Tap("Account");
+        Tap("Settings");
+        Tap(view);
+        Press(Qt::Key_Escape);
+    }
+
+    void WaitForScene(Tillora::SceneName scene)
+    {
+        WaitUntil(Engine::EnumName(scene), [scene] { return Tillora::Data().CurrentScene == scene; });
+    }
+
+    const QString greenhouseId = Testing::Sandbox::SeedId(3, 1);
+};
