@@ -37,7 +37,7 @@ TEST_F(FacilitiesTour, Graphs)
     OpenFacility();
     ScrollTo("Climate North");
     Tap("Climate North");
-    WaitForRequest("GetTimeSeries");
+    WaitForRequest("TimeSeries");
     WaitUntilLoaded();
     Screenshots("sensor-week");
     Tap("Month");
