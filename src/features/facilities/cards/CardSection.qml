@@ -9,7 +9,7 @@ ColumnLayout {
 
     readonly property alias container: logic
     property alias title: heading.text
-    property alias delegate: list.delegate
+    property Component delegate
     property alias emptyIcon: nothing.iconName
 
     spacing: Theme.spaceM
@@ -18,5 +18,5 @@ ColumnLayout {
 
     SectionTitle { id: heading; visible: text !== "" }
     EmptyStateCard { id: nothing }
-    CardList { id: list; model: logic.cards; columns: width > 560 ? 2 : 1; visible: !nothing.active; Layout.fillWidth: true }
+    CardList { model: logic.cards; delegate: root.delegate; columns: width > 560 ? 2 : 1; visible: !nothing.active; Layout.fillWidth: true }
 }

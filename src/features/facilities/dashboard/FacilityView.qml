@@ -10,8 +10,6 @@ ContentPage {
 
     readonly property alias logic: page
 
-    component Spaces: CardSection { emptyIcon: "view_in_ar"; delegate: SpaceCard {} }
-
     active: false
     title: "Facility"
     onBack: page.OnBackButtonClicked()
@@ -79,7 +77,7 @@ ContentPage {
             width: parent.width
             spacing: Theme.spaceM
 
-            Spaces { id: spaces; title: "Spaces" }
+            SpaceList { id: spaces; title: "Spaces" }
             CardSection { id: sensors; title: "Sensors"; emptyIcon: "sensors_off"; delegate: SensorCardView {} }
             Button {
                 text: "Delete facility"
@@ -109,7 +107,7 @@ ContentPage {
                 id: spacesTab
                 Layout.fillWidth: true
 
-                Spaces { width: parent.width }
+                SpaceList { width: parent.width }
             }
             Panel {
                 id: taskTab

@@ -10,7 +10,7 @@ ContentPage {
     required property OverviewPage page
     readonly property alias container: cards.container
     property alias hint: hintText.text
-    property alias delegate: cards.delegate
+    property Component delegate
     property alias emptyIcon: cards.emptyIcon
 
     active: false
@@ -20,5 +20,5 @@ ContentPage {
     Chip { iconName: "place"; text: root.page.sectionText; visible: text !== ""; Layout.maximumWidth: parent.width }
     Paragraph { id: hintText; muted: true; Layout.fillWidth: true }
     LoadingIndicator { active: root.page.loading }
-    CardSection { id: cards }
+    CardSection { id: cards; delegate: root.delegate }
 }

@@ -1,0 +1,6 @@
+import QtQuick
+
+CardSection {
+    emptyIcon: "view_in_ar"
+    delegate: SpaceCard {}
+}
