@@ -10,9 +10,11 @@ Panel {
     TaskScreensUI {
         id: screens
         taskDashBoardPanel: dashboard.page
+        taskDetailsPanel: details.page
         taskFilterPage: filter.page
     }
 
     TaskDashboardView { id: dashboard }
     TaskFilterView { id: filter }
+    TaskDetailsView { id: details }
 }

@@ -104,6 +104,35 @@ TEST_F(TaskDashboard, FollowsTaskEventsWithoutReloading)
     EXPECT_EQ(sandbox.Requests("DashboardPage").size(), 1u);
 }
 
+TEST_F(TaskDashboard, AnEditThatIsAnsweredLateReachesItsOwnCard)
+{
+    StartAtTasks();
+    Tap("Service the irrigation pump");
+    See("Task #104");
+    sandbox.AddFault({.operation = "UpdateTask", .hold = true});
+    Bus().TaskEvents.UpdateTask.Raise(104, {.Title = "Replace the pump", .UpdateMask = {"Title"}});
+    Tap("Back");
+    Tap("Aphids on bench 2");
+    See("Task #102");
+    sandbox.Release();
+    WaitUntil("the card", [] { return Listed().front() == "Replace the pump"; });
+    EXPECT_EQ(Data().TaskRelatedData.TaskDetails.Title, "Aphids on bench 2");
+
+    // The answer to a create does not take the page from the task that is open by then.
+    Tap("Back");
+    Tap("Create Task");
+    See("New Task");
+    sandbox.AddFault({.operation = "CreateTasks", .hold = true});
+    Retype("Oil the gate");
+    Tap("Back");
+    Tap("Aphids on bench 2");
+    See("Task #102");
+    sandbox.Release();
+    SeeToast("Task Created");
+    See("Task #102");
+    EXPECT_EQ(Listed().front(), "Oil the gate");
+}
+
 TEST_F(TaskDashboard, TheFilterKeepsItsChoicesUntilCleared)
 {
     StartAtTasks();
@@ -118,6 +147,7 @@ TEST_F(TaskDashboard, TheFilterKeepsItsChoicesUntilCleared)
     for (const auto* priority : {"High", "Low", "Critical", "Low"})
         Tap(priority);
     Tap("Close");
+    See("Critical");
     SeeNo("Low");
     Tap("Back");
     EXPECT_TRUE(sandbox.Requests("RetrieveTasks").empty());

@@ -58,6 +58,11 @@ TaskDashBoardPage* TaskScreenManager::Dashboard() const
     return taskScreensUI ? taskScreensUI->taskDashBoardPanel.Get() : nullptr;
 }
 
+TaskDetailsPage* TaskScreenManager::Details() const
+{
+    return taskScreensUI ? taskScreensUI->taskDetailsPanel.Get() : nullptr;
+}
+
 Async<> TaskScreenManager::RequestTaskDetailsData(quint64 selectedTaskId)
 {
     ShowLoading();
@@ -71,11 +76,16 @@ Async<> TaskScreenManager::CreateTask(TaskPayloadInput input)
 {
     const auto result = co_await TaskRequests().CreateTask({input});
     if (!Saved(result, &CreateTaskResponseData::CreateTask)) {
+        if (auto* page = Details())
+            page->HandleCreateFailed();
         co_return;
     }
     const TaskDetailsData& task = *result.ResponseData->CreateTask;
     NotifyPositive("Task Created", "Task was created successfully");
     ++Data().OrganizationRelatedData.TasksCount;
+    // The user may have gone on to another task meanwhile.
+    if (auto* page = Details(); page && page->IsActiveAndEnabled() && page->IsCreating())
+        page->InitTaskDetailsPage(task);
     Bus().TaskEvents.OnTaskCreated.Raise(task);
 }
 
@@ -87,6 +97,8 @@ Async<> TaskScreenManager::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadI
 
     if (HeldTask().Id == selectedTaskId) {
         ApplyUpdate(HeldTask(), input);
+        if (auto* page = Details())
+            page->UpdateTrackablesAfterUpdateSuccess();
         Bus().TaskEvents.OnTaskUpdated.Raise(HeldTask());
     } else if (auto listed = ListedTask(selectedTaskId)) {
         ApplyUpdate(*listed, input);
@@ -102,6 +114,16 @@ Async<> TaskScreenManager::DeleteTask(quint64 selectedTaskId, bool softDelete)
     NotifyPositive("Task Deleted", "Task was deleted successfully");
     --Data().OrganizationRelatedData.TasksCount;
     Bus().TaskEvents.OnTaskDeleted.Raise(selectedTaskId);
+
+    const auto* page = Details();
+    if (!page || !page->IsActiveAndEnabled() || page->IsNewTask)
+        co_return;
+    if (const quint64 held = HeldTask().Id; held == selectedTaskId) {
+        taskScreensUI->CloseDetailsPage();
+        taskScreensUI->OpenPanel(TaskScreensUI::TaskDashboard);
+    } else if (held != 0) {
+        Bus().TaskEvents.OnTaskDetailsRequest.Raise(held); // it may have lost a subtask
+    }
 }
 
 } // namespace Tillora

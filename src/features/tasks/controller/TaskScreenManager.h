@@ -26,6 +26,7 @@ protected:
 private:
     /// Null once the scene is gone.
     TaskDashBoardPage* Dashboard() const;
+    TaskDetailsPage* Details() const;
 
     // TaskScreenManagerLists.cpp
     Async<> RequestTaskBoardData(QString selectedStatusName);
@@ -55,7 +56,7 @@ private:
 
     // TaskScreenManagerPanels.cpp
     static Async<> RetrieveTaskComments(quint64 taskId);
-    static Async<> CreateTaskComment(quint64 taskId, QString content);
+    Async<> CreateTaskComment(quint64 taskId, QString content);
     static Async<> UpdateTaskComment(quint64 taskId, quint64 commentId, QString content);
     static Async<> DeleteTaskComment(quint64 taskId, quint64 commentId);
     static Async<> RetrieveTaskAttachments(quint64 taskId, bool isInitialization);

@@ -26,8 +26,12 @@ Async<> TaskScreenManager::RetrieveTaskComments(quint64 taskId)
 Async<> TaskScreenManager::CreateTaskComment(quint64 taskId, QString content)
 {
     const auto result = co_await TaskRequests().CreateTaskComment({.Input = {taskId, content}});
-    if (Saved(result, &CreateCommentResponseData::Comment) && !AnotherTaskIsOpen(taskId))
+    if (!Saved(result, &CreateCommentResponseData::Comment)) {
+        if (auto* page = Details())
+            page->HandleCommentFailed(taskId, content);
+    } else if (!AnotherTaskIsOpen(taskId)) {
         Bus().TaskEvents.CreateTaskCommentCompleted.Raise(*result.ResponseData->Comment);
+    }
 }
 
 Async<> TaskScreenManager::UpdateTaskComment(quint64 taskId, quint64 commentId, QString content)

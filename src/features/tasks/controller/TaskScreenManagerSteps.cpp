@@ -15,11 +15,17 @@ QString ReasonOf(const GraphQLOutcome& failure)
 
 } // namespace
 
-Async<> TaskScreenManager::RequestNewStepCreation(Ref<Node>, quint64 taskId, QString contentText, bool isCompleted)
+Async<> TaskScreenManager::RequestNewStepCreation(Ref<Node> stepCard, quint64 taskId, QString contentText,
+                                                  bool isCompleted)
 {
     const auto result = co_await TaskRequests().CreateTaskStep({taskId, contentText, isCompleted});
-    if (!Saved(result, &CreateTaskStepResponseData::Step))
+    if (!Saved(result, &CreateTaskStepResponseData::Step)) {
+        if (Details() && stepCard)
+            Details()->HandleStepCreateFailed(stepCard);
         co_return;
+    }
+    if (Details() && stepCard)
+        Details()->ChangeNewStepCardWithCreatedStepData(stepCard, *result.ResponseData->Step);
     NotifyPositive("Task Step Created", "Task step created successfully");
 }
 
@@ -29,12 +35,14 @@ Async<> TaskScreenManager::UpdateTaskStep(quint64 taskId, quint64 stepId, QStrin
     std::ignore = Saved(result, &UpdateTaskStepResponseData::Step);
 }
 
-Async<> TaskScreenManager::RequestSelectedStepDeletion(Ref<Node>, quint64 taskId, quint64 stepId)
+Async<> TaskScreenManager::RequestSelectedStepDeletion(Ref<Node> stepCard, quint64 taskId, quint64 stepId)
 {
     const auto result = co_await TaskRequests().DeleteTaskStep({taskId, stepId});
     if (!Saved(result, &DeleteTaskStepResponseData::DeleteTaskStep))
         co_return;
     NotifyPositive("Step Deleted", "Step was deleted successfully");
+    if (Details() && stepCard)
+        Details()->DestroyDeletedStepCard(stepCard);
 }
 
 Async<> TaskScreenManager::ReplaceAllTaskSteps(quint64 taskId, std::vector<TaskStepData> existingSteps,

@@ -6,6 +6,9 @@ namespace Tillora {
 
 void TaskScreensUI::OnEnable()
 {
+    Listen(Bus().TaskEvents.OnTaskDetailsDataRetrieved, &TaskScreensUI::OpenTaskDetailsAndInit);
+    Listen(taskDetailsPanel->OpenTaskDashboardPanelRequest, &TaskScreensUI::OpenTaskDashboardPanelRequest);
+    Listen(taskDashBoardPanel->OnCreateTaskButtonClicked, &TaskScreensUI::CreateTaskButtonClicked);
     Listen(taskDashBoardPanel->OpenTaskFilterPanelRequest, &TaskScreensUI::OpenTaskFilterPanelRequest);
 }
 
@@ -23,6 +26,7 @@ void TaskScreensUI::OpenPanel(PanelType panel)
         taskDashBoardPanel->Open();
         break;
     case TaskDetails:
+        taskDetailsPanel->Open();
         break;
     case TaskFilters:
         taskFilterPage->SetNodeActive(true);
@@ -34,7 +38,26 @@ void TaskScreensUI::OpenPanel(PanelType panel)
 void TaskScreensUI::CloseAllPanels()
 {
     taskDashBoardPanel->SetNodeActive(false);
+    taskDetailsPanel->SetNodeActive(false);
     taskFilterPage->SetNodeActive(false);
+}
+
+void TaskScreensUI::OpenTaskDetailsAndInit(const TaskDetailsData& task)
+{
+    OpenPanel(TaskDetails);
+    taskDetailsPanel->InitTaskDetailsPage(task);
+}
+
+void TaskScreensUI::CreateTaskButtonClicked()
+{
+    OpenPanel(TaskDetails);
+    taskDetailsPanel->CreateTaskInitialization(std::nullopt, "New Task");
+}
+
+void TaskScreensUI::CreateSubtaskButtonClicked(quint64 parentId)
+{
+    OpenPanel(TaskDetails);
+    taskDetailsPanel->CreateTaskInitialization(parentId, "New Subtask");
 }
 
 } // namespace Tillora

@@ -27,7 +27,13 @@ Card {
 
                 TaskFact { iconName: "event"; text: root.card.dueDateText }
                 TaskFact { iconName: "person"; text: root.card.assigneeText; Layout.fillWidth: true }
-                Chip { id: status; text: root.card.statusText; tone: Theme.textMuted; visible: text !== ""; Layout.maximumWidth: 104 }
+                Chip {
+                    id: status
+                    text: root.card.statusText
+                    tone: root.card.statusCategory === "active" ? Theme.info : root.card.statusCategory === "done" ? Theme.accent : Theme.textMuted
+                    visible: text !== ""
+                    Layout.maximumWidth: root.width / 3.5
+                }
             }
         }
     }

@@ -8,7 +8,7 @@ Card {
     required property var card
     property real filled
 
-    implicitWidth: 272
+    implicitWidth: 288
     implicitHeight: 164
     text: card.taskTitleText
     onClicked: card.OnCardClicked()
@@ -19,10 +19,10 @@ Card {
         spacing: Theme.spaceXS
 
         RowLayout {
-            spacing: Theme.spaceS
+            spacing: Theme.spaceM
 
-            IconBadge { iconName: root.card.taskPriorityImage; tone: root.card.priorityColor; size: 32 }
-            Label { text: root.card.taskTitleText; font: Theme.heading; maximumLineCount: 1; Layout.fillWidth: true }
+            IconBadge { iconName: root.card.taskPriorityImage; tone: root.card.priorityColor; size: 40 }
+            Paragraph { text: root.card.taskTitleText; font: Theme.heading; maximumLineCount: 2; lineHeight: 1; Layout.fillWidth: true }
         }
 
         Paragraph {

@@ -1,5 +1,6 @@
 #include "features/tasks/dashboard/TaskCards.h"
 
+#include "core/DataManager.h"
 #include "core/settings/PriorityUtility.h"
 #include "core/text/Formats.h"
 #include "core/text/TimeUtils.h"
@@ -32,6 +33,13 @@ QColor TaskCardLogic::SetPriorityColor() const
 QString AllTaskCardLogic::SetAssignee() const
 {
     return task.Assignee ? task.Assignee->FirstName + " " + task.Assignee->LastName : QString("Unassigned");
+}
+
+QString AllTaskCardLogic::StatusCategory() const
+{
+    const auto& statuses = Data().OrganizationRelatedData.Statuses.Items;
+    const auto status = std::ranges::find(statuses, task.StatusName, &TaskStatusData::Name);
+    return status == statuses.end() ? QString() : status->Category;
 }
 
 QString DailyTaskCardLogic::SetDescription() const

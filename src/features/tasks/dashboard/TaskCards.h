@@ -16,7 +16,6 @@ class TaskCardLogic : public Engine::Component {
     QML_ANONYMOUS
     Q_PROPERTY(QString taskTitleText READ Title NOTIFY changed)
     Q_PROPERTY(QString dueDateText READ SetFormatedDueDate NOTIFY changed)
-    Q_PROPERTY(QString statusText READ Status NOTIFY changed)
     Q_PROPERTY(QString taskPriorityImage READ SetPrioritySprite NOTIFY changed)
     Q_PROPERTY(QColor priorityColor READ SetPriorityColor NOTIFY changed)
 
@@ -25,7 +24,6 @@ public:
     Q_INVOKABLE void OnCardClicked() const { OpenTaskDetailsPanel.Raise(); }
 
     QString Title() const { return task.Title; }
-    QString Status() const { return task.StatusName; }
     virtual QString SetFormatedDueDate() const = 0;
     QString SetPrioritySprite() const;
     QColor SetPriorityColor() const;
@@ -42,10 +40,14 @@ class AllTaskCardLogic : public TaskCardLogic {
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(QString assigneeText READ SetAssignee NOTIFY changed)
+    Q_PROPERTY(QString statusText READ Status NOTIFY changed)
+    Q_PROPERTY(QString statusCategory READ StatusCategory NOTIFY changed)
 
 public:
     QString SetFormatedDueDate() const override { return FormatDueDate(task.DueTime, u"MMM dd", "None"); }
     QString SetAssignee() const;
+    QString Status() const { return task.StatusName; }
+    QString StatusCategory() const;
 };
 
 /// One of the user's own tasks of the day.

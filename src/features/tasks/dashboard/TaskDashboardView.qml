@@ -112,10 +112,23 @@ Page {
 
                     Row {
                         leftPadding: Theme.spaceL + Theme.spaceXS
-                        rightPadding: Theme.spaceS
+                        rightPadding: fade.width
                         spacing: Theme.spaceM
 
                         Repeater { model: logic.statusButtons; delegate: StatusButton {} }
+                    }
+                }
+
+                Rectangle {
+                    id: fade
+                    anchors { right: filterButton.left; rightMargin: Theme.spaceS }
+                    width: Theme.spaceXL
+                    height: parent.height
+                    gradient: Gradient {
+                        orientation: Gradient.Horizontal
+
+                        GradientStop { position: 0; color: Theme.tint(Theme.background, 0) }
+                        GradientStop { position: 1; color: Theme.background }
                     }
                 }
 
@@ -140,7 +153,6 @@ Page {
                 CardList {
                     id: all
                     width: parent.width
-                    columns: width > 640 ? 2 : 1
                     spacing: Theme.spaceS
                     model: logic.allCards
                     delegate: AllTaskCard {}

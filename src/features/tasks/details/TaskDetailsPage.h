@@ -69,6 +69,7 @@ public:
 
     void ToggleAIButton(bool show) { Set(aiButton, show); }
     Q_INVOKABLE void AISuggestionButtonClicked() const;
+    bool IsCreating() const { return creating; }
     quint64 GetSelectedTaskID() const { return currentTaskData ? currentTaskData->Id : 0; }
     Engine::CardModel* ParentCards() { return &parentCards; }
 

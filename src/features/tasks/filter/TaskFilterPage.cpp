@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "core/text/TimeUtils.h"
+#include "features/tasks/labels/ChipCards.h"
 
 namespace Tillora {
 namespace {
@@ -40,7 +41,10 @@ void UpdateFilterCards(const std::vector<Record>& records, std::map<Key, Ref<Chi
     for (const Record& record : records) {
         if (auto& chip = existing[std::invoke(keyOf, record)]; !chip) {
             chip = container.Add<Chip>();
-            chip->Setup(record);
+            if constexpr (std::is_same_v<Record, PriorityLevel>)
+                chip->Setup(*record);
+            else
+                chip->Setup(record);
         }
     }
 }
@@ -149,6 +153,8 @@ void TaskFilterPage::ShowChoices()
     Set(selectedTaskAssigneeText,
         assignee ? assignee->FirstName + " " + assignee->LastName : QString("Select Assignee"));
     Set(selectedTaskFacilityText, facility ? facility->Name : "Select Facility");
+    UpdateFilterCards(Filters().Labels, existingLabelCards, labelsCardContainer, &LabelData::Id);
+    UpdateFilterCards(Filters().Priorities, existingPriorityCards, priorityCardContainer, &PriorityLevelData1::Name);
     Set(clearFilterButton, HasChoices(Filters()));
 }
 

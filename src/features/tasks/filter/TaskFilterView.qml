@@ -79,6 +79,11 @@ Panel {
                     value: "Select Labels"
                     hasChips: logic.labelsCardContainer.count > 0
                     onClicked: sheet.show(labels)
+
+                    Repeater {
+                        model: logic.labelsCardContainer
+                        delegate: ColoredChip { NumberAnimation on opacity { from: 0; to: 1; duration: 300 } }
+                    }
                 }
 
                 FilterField {
@@ -87,6 +92,11 @@ Panel {
                     value: "Select Priorities"
                     hasChips: logic.priorityCardContainer.count > 0
                     onClicked: sheet.show(priorities)
+
+                    Repeater {
+                        model: logic.priorityCardContainer
+                        delegate: ColoredChip { NumberAnimation on opacity { from: 0; to: 1; duration: 300 } }
+                    }
                 }
             }
         }

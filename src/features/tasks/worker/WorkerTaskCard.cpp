@@ -3,8 +3,8 @@
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskEdits.h"
 #include "features/tasks/dashboard/TaskCards.h"
+#include "features/tasks/subtasks/InspectionSpace.h"
 #include "features/tasks/worker/WorkerRows.h"
-#include "toolkit/Feedback.h"
 
 namespace Tillora {
 
@@ -108,20 +108,8 @@ void WorkerTaskCard::HandleTaskUpdated(const TaskDetailsData& updated)
 
 void WorkerTaskCard::HandleStartInspectionClicked() const
 {
-    const auto refuse = [](const QString& reason) {
-        Log::Warning("[WorkerTaskCard] {0}", reason);
-        NotifyNegative("No Space Anchors",
-                       "There are no available images to scan for the selected greenhouse. Please notify a manager.");
-    };
-    if (!taskData || taskData->ProjectID.isEmpty())
-        return refuse("Task has no ProjectID — cannot resolve space anchors.");
-    const auto spaces = Data().GetSpaceAnchorGroups(taskData->ProjectID);
-    if (spaces.empty())
-        return refuse("No space anchor groups available for inspection.");
-
-    Data().DesiredAnchorGroup = spaces.front();
-    Log::Info("[WorkerTaskCard] Set space context to: {0}", spaces.front()->Name);
-    Data().SourceTaskId = taskData->Id;
+    if (!ChooseInspectionSpace(taskData ? taskData->ToTaskData() : TaskData(), "WorkerTaskCard"))
+        return;
     HeldTask() = *taskData;
     Log::Info("[WorkerTaskCard] Setting SourceTaskId: {0} and pinning TaskDetails.", taskData->Id);
     Bus().OrganizationEvents.OnFieldInspectionOperationSelected.Raise(true);
