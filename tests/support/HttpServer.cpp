@@ -98,7 +98,7 @@ void HttpServer::Respond(QTcpSocket* socket, const Request& request)
     const Answer answer = handler ? handler(request) : Answer{.body = "No such page", .status = 404};
     const QByteArray body = request.method == "HEAD" ? QByteArray() : answer.body;
 
-    const auto half = body.size() / 2;
+    const auto half = answer.hold || answer.drop ? body.size() / 2 : 0;
     socket->write(HeadOf(answer) + body.left(half));
     const auto finish = [socket = QPointer(socket), rest = answer.drop ? QByteArray() : body.mid(half)] {
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {

@@ -197,6 +197,10 @@ void HttpTransfer::Receive()
 bool HttpTransfer::Store(const QByteArray& bytes)
 {
     if (request.saveTo.isEmpty() || !IsSuccess(StatusOf(*reply))) {
+        constexpr qint64 MostReserved = 64 << 20; // the length is only the server's word
+        if (body.isEmpty() && !bytes.isEmpty())
+            body.reserve(
+                std::clamp<qint64>(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0, MostReserved));
         body += bytes;
         return true;
     }

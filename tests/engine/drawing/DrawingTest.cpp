@@ -165,6 +165,12 @@ TEST_F(Drawing, TexturesStandUprightAndGlassBlendsOverTheBackground)
     EXPECT_THAT(At({-0.75F, 0.25F, 0}), LooksLike(Qt::blue));
     EXPECT_THAT(At({1, 0, 0}), LooksLike(QColor(128, 0, 127)));
 
+    MeshData bare = Primitive::MeshOf(Quad)->Data();
+    bare.uvs.clear();
+    Add(Cube, Qt::green, {0, 2, 0})->GetComponent<MeshRenderer>()->SetMesh(MakeMesh(bare));
+    Draw();
+    EXPECT_THAT(At({0, 2, 0}), LooksLike(Qt::green));
+
     glass.SetTransparent(false);
     Draw();
     EXPECT_THAT(At({1, 0, 0}), LooksLike(Qt::red));

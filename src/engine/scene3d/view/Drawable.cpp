@@ -53,15 +53,6 @@ Drawable::Drawable(std::unique_ptr<QQuick3DObject> node, const Shader* shader)
     , geometry(new QQuick3DGeometry(this->node.get()))
     , shader(shader)
 {
-    using Vertex = MergedMesh::Vertex;
-    using enum QQuick3DGeometry::Attribute::Semantic;
-    using enum QQuick3DGeometry::Attribute::ComponentType;
-    geometry->setStride(sizeof(Vertex));
-    geometry->addAttribute(PositionSemantic, offsetof(Vertex, position), F32Type);
-    geometry->addAttribute(NormalSemantic, offsetof(Vertex, normal), F32Type);
-    geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
-    geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
-    geometry->addAttribute(IndexSemantic, 0, U32Type);
     this->node->setProperty("geometry", QVariant::fromValue(geometry));
 }
 
@@ -92,7 +83,19 @@ void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
 
 void Drawable::SetMesh(const MergedMesh& mesh)
 {
-    geometry->setVertexData(BytesOf(mesh.vertices));
+    using Vertex = MergedMesh::Vertex;
+    using enum QQuick3DGeometry::Attribute::Semantic;
+    using enum QQuick3DGeometry::Attribute::ComponentType;
+    geometry->clear();
+    geometry->setStride(static_cast<int>(mesh.stride));
+    geometry->addAttribute(PositionSemantic, offsetof(Vertex, position), F32Type);
+    geometry->addAttribute(NormalSemantic, offsetof(Vertex, normal), F32Type);
+    if (mesh.stride > offsetof(Vertex, uv))
+        geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
+    if (mesh.stride > offsetof(Vertex, color))
+        geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
+    geometry->addAttribute(IndexSemantic, 0, U32Type);
+    geometry->setVertexData(mesh.PackedVertices());
     geometry->setIndexData(BytesOf(mesh.indices));
     geometry->setBounds(mesh.bounds->Min(), mesh.bounds->Max());
     geometry->update();

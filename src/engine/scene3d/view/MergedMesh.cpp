@@ -10,6 +10,11 @@ void MergedMesh::Append(const Mesh& mesh, int part, const QMatrix4x4& matrix)
     const QMatrix4x4 normalMatrix = matrix.inverted().transposed();
     Accumulate(bounds, mesh.LocalBounds().Transformed(matrix));
 
+    if (!source.colors.empty())
+        stride = sizeof(Vertex);
+    else if (!source.uvs.empty())
+        stride = std::max(stride, offsetof(Vertex, color));
+
     const auto addVertex = [&](quint32 index, const QVector3D& normal) {
         auto& vertex = vertices.emplace_back(
             Vertex{matrix.map(source.positions[index]), normalMatrix.mapVector(normal).normalized()});
@@ -43,6 +48,16 @@ void MergedMesh::Append(const Mesh& mesh, int part, const QMatrix4x4& matrix)
         addVertex(index, source.normals[index]);
     for (std::size_t at = 0; at + 2 < corners.size(); at += 3)
         addTriangle(corners[at] + shift, corners[at + 1] + shift, corners[at + 2] + shift);
+}
+
+QByteArray MergedMesh::PackedVertices() const
+{
+    QByteArray bytes(static_cast<qsizetype>(vertices.size() * stride), Qt::Uninitialized);
+    for (char* next = bytes.data(); const auto& vertex : vertices) {
+        std::memcpy(next, &vertex, stride);
+        next += stride;
+    }
+    return bytes;
 }
 
 } // namespace Engine

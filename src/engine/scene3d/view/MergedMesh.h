@@ -18,7 +18,12 @@ struct MergedMesh {
     /// Fronts stay fronts when `matrix` mirrors.
     void Append(const Mesh& mesh, int part, const QMatrix4x4& matrix);
 
+    /// Each vertex cut down to `stride`.
+    QByteArray PackedVertices() const;
+
     std::vector<Vertex> vertices;
+    /// How many of a vertex's bytes are in use: most buildings have neither textures nor vertex colours.
+    std::size_t stride = offsetof(Vertex, uv);
     std::vector<quint32> indices;
     std::optional<Bounds> bounds;
 };
