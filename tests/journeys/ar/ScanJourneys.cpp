@@ -71,10 +71,10 @@ TEST_F(ARTour, ANewUserWalksToAPictureAndScansIt)
     Screenshot("ar-scanning");
 
     QTest::keyPress(Window(), Qt::Key_W);
-    const QVector3D besidePicture(0.5f, 1.5f, -9.9f);
-    const float error = ThroughRoot(besidePicture).distanceToPoint(besidePicture);
+    WaitUntil("the end of the aisle", [this] { return InWorld(Site().CameraPose().position).z() < -7.9f; });
     QTest::keyRelease(Window(), Qt::Key_W);
-    EXPECT_LT(error, Tolerance);
+    const QVector3D besidePicture(0.5f, 1.5f, -9.9f);
+    EXPECT_LT(ThroughRoot(besidePicture).distanceToPoint(besidePicture), Tolerance);
     SeeNo("Scan frame");
 }
 
@@ -123,6 +123,16 @@ TEST_F(ARTour, ATargetedScanNamesItsSection)
     Scan(6);
     See("This image belongs to \"Packing Room\" and is not calibrated. Please scan an image from \"Main Hall\".");
     Tap("Retry");
+}
+
+TEST_F(ARTour, ASectionsNameIsShownAsItIsWritten)
+{
+    Begin();
+    auto* indicator = Find<ARSectorIndicatorUI>();
+    indicator->SetText("<i>Hall</i> & Yard");
+    indicator->SetNodeActive(true);
+    See("Section <i>Hall</i> & Yard");
+    Screenshot("ar-section");
 }
 
 TEST_F(Scanning, EachSeededPictureGivesTheModelsFrameOnEveryVisit)
