@@ -9,6 +9,7 @@
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -60,8 +61,12 @@ void CameraProvider::Started()
 {
     SetState(XrSessionState::SessionInitializing);
     sink = std::make_unique<QVideoSink>();
-    QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, sink.get(),
-                     [this](const QVideoFrame& frame) { Receive(frame); });
+    // The media backend ends a stream whose frame is held up for 300 ms, so the work is done after it has let go.
+    // The timer also skips the frames that have been overtaken meanwhile.
+    auto* arrival = new QTimer(sink.get());
+    arrival->setSingleShot(true);
+    arrival->callOnTimeout(sink.get(), [this] { Receive(sink->videoFrame()); });
+    QObject::connect(sink.get(), &QVideoSink::videoFrameChanged, arrival, qOverload<>(&QTimer::start));
     if (settings.videoFile.isEmpty())
         OpenCamera();
     else

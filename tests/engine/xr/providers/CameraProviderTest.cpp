@@ -1,8 +1,10 @@
 #include "engine/xr/camera/CameraProvider.h"
 
 #include "engine/xr/providers/XrTest.h"
+#include "support/Paths.h"
 
 #include <QTemporaryDir>
+#include <QThread>
 
 using namespace Engine;
 using namespace Testing;
@@ -11,6 +13,14 @@ namespace {
 
 class CameraFeed : public XrTest {
 protected:
+    void TearDown() override
+    {
+        // There is no OpenGL without a window.
+        for (const QString& warning : log.TakeFaults())
+            EXPECT_TRUE(warning.contains("Using CPU conversion")) << warning.toStdString();
+        XrTest::TearDown();
+    }
+
     CameraProvider& Play(const QString& file)
     {
         return Start<CameraProvider>(0.2f, CameraProvider::Settings{file, {}, Shot::FieldOfView});
@@ -45,9 +55,20 @@ TEST_F(CameraFeed, RecognisesAPictureInAVideoAndFollowsItWhileNobodyListens)
     const auto hits = raycasts->Raycast(Ray{{0.3, 0, 0}, Axis::Forward});
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_NEAR(hits[0].pose.position.z(), picture.z(), 0.01);
-    EXPECT_THAT(log.TakeFaults(), testing::Each(testing::Truly([](const QString& warning) {
-                    return warning.contains("Using CPU conversion"); // there is no OpenGL without a window
-                })));
+}
+
+TEST_F(CameraFeed, GoesOnAfterAFrameThatTookLong)
+{
+    Film(Poster(1), {Shot::Facing(0.5f)}, folder.filePath("film.mp4"));
+    CameraProvider& camera = Play(folder.filePath("film.mp4"));
+    int frames = 0;
+    XrProvider::OnCameraChanged.Add(&camera, [&frames] {
+        if (++frames <= 4)
+            QThread::msleep(500); // the slowness itself, not a wait
+    });
+    EXPECT_TRUE(WaitUntil([&] { return frames > 20 || XrManager::State() == XrSessionState::Unsupported; }));
+    EXPECT_EQ(XrManager::State(), XrSessionState::SessionTracking);
+    manager->DeinitializeLoader();
 }
 
 TEST_F(CameraFeed, IsUnsupportedWithoutASource)
@@ -58,6 +79,10 @@ TEST_F(CameraFeed, IsUnsupportedWithoutASource)
     manager->DeinitializeLoader();
     Start<CameraProvider>(0.2f, CameraProvider::Settings{.device = "no such camera"});
     EXPECT_EQ(XrManager::State(), XrSessionState::Unsupported);
+
+    manager->DeinitializeLoader();
+    Play(SourcePath("CMakeLists.txt"));
+    EXPECT_TRUE(WaitUntil([] { return XrManager::State() == XrSessionState::Unsupported; }));
 }
 
 TEST(PictureMap, PlacesANewPictureFromAKnownOneAndNeverFromAPoorPose)
