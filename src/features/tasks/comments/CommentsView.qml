@@ -19,7 +19,9 @@ TaskTabSheet {
     ScrollView {
         id: list
 
-        endPadding: Theme.spaceS
+        padding: Theme.spaceL
+        Layout.margins: -Theme.spaceL
+        Layout.bottomMargin: 0
         Layout.fillWidth: true
         Layout.fillHeight: true
 
@@ -71,9 +73,8 @@ TaskTabSheet {
             text: "Send comment"
             iconName: "send"
             iconSize: 20
-            iconColor: Theme.textOnAccent
-            color: Theme.accent
-            opacity: rules.valid ? 1 : Theme.disabledOpacity
+            iconColor: rules.valid ? Theme.textOnAccent : Theme.textMuted
+            color: rules.valid ? Theme.accent : Theme.surfaceRaised
             Layout.alignment: Qt.AlignBottom
             onClicked: panel.HandleEndEdit()
         }

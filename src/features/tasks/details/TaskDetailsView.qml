@@ -60,8 +60,11 @@ Page {
         }
     }
     TaskTabBar { manager: tabs; visible: !logic.isNewTask; Layout.fillWidth: true }
+    // It reaches into the page's margins, where the scroll bars run.
     Item {
         clip: true
+        Layout.leftMargin: -Theme.spaceL
+        Layout.rightMargin: -Theme.spaceL
         Layout.fillWidth: true
         Layout.fillHeight: true
 
@@ -69,12 +72,12 @@ Page {
             id: scroll
 
             anchors.fill: parent
-            endPadding: Theme.spaceXL
+            padding: Theme.spaceL
             visible: tabs.currentTab === TaskTabManager.Details || !attachments.logic.isPanelOpen
 
             ColumnLayout {
                 width: parent.width
-                spacing: Theme.spaceM
+                spacing: Theme.spaceS
 
                 CardList {
                     model: logic.parentCards
@@ -82,25 +85,37 @@ Page {
                     visible: logic.parentCards.count > 0
                     delegate: RelatedTaskCard { relation: "Parent task" }
                     Layout.fillWidth: true
-                    Layout.topMargin: Theme.spaceM
                 }
-                ValidatedTextBox {
-                    id: titleField
+                RowLayout {
+                    spacing: 0
 
-                    accessibleName: "Task title"
-                    placeholder: "What needs doing?"
-                    font: Theme.title
-                    flat: !logic.isNewTask
-                    enabled: !logic.creating
-                    characterLimit: 255
-                    validator { minLength: 2; maxLength: 10000; minNonWhiteSpaceChars: 2 }
-                    Layout.topMargin: Theme.spaceS
+                    ValidatedTextBox {
+                        id: titleField
 
-                    EditedText { id: titleText }
-                    InputFieldSelectionLogic { id: titleSelection }
+                        accessibleName: "Task title"
+                        placeholder: "What needs doing?"
+                        font: Theme.title
+                        flat: !logic.isNewTask
+                        enabled: !logic.creating
+                        characterLimit: 255
+                        validator { minLength: 2; maxLength: 10000; minNonWhiteSpaceChars: 2 }
+
+                        EditedText { id: titleText }
+                        InputFieldSelectionLogic { id: titleSelection }
+                    }
+                    IconButton {
+                        text: "Edit title"
+                        iconName: "edit"
+                        iconSize: 20
+                        iconColor: Theme.textMuted
+                        visible: !logic.isNewTask && !titleField.editing
+                        Layout.alignment: Qt.AlignTop
+                        onClicked: titleSelection.EnableInputField()
+                    }
                 }
                 Button {
                     text: logic.creating ? "Creating…" : "Create task"
+                    kind: enabled ? Button.Primary : Button.Secondary
                     visible: logic.isNewTask
                     enabled: titleField.validator.valid && !logic.creating
                     Layout.fillWidth: true

@@ -13,6 +13,9 @@ TaskTabSheet {
 
     ButtonViewSubtasksInAR { id: viewInAR }
     ScrollView {
+        padding: Theme.spaceL
+        Layout.margins: -Theme.spaceL
+        Layout.bottomMargin: 0
         Layout.fillWidth: true
         Layout.fillHeight: true
 

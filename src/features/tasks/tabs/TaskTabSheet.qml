@@ -31,7 +31,7 @@ Item {
             ColumnLayout {
                 id: column
 
-                anchors { fill: parent; topMargin: Theme.spaceM; bottomMargin: Theme.spaceM }
+                anchors { fill: parent; margins: Theme.spaceL; bottomMargin: Theme.spaceM }
                 spacing: Theme.spaceS
                 // Out of the keyboard's reach, too, while another panel lies on top.
                 visible: root.logic.controlShown || root.logic.sliding
