@@ -1,8 +1,8 @@
 #include "DetailsJourney.h"
 #include "core/DataManager.h"
 #include "features/tasks/comments/CommentCardLogic.h"
-#include "features/tasks/steps/TaskStepCardLogic.h"
 #include "features/tasks/details/TaskDetailsPage.h"
+#include "features/tasks/steps/TaskStepCardLogic.h"
 
 namespace Testing {
 namespace {
@@ -130,6 +130,25 @@ TEST_F(NoLostEdits, ACreateIsSentOnceAndCanBeRepeatedAfterAFailure)
     Type("Never confirmed");
     Tap("Back");
     EXPECT_TRUE(SeeToast("Step Not Saved").contains("Never confirmed"));
+}
+
+TEST_F(NoLostEdits, ALateCreateLeavesTheNextNewTaskAlone)
+{
+    Tap("Create Task");
+    sandbox.AddFault({.operation = "CreateTasks", .hold = true});
+    Retype("The first");
+    WaitUntilHeld();
+    Tap("Back");
+    Tap("Create Task");
+    See("New Task");
+    Type("The sec");
+    sandbox.Release();
+    WaitUntil("the answer", [] {
+        return std::ranges::count(Data().TaskRelatedData.Tasks.Items, "The first", &TaskData::Title) == 1;
+    });
+    Type("ond");
+    Press(Qt::Key_Return);
+    EXPECT_EQ(WaitForRequest("CreateTasks", 2).Variable("input.title"), "The second");
 }
 
 TEST_F(NoLostEdits, AFailedDeleteLeavesThePageWorking)

@@ -12,7 +12,6 @@ TEST_F(TaskDetailsTour, EveryPartOfThePage)
     Screenshots("task-details");
     Tap("Add step");
     Type("Report to the grower");
-    See("Pests");
     Screenshot("task-details-new-step");
     Tap("Discard step");
     Tap("Edit labels");

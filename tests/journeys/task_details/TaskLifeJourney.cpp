@@ -42,6 +42,8 @@ TEST_F(TaskLife, FromCreationToDeletion)
     Type("Oil the hinge");
     Tap("Confirm step");
     SeeToast("Task Step Created");
+    Tap("Subtasks");
+    See("No subtasks yet.");
     ChooseOption("Add Step");
     Retype("Fetch a ladder");
     SeeToast("Task Step Created");
@@ -122,11 +124,18 @@ TEST_F(TaskLife, NamesakesAreToldApartAndAPickCanBeUndone)
     picker->OnDataSelected.Raise(priya);
     EXPECT_EQ(NextUpdate("AssigneeID")["assigneeID"].ToString(), priya.Id);
 
+    const auto undo = [this](const QString& field, const QString& value) {
+        Tap(field);
+        See("Close");
+        Tap(value);
+        Tap("Close");
+        SeeNo("Close");
+    };
     Pick("Assignee", "Olivia Hartley");
     NextUpdate("AssigneeID");
-    Pick("Assignee", "Olivia Hartley");
+    undo("Assignee", "Olivia Hartley");
     EXPECT_TRUE(NextUpdate("AssigneeID")["assigneeID"].IsNull());
-    Pick("Facility", "Tomato Greenhouse");
+    undo("Facility", "Tomato Greenhouse");
     EXPECT_TRUE(NextUpdate("ProjectID")["projectID"].IsNull());
 
     Tap("Back");

@@ -31,10 +31,12 @@ Page {
         tabManager: tabs
         commentPanel: comments.logic
         bottomBar: options.bottomBar
-        alphaAnimator: AlphaAnimator { target: root; duration: 0.2 }
-        heightAnimator: HeightAnimator { target: drop; startHeight: 32; endHeight: 0; duration: 0.2 }
+        alphaAnimator: fade
+        heightAnimator: rise
         onFilled: scroll.offset = 0
     }
+    AlphaAnimator { id: fade; duration: 0.2 }
+    HeightAnimator { id: rise; target: drop; startHeight: 32; endHeight: 0; duration: 0.2 }
     TaskTabManager { id: tabs; attachmentsPanel: attachments.logic; commentPanel: comments.logic; subtaskPanel: subtasks.logic }
 
     // The gap above the page, which closes as it rises into place.
@@ -144,7 +146,7 @@ Page {
                         KeyboardAdjuster { objectToMove: scroll }
                     }
                     TaskFieldsSection { id: fields }
-                    StepsSection { id: steps; viewport: scroll }
+                    StepsSection { id: steps; viewport: scroll; manager.onAddingStep: tabs.ResetTabs() }
                     LabelsSection { id: labels }
                 }
             }
@@ -159,7 +161,6 @@ Page {
         id: options
 
         steps: steps.manager
-        onStepAdding: tabs.ResetTabs()
         onDashboardRequested: logic.Close()
         onNotesRequested: if (tabs.currentTab !== TaskTabManager.Comments) tabs.CommentsButtonClicked()
         onCalendarRequested: fields.openCalendar()

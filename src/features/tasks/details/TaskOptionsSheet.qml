@@ -10,7 +10,6 @@ Sheet {
     required property StepManagerUI steps
     readonly property alias bottomBar: bar
 
-    signal stepAdding
     signal dashboardRequested
     signal notesRequested
     signal calendarRequested
@@ -46,7 +45,7 @@ Sheet {
 
         TaskDetailsBottomNavigationBarLogic { id: bar }
         ButtonNotImplementedYet { id: templates }
-        ActionRow { iconName: "playlist_add"; text: "Add Step"; onPressed: root.stepAdding(); ButtonAddStep { stepManager: root.steps } }
+        ActionRow { iconName: "playlist_add"; text: "Add Step"; ButtonAddStep { stepManager: root.steps } }
         ActionRow { iconName: "account_tree"; text: "Add Subtask"; ButtonAddSubtask { id: subtaskAction } }
         ActionRow { iconName: "delete"; text: "Delete Task"; destructive: true; ButtonDeleteTask {} }
         Item { width: 1; height: Theme.spaceS }

@@ -1,6 +1,8 @@
 #include "features/tasks/steps/StepManagerUI.h"
 
 #include "core/EventBus.h"
+#include "engine/widgets/ForceLayout.h"
+#include "engine/widgets/ScrollArea.h"
 #include "features/tasks/steps/TaskStepCardLogic.h"
 #include "toolkit/Feedback.h"
 
@@ -55,7 +57,14 @@ void StepManagerUI::CreateServerStepCard(const TaskStepData& step)
 
 void StepManagerUI::CreateNewStepCard()
 {
-    MakeCard()->SetupNewStep(true, {}, false);
+    emit addingStep();
+    auto* card = MakeCard();
+    card->SetupNewStep(true, {}, false);
+    // It takes the focus before it has its place, which may be far down a long list.
+    if (auto* area = Engine::ScrollArea::Around(card->taskStepContent)) {
+        Engine::ForceLayout(area);
+        area->Reveal(card->taskStepContent);
+    }
 }
 
 void StepManagerUI::CreateStep(const Ref<TaskStepCardLogic>& card, const QString& content, bool isCompleted)

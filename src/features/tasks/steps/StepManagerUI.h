@@ -35,6 +35,10 @@ public:
     std::vector<TaskStepData> CreatedSteps() const;
     Engine::CardModel* Cards() { return &_activeStepCards; }
 
+signals:
+    /// The checklist must be in sight before the new card can take the focus.
+    void addingStep();
+
 protected:
     void OnDisable() override { Clear(); }
 

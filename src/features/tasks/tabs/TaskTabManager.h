@@ -28,7 +28,7 @@ public:
 
     void UpdateTabButtonsManual(bool anySubPanelOpen, bool isAttachmentOpen, bool isCommentOpen, bool isSubtaskOpen);
     void UpdateTabButtons();
-    void ResetTabs();
+    Q_INVOKABLE void ResetTabs();
 
     Ref<TaskTabPanel> attachmentsPanel;
     Ref<TaskTabPanel> commentPanel;
