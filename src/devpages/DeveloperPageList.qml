@@ -29,6 +29,9 @@ ListModel {
     ListElement { title: "Sign-in demo"; file: "SignInDemo"; needsSignIn: false }
 
     // Organizations, facilities and sensors
+    ListElement { title: "Create facility"; file: "NewFacilityPage"; needsSignIn: true }
+    ListElement { title: "Gallery: facility widgets"; file: "FacilityWidgetsGallery"; needsSignIn: false }
+    ListElement { title: "Sensor graph test"; file: "SensorGraphTestPage"; needsSignIn: true }
 
     // Tasks and the assistant
     ListElement { title: "Assignee dropdown"; file: "AssigneeDropdownPage"; needsSignIn: true }

@@ -16,10 +16,12 @@ Page {
     topInset: Theme.headerHeight
     bottomInset: Theme.navBarHeight
     spacing: 0
+    onActiveChanged: scroll.offset = 0
 
     content: [
         PageHeader { id: header; visible: title !== ""; onBack: root.back() },
         ScrollView {
+            id: scroll
             endPadding: Theme.spaceL
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -30,6 +30,9 @@ TEST_F(FacilitiesTour, DashboardAndOperations)
     Tap("Tomato Greenhouse");
     See("Today's tasks");
     Screenshots("facility-worker-view");
+    Tap("Today's tasks");
+    See("Review the climate settings");
+    Screenshot("facility-worker-tasks");
 }
 
 TEST_F(FacilitiesTour, Graphs)
@@ -50,4 +53,35 @@ TEST_F(FacilitiesTour, Graphs)
     Tap("Year");
     WaitUntilLoaded();
     Screenshot("sensor-year");
+}
+
+TEST_F(FacilitiesTour, DeveloperPages)
+{
+    OpenDeveloperPage("Create facility");
+    Tap("Open the form");
+    Screenshots("facility-create");
+    Fill("Name", "Goat Barn");
+    Tap("Create facility");
+    SeeToast("Facility Created");
+    Tap("SmartTrap");
+    Screenshots("facility-activate-sensors");
+    Tap("Submit");
+    Tap("Back");
+
+    OpenDeveloperPage("Gallery: facility widgets");
+    See("Filter: turn it anticlockwise");
+    Screenshot("gallery-facility-widgets");
+    Tap("Image registration");
+    SeeNo("Helmet");
+    Tap("Back");
+
+    OpenDeveloperPage("Sensor graph test");
+    Tap("Previous device");
+    See("Drip Irrigation Moisture");
+    Tap("Year");
+    WaitUntilLoaded();
+    TakeToasts(); // the sandbox does not know the demo devices
+    Tap("Synthetic data");
+    SeeNo("No readings to show");
+    Screenshot("sensor-graph-test");
 }

@@ -65,6 +65,7 @@ void FacilityDashboardLogic::ApplyViewMode(const std::vector<GroupPtr>& groups, 
         InitializeSensorCards();
         return;
     }
+    InitializeWorkerTaskPanel();
     InitializeSpaceCards(groups, workerViewTabContainer->SpacesTab());
     if (openTaskTab)
         workerViewTabContainer->SelectTaskTab();

@@ -6,6 +6,7 @@
 #include "features/facilities/widgets/AnchorGroupManagerUI.h"
 #include "features/facilities/widgets/TabSwitches.h"
 #include "features/sensors/graphs/SensorDetailPanel.h"
+#include "features/tasks/worker/WorkerTaskPannel.h"
 #include "toolkit/input/InputFieldValidationForm.h"
 #include "toolkit/sheets/PopupController.h"
 #include "toolkit/tracking/InputChangeTrackerForm.h"
@@ -33,6 +34,7 @@ class FacilityDashboardLogic : public Engine::Component {
     Q_PROPERTY(QQuickItem* mainContentContainer MEMBER mainContentContainer)
     Q_PROPERTY(Engine::Panel* normalViewMode MEMBER normalViewMode)
     Q_PROPERTY(Engine::Panel* workerViewMode MEMBER workerViewMode)
+    Q_PROPERTY(Tillora::WorkerTaskPannel* workerTaskPannel MEMBER workerTaskPannel)
     Q_PROPERTY(Tillora::WorkerViewFacilityTabContainer* workerViewTabContainer MEMBER workerViewTabContainer)
     Q_PROPERTY(QString facilityTypeText MEMBER facilityTypeText NOTIFY changed)
     /// Heads the sheet of operations.
@@ -60,6 +62,7 @@ private:
     void InitializeSpaceCards(const std::vector<GroupPtr>& groups, CardContainer& container);
     FacilitySpaceCard* AddSpaceCard(CardContainer& container);
     void InitializeSensorCards();
+    void InitializeWorkerTaskPanel() const { workerTaskPannel->InitializeDailyTasks(); }
     void SpaceCardClicked(const GroupPtr& group);
 
     // FacilityDashboardEditing.cpp
@@ -97,6 +100,7 @@ private:
     Ref<QQuickItem> mainContentContainer;
     Ref<Panel> normalViewMode;
     Ref<Panel> workerViewMode;
+    Ref<WorkerTaskPannel> workerTaskPannel;
     Ref<WorkerViewFacilityTabContainer> workerViewTabContainer;
 
     QString facilityTypeText;

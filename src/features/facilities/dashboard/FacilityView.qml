@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tillora.Facilities
 import Tillora.Runtime
 import Tillora.Sensors
+import Tillora.Tasks
 import Tillora.Toolkit
 
 ContentPage {
@@ -16,7 +17,7 @@ ContentPage {
 
     FacilityDashboardLogic {
         id: page
-        facilityText: name
+        facilityText: nameInput
         descriptionText: description
         anchorGroupManager: spaceChoice
         anchorGroupCalibrationManager: calibrationChoice
@@ -27,6 +28,7 @@ ContentPage {
         mainContentContainer: root
         normalViewMode: normalView
         workerViewMode: workerView
+        workerTaskPannel: dailyTasks.panel
         workerViewTabContainer: tabs
     }
     AnchorGroupManagerUI { id: spaceChoice; listViewManager: spacePicker.manager }
@@ -41,7 +43,7 @@ ContentPage {
             spacing: 0
 
             ValidatedTextBox {
-                id: name
+                id: nameInput
                 accessibleName: "Facility name"
                 placeholder: "Facility name"
                 font: Theme.title
@@ -51,7 +53,16 @@ ContentPage {
                 validator.minNonWhiteSpaceChars: 1
 
                 InputFieldChangeTracker {}
-                Icon { x: parent.width - width - Theme.spaceM; y: 15; name: "edit"; size: 18; color: Theme.textMuted; visible: parent.enabled && !parent.editing }
+                Binding { target: nameInput.editor; property: "rightPadding"; value: Theme.target }
+                Icon {
+                    x: nameInput.width - Theme.target
+                    width: Theme.target
+                    height: Theme.target
+                    name: "edit"
+                    size: 18
+                    color: Theme.textMuted
+                    visible: nameInput.enabled && !nameInput.editing
+                }
             }
             ValidatedTextBox {
                 id: description
@@ -112,6 +123,8 @@ ContentPage {
             Panel {
                 id: taskTab
                 Layout.fillWidth: true
+
+                WorkerTaskView { id: dailyTasks; width: parent.width }
             }
         }
     }

@@ -13,13 +13,23 @@ ChartInput::ChartInput(QQuickItem* parent)
 
 void ChartInput::touchEvent(QTouchEvent* event)
 {
-    QList<QPointF> fingers;
+    if (event->type() == QEvent::TouchCancel)
+        return touchUngrabEvent();
+    // An event need not list every finger that is down.
     for (const QEventPoint& point : event->points()) {
-        if (point.state() != QEventPoint::Released && event->type() != QEvent::TouchCancel)
-            fingers.append(point.scenePosition());
+        if (point.state() == QEventPoint::Released)
+            fingers.remove(point.id());
+        else if (point.state() != QEventPoint::Stationary)
+            fingers[point.id()] = point.scenePosition();
     }
-    OnTouches.Raise(fingers);
+    OnTouches.Raise(fingers.values());
     event->accept();
+}
+
+void ChartInput::touchUngrabEvent()
+{
+    fingers.clear();
+    OnTouches.Raise({});
 }
 
 void ChartInput::itemChange(ItemChange change, const ItemChangeData& data)

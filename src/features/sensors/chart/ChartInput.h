@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Vocabulary.h"
 
+#include <QMap>
 #include <QSet>
 
 namespace Tillora {
@@ -23,7 +24,7 @@ public:
 
 protected:
     void touchEvent(QTouchEvent* event) override;
-    void touchUngrabEvent() override { OnTouches.Raise({}); }
+    void touchUngrabEvent() override;
     void mousePressEvent(QMouseEvent* event) override { OnTouches.Raise({event->scenePosition()}); }
     void mouseMoveEvent(QMouseEvent* event) override { OnTouches.Raise({event->scenePosition()}); }
     void mouseReleaseEvent(QMouseEvent*) override { OnTouches.Raise({}); }
@@ -35,6 +36,7 @@ protected:
 private:
     void HandleKey(const QKeyEvent& event);
 
+    QMap<int, QPointF> fingers;
     QSet<int> heldKeys;
 };
 

@@ -30,6 +30,7 @@ public:
     /// Starts at the week, the first reading and no comparison.
     void Open(const SharedDevice& device);
     void SetFilter(FilterType filter);
+    FilterType CurrentFilter() const { return currentFilter; }
     Q_INVOKABLE void Close();
 
     /// Reduced to what a chart can show. `position` chooses the colour, and is 0 for the sensor itself.

@@ -42,7 +42,7 @@ ContentPage {
                 id: graph
                 Accessible.name: "Sensor graph"
                 Layout.fillWidth: true
-                Layout.preferredHeight: Math.max(200, root.height * 0.4)
+                Layout.preferredHeight: Math.max(200, root.height * 0.47)
 
                 ChartInput { id: touches; anchors.fill: parent }
                 EmptyState { anchors.centerIn: parent; iconName: "show_chart"; text: "No readings to show"; visible: graph.chart.empty }
