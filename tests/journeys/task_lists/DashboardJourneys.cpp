@@ -34,9 +34,9 @@ TEST_F(TaskDashboard, CreatesAndDeletesAStatus)
 {
     StartAtTasks();
     Tap("Create Status +");
-    Fill("Enter status name here", "<b>Blocked</b>");
-    if (Sees("Confirm"))
-        Tap("Confirm");
+    Tap("Enter status name here");
+    Type("<b>Blocked</b>");
+    Tap("Confirm");
     SeeToast("Status Created");
     EXPECT_THAT(Data().ActiveStatusNames, Contains("<b>Blocked</b>"));
     Tap("<b>Blocked</b>");

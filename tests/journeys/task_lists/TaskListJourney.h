@@ -22,17 +22,16 @@ protected:
     }
 
     /// The worker, on the task tab of the greenhouse.
-    void StartWorkersDay(const QString& facility = "Tomato Greenhouse")
+    void StartWorkersDay()
     {
         StartSignedIn("worker");
-        See(facility);
+        See("Tomato Greenhouse");
         Tap("Account");
         Tap("Settings");
         Tap("Worker view");
-        if (Sees("Back"))
-            Tap("Back");
-        Tap(facility);
-        Tap("Tasks");
+        Press(Qt::Key_Escape);
+        Tap("Tomato Greenhouse");
+        Tap("Today's tasks");
     }
 
     static QStringList TitlesOf(const Engine::CardModel* cards)

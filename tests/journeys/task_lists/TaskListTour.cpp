@@ -31,6 +31,16 @@ TEST_F(TaskListTour, DashboardAndFilter)
     Screenshot("tasks-empty");
 }
 
+TEST_F(TaskListTour, WorkerView)
+{
+    StartWorkersDay();
+    See("Harvest the cherry tomatoes");
+    Screenshots("worker-tasks");
+    Tap("Inspect the tomato rows");
+    See("Start Inspection");
+    Screenshots("worker-task");
+}
+
 TEST_F(TaskListTour, AssigneeDropdown)
 {
     OpenDeveloperPage("Assignee dropdown");

@@ -40,7 +40,7 @@ ColumnLayout {
             visible: root.hasChips
             horizontalSpacing: Theme.spaceS
             verticalSpacing: Theme.spaceS
-            topPadding: Theme.spaceXS
+            Layout.topMargin: Theme.spaceXS
             Layout.fillWidth: true
         }
     ]

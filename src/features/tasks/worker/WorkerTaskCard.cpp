@@ -76,7 +76,9 @@ void WorkerTaskCard::OnStatusButtonClicked()
 void WorkerTaskCard::HandleStatusListViewOpened()
 {
     const auto& statuses = Data().OrganizationRelatedData.Statuses.Items;
-    const auto current = std::ranges::find(statuses, taskData->StatusName, &TaskStatusData::Name);
+    // A marked status cannot be picked, and one that was not saved must be.
+    const auto current =
+        statusUnsaved ? statuses.end() : std::ranges::find(statuses, taskData->StatusName, &TaskStatusData::Name);
     statusListViewManager->Initialize(statuses, current == statuses.end() ? std::nullopt : std::optional(*current));
 }
 
@@ -85,6 +87,7 @@ void WorkerTaskCard::HandleStatusSelected(const std::optional<TaskStatusData>& s
     if (!selectedStatus)
         return;
     ShowStatus(selectedStatus->Name);
+    statusUnsaved = true;
     HeldTask() = *taskData;
     Bus().TaskEvents.UpdateTask.Raise(taskData->Id, {.StatusName = selectedStatus->Name, .UpdateMask = {"StatusName"}});
 }
@@ -104,6 +107,7 @@ void WorkerTaskCard::HandleTaskUpdated(const TaskDetailsData& updated)
         }
     }
     ShowStatus(updated.StatusName);
+    statusUnsaved = false;
 }
 
 void WorkerTaskCard::HandleStartInspectionClicked() const

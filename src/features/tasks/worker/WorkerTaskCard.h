@@ -63,6 +63,8 @@ private:
     Ref<Panel> statusPanelToShow;
     Ref<StatusListViewManager> statusListViewManager;
     std::shared_ptr<TaskDetailsData> taskData;
+    /// The backend has not confirmed the status that is shown, and may have refused it.
+    bool statusUnsaved = false;
 };
 
 } // namespace Tillora
