@@ -30,6 +30,22 @@ TEST_F(TaskDashboard, StatusTabsNarrowTheListAndTheLastTapWins)
     EXPECT_EQ(Daily().size(), 2);
 }
 
+TEST_F(TaskDashboard, TheCreateButtonAndTheStatusBarStayInReach)
+{
+    StartAtTasks();
+    const QPoint resting = PointOf("Create Task");
+    auto* list = Engine::ScrollArea::Around(See("Service the irrigation pump"));
+    Drag({100, 780}, {100, 200});
+    ScrollTo("Trial the shade cloth");
+    WaitUntil("the list to rest", [&] { return !list->IsMoving(); });
+    WaitUntil("the button to return", [&] { return PointOf("Create Task") == resting; });
+
+    // A tab's list begins under the bar, however far the last one was scrolled.
+    Tap("To Do");
+    WaitUntil("the head of the list", [&] { return Sees("Service the irrigation pump") && list->inertia; });
+    EXPECT_GT(list->Offset(), 0);
+}
+
 TEST_F(TaskDashboard, CreatesAndDeletesAStatus)
 {
     StartAtTasks();

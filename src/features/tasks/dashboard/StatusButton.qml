@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Tillora.Toolkit
 
 // A tab of the status bar. Holding it asks to delete its status.

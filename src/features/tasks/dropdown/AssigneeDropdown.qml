@@ -11,7 +11,7 @@ Dropdown {
     model: members.items
     currentIndex: members.selectedIndex
     Accessible.name: "Assignee"
-    onCountChanged: currentIndex = Qt.binding(() => members.selectedIndex) // a new model would select its first row
+    onModelChanged: currentIndex = Qt.binding(() => members.selectedIndex) // a new model would select its first row
     onActivated: index => members.Select(index)
 
     contentItem: RowLayout {

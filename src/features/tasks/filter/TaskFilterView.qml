@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Tillora.Runtime
 import Tillora.Tasks
 import Tillora.Toolkit
-import Tillora.Widgets
 
 Panel {
     id: root
