@@ -151,6 +151,18 @@ TEST_F(NoLostEdits, ALateCreateLeavesTheNextNewTaskAlone)
     EXPECT_EQ(WaitForRequest("CreateTasks", 2).Variable("input.title"), "The second");
 }
 
+TEST_F(NoLostEdits, LeavingTheSceneSavesTheEditAndNamesAnUnconfirmedStep)
+{
+    OpenTask(108);
+    Tap("Add step");
+    Type("Half written");
+    Tap("Description");
+    Type("!");
+    Tap("Organization");
+    EXPECT_TRUE(NextUpdate("Description")["description"].ToString().contains('!'));
+    SeeToast("Step Not Saved");
+}
+
 TEST_F(NoLostEdits, AFailedDeleteLeavesThePageWorking)
 {
     OpenTask(101);

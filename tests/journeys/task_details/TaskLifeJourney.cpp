@@ -168,6 +168,23 @@ TEST_F(TaskLife, SuggestedFieldsAreSaved)
         See(text);
 }
 
+TEST_F(TaskLife, ShortcutsAndEscapeLeadWhereTheySay)
+{
+    OpenTasks();
+    OpenTask(108);
+    ChooseOption("Templates");
+    SeeToast("Not Implemented");
+    ChooseOption("Calendar");
+    See("Next month");
+    Press(Qt::Key_Escape);
+    ChooseOption("Notes");
+    See("No comments yet.");
+    Press(Qt::Key_Escape);
+    See("Description");
+    ChooseOption("Dashboard");
+    SeeNo("Task #108");
+}
+
 TEST_F(TaskLife, OpensInAROnlyWithASpace)
 {
     OpenTasks();

@@ -13,6 +13,12 @@ void CommentPanel::OnWake()
     writeCommentInputField->OnEndEdit.Add(this, &CommentPanel::HandleEndEdit);
 }
 
+void CommentPanel::OnSliding(bool opening)
+{
+    Log::Info("{0}",
+              opening ? "Opening Comments Panel with panel open False" : "Closing Comments Panel with panel open True");
+}
+
 void CommentPanel::OnOpened()
 {
     auto& events = Bus().TaskEvents;
@@ -29,6 +35,8 @@ void CommentPanel::OnClosed()
     events.RetrieveTaskCommentsCompleted.RemoveAll(this);
     events.CreateTaskCommentCompleted.RemoveAll(this);
     events.DeleteTaskCommentCompleted.RemoveAll(this);
+    if (loaded)
+        Log::Info("End of comment panel handling");
     cards.Clear();
     Set(loaded, false);
     if (writeCommentInputField) {

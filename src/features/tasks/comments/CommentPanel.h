@@ -35,6 +35,7 @@ signals:
 
 protected:
     void OnWake() override;
+    void OnSliding(bool opening) override;
     void OnOpened() override;
     void OnClosed() override;
 
