@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Tillora.Runtime
 import Tillora.Tasks
 import Tillora.Toolkit
 import Tillora.Widgets
