@@ -39,6 +39,7 @@ ListModel {
     // 3D and the model viewer
     ListElement { title: "3D: a model"; file: "ModelPage"; needsSignIn: false }
     ListElement { title: "3D: highlights and markers"; file: "HighlightsPage"; needsSignIn: false }
+    ListElement { title: "Model viewer demo"; file: "ModelViewerDemoPage"; needsSignIn: false }
     ListElement { title: "Procedure loader"; file: "ProcedureLoaderPage"; needsSignIn: true }
 
     // AR tracking

@@ -1,7 +1,10 @@
 import QtQuick
 import Tillora.Runtime
 import Tillora.Toolkit
+import Tillora.Viewer
 
 Panel {
     z: Theme.layerContent
+
+    FacilityModelView {}
 }

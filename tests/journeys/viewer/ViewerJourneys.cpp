@@ -1,0 +1,179 @@
+#include "journeys/viewer/ViewerJourney.h"
+
+#include "engine/scene3d/drawing/Renderer.h"
+#include "support/Near.h"
+
+using namespace Testing;
+using namespace Tillora;
+
+TEST_F(ViewerJourney, ReadsAWallHidesATypeGroupAndSwitchesALayer)
+{
+    OpenViewer();
+    SeeNo("Menu");
+
+    TapAt(PointAt(AnnexWall));
+    See("Wall");
+    Tap("Details");
+    See("Annex east wall");
+    See("Wall Common");
+    See("F30");
+    Tap("Close");
+
+    Switch("Types", {"Glazing"});
+    const auto& pane = Element("North gable");
+    EXPECT_TRUE(pane.GetNode()->IsActive());
+    Tap("Tree");
+    Tap("Collapse all");
+    Tap("Expand Groups");
+    Tap("Hide Glazing");
+    See("Show Glazing");
+    EXPECT_FALSE(pane.GetNode()->IsActive());
+    EXPECT_TRUE(Element("Annex east wall").GetNode()->IsActive());
+    Press(Qt::Key_Escape);
+
+    const auto* asset = Viewer().modelRoot->FindChild("Model")->FindChild("Asset");
+    Switch("Layers", {"Irrigation"});
+    ASSERT_TRUE(asset->FindChild("Layers"));
+    EXPECT_FALSE(Engine::ActiveRenderersIn(*asset->FindChild("Layers")).empty());
+    EXPECT_FALSE(pane.GetNode()->IsActive());
+    Switch("Layers", {"Irrigation"});
+    EXPECT_FALSE(asset->FindChild("Layers"));
+
+    LeaveViewer();
+    EXPECT_TRUE(TakeToasts().isEmpty());
+}
+
+TEST_F(ViewerJourney, ASensorLandsOnItsBenchAndNotOnAMirrorImage)
+{
+    OpenViewer();
+    Switch("Sensors", {"Bench 3 Soil Probe"}); // stored at (1.8, 1, -5)
+
+    const QVector3D marker = Transform::Of(Viewer().modelRoot->FindChild("Bench 3 Soil Probe"))->Position();
+    QStringList below;
+    for (const auto* bench : IfcModelMapper::FindByType(Viewer().modelRoot, "IfcFurniture")) {
+        const Bounds bounds = Engine::RendererBoundsOf(*bench->GetNode()).value();
+        if (bounds.Entry({marker, -Engine::Axis::Up}))
+            below << bench->OriginalName;
+    }
+    EXPECT_EQ(below, QStringList{"Bench 3"});
+}
+
+TEST_F(ViewerJourney, MouseAndSheetsMoveTheCamera)
+{
+    OpenViewer();
+    const auto& pivot = *Viewer().cameraPivot;
+    const QQuaternion first = pivot.Rotation();
+    const float framed = Viewer().CurrentDistance();
+
+    Drag({200, 200}, {300, 200});
+    WaitUntil("an orbit", [&] { return !testing::Value(pivot.Rotation(), TurnsLike(first)); });
+    Wheel({200, 400}, 2);
+    WaitUntil("a zoom", [&] { return Viewer().CurrentDistance() < framed; });
+    Tap("Reset view");
+    EXPECT_THAT(pivot.Rotation(), TurnsLike(first));
+    EXPECT_EQ(Viewer().CurrentDistance(), framed);
+
+    Tap("Speed");
+    Tap("Zoom speed");
+    EXPECT_NEAR(Viewer().zoomSpeed, 7.5, 0.3);
+    Drag({200, 100}, {200, 300}); // a swipe down
+    SeeNo("Navigation speed");
+
+    // Picture 1 hangs at (0, 1.5, -9.9), facing +Z: the camera ends two metres in front of it.
+    Viewer().ZoomToAnchor(Testing::Sandbox::SeedId(5, 1));
+    WaitUntil("the move", [] { return Viewer().CurrentDistance() == 2; });
+    EXPECT_THAT(Viewer().modelRoot->InverseTransformPoint(Viewer().modelCamera->GetTransform()->Position()),
+                IsAt(0, 1.5F, -7.895F));
+}
+
+TEST_F(ViewerJourney, AModelThatFailsToLoadIsAnError)
+{
+    sandbox.AddFault({.path = "/storage/seed/greenhouse.glb", .status = 404});
+    EnterViewer();
+
+    EXPECT_EQ(SeeToast("Request Error"), "Error initializing Model Viewer: The model could not be loaded.");
+    WaitUntilLoaded();
+    See("The model could not be loaded.");
+    EXPECT_FALSE(Sees("Tree"));
+    Screenshot("viewer-failed");
+    LeaveViewer();
+}
+
+TEST_F(ViewerJourney, WithoutABimTreeTheModelKeepsItsRawNames)
+{
+    sandbox.AddFault({.operation = "BimTree", .error = "No tree"});
+    OpenViewer();
+
+    TapAt(PointAt(AnnexWall));
+    Tap("Details");
+    EXPECT_EQ(Viewer().HierarchyPanel()->SelectedNode()->Name().size(), 22); // an IFC global id
+    EXPECT_TRUE(log.Contains("Selected element has no IfcElementData component"));
+    EXPECT_TRUE(TakeToasts().isEmpty());
+}
+
+TEST_F(ViewerJourney, FailedDetailsAndLayersAreReported)
+{
+    OpenViewer();
+    sandbox.AddFault({.operation = "BimElement", .error = "Element is gone"});
+    TapAt(PointAt(AnnexWall));
+    Tap("Details");
+    EXPECT_TRUE(SeeToast("Element Details").contains("Element is gone"));
+    WaitUntilLoaded();
+    EXPECT_FALSE(Sees("Identity"));
+
+    sandbox.AddFault({.path = "/storage/seed/irrigation.glb", .status = 500});
+    Switch("Layers", {"Irrigation"});
+    EXPECT_EQ(SeeToast("Request Error"), "The layer could not be loaded.");
+}
+
+/// The parameter names what is still on its way when the user leaves.
+class LeavingEarly : public ViewerJourney, public testing::WithParamInterface<const char*> {};
+
+TEST_P(LeavingEarly, IsHarmless)
+{
+    const QString pending = GetParam();
+    const bool isFile = pending.startsWith('/');
+    OpenFacility();
+    sandbox.AddFault({.operation = isFile ? "" : pending, .path = isFile ? pending : "", .hold = true});
+    Tap("Show model of Main Hall");
+    if (pending.contains("irrigation")) {
+        Tap("Layers");
+        Tap("Irrigation");
+    }
+    WaitUntil("the request", [this] { return sandbox.HeldCount() == 1; });
+
+    Viewer().GoBack(); // the loading overlay covers the button during a download
+    WaitUntil("the viewer's end", [] { return !Find<ModelViewerController>(); });
+    WaitUntilLoaded();
+    sandbox.Release();
+
+    Tap("Tomato Greenhouse");
+    Tap("Show model of Main Hall");
+    See("Tree");
+    WaitUntilLoaded();
+    EXPECT_TRUE(TakeToasts().isEmpty());
+    EXPECT_TRUE(std::ranges::none_of(Node::Root()->Children(), Transform::Of)) << "a late model was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, LeavingEarly,
+                         testing::Values("/storage/seed/greenhouse.glb", "BimTree", "RetrieveSceneObjects",
+                                         "/storage/seed/irrigation.glb"));
+
+TEST_F(ViewerJourney, TheDemoLoadsATypedAddressWithItsPicturesAndLayer)
+{
+    OpenDeveloperPage("Model viewer demo");
+    Fill("BIM tree (JSON, optional)", R"({"roots": []})");
+    Tap("Load");
+    See("Tree");
+    EXPECT_EQ(Viewer().AnchorTransforms().size(), 7U);
+    EXPECT_TRUE(log.Contains("[IfcDemoTest] IFC mapping: 0 elements matched"));
+
+    Switch("Layers", {"Shade cloth"});
+    Screenshot("viewer-demo");
+    Tap("Change the model");
+    Screenshot("viewer-demo-form");
+    Tap("Add a marker anchor");
+    WaitUntil("the marker", [] { return Viewer().AnchorTransforms().size() == 8; });
+    Tap("Back");
+    See("Gallery: controls");
+}

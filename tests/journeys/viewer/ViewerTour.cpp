@@ -1,0 +1,52 @@
+#include "journeys/viewer/ViewerJourney.h"
+
+using ViewerTour = ViewerJourney;
+
+TEST_F(ViewerTour, TheModelAndItsTree)
+{
+    OpenViewer();
+    Screenshots("viewer");
+
+    TapAt(PointAt(AnnexWall));
+    See("Details");
+    Screenshots("viewer-selection");
+    Tap("Details");
+    See("Identity");
+    Screenshots("viewer-details");
+    Tap("Close");
+
+    Tap("Tree");
+    See("Model tree");
+    Screenshots("viewer-tree");
+}
+
+TEST_F(ViewerTour, TheSheets)
+{
+    OpenViewer();
+    const std::vector<std::pair<QString, QStringList>> sheets{{"Layers", {"Irrigation"}},
+                                                              {"Types", {"Glazing", "Growing"}},
+                                                              {"Sensors", {"Climate North"}},
+                                                              {"Tasks", {"Aphids on bench 2"}},
+                                                              {"Speed", {}}};
+    for (const auto& [tool, rows] : sheets) {
+        Tap(tool);
+        for (const auto& row : rows)
+            Tap(row);
+        WaitUntilLoaded();
+        Screenshot("viewer-" + tool.toLower());
+        Tap("Close");
+        SeeNo("Close");
+    }
+
+    Tap("Tree");
+    Tap("Expand Groups");
+    Tap("Hide Glazing");
+    Tap("Growing");
+    Screenshots("viewer-groups");
+    Tap("Close");
+
+    Tap("Anchors");
+    Tap("Anchor picture 1");
+    WaitUntil("the move", [] { return Viewer().CurrentDistance() == 2; });
+    Screenshots("viewer-anchors");
+}
