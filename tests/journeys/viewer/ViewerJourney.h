@@ -65,6 +65,6 @@ protected:
         return camera.View()->mapToScene(camera.View()->ToItem(point.toVector2D())).toPoint();
     }
 
-    /// On the outside of the annex's east wall, which the first view shows.
-    static constexpr QVector3D AnnexWall{8.08F, 1.3F, 4};
+    /// On the outside of the annex's south wall, which the first view shows.
+    static constexpr QVector3D AnnexWall{6, 1.3F, 6.08F};
 };

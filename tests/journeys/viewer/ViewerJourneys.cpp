@@ -14,7 +14,7 @@ TEST_F(ViewerJourney, ReadsAWallHidesATypeGroupAndSwitchesALayer)
     TapAt(PointAt(AnnexWall));
     See("Wall");
     Tap("Details");
-    See("Annex east wall");
+    See("Annex south wall");
     See("Wall Common");
     See("F30");
     Tap("Close");
@@ -28,7 +28,7 @@ TEST_F(ViewerJourney, ReadsAWallHidesATypeGroupAndSwitchesALayer)
     Tap("Hide Glazing");
     See("Show Glazing");
     EXPECT_FALSE(pane.GetNode()->IsActive());
-    EXPECT_TRUE(Element("Annex east wall").GetNode()->IsActive());
+    EXPECT_TRUE(Element("Annex south wall").GetNode()->IsActive());
     Press(Qt::Key_Escape);
 
     const auto* asset = Viewer().modelRoot->FindChild("Model")->FindChild("Asset");
@@ -55,7 +55,7 @@ TEST_F(ViewerJourney, ASensorLandsOnItsBenchAndNotOnAMirrorImage)
         if (bounds.Entry({marker, -Engine::Axis::Up}))
             below << bench->OriginalName;
     }
-    EXPECT_EQ(below, QStringList{"Bench 3"});
+    EXPECT_EQ(below, QStringList{"Bench 3 table"});
 }
 
 TEST_F(ViewerJourney, MouseAndSheetsMoveTheCamera)

@@ -8,16 +8,16 @@ TEST_F(ViewerTour, TheModelAndItsTree)
     Screenshots("viewer");
 
     TapAt(PointAt(AnnexWall));
-    See("Details");
-    Screenshots("viewer-selection");
-    Tap("Details");
-    See("Identity");
-    Screenshots("viewer-details");
-    Tap("Close");
-
     Tap("Tree");
     See("Model tree");
     Screenshots("viewer-tree");
+    Tap("Close");
+    SeeNo("Model tree");
+    Screenshots("viewer-selection");
+
+    Tap("Details");
+    See("Identity");
+    Screenshots("viewer-details");
 }
 
 TEST_F(ViewerTour, TheSheets)
@@ -44,6 +44,8 @@ TEST_F(ViewerTour, TheSheets)
     Tap("Growing");
     Screenshots("viewer-groups");
     Tap("Close");
+    SeeNo("Model tree");
+    Screenshot("viewer-markers");
 
     Tap("Anchors");
     Tap("Anchor picture 1");

@@ -51,12 +51,12 @@ Panel {
     Node3D { id: model; name: "ModelRoot" }
     Node3D {
         id: pivot
-        eulerAngles: Qt.vector3d(34, -24, 0)
+        eulerAngles: Qt.vector3d(36, -9, 0)
 
         Node3D {
             position: Qt.vector3d(0, 0, -5)
 
-            Camera { id: eye; fieldOfView: 45; nearClip: 0.1; farClip: 3000; hiddenLayers: ["SceneObjectPlacementHidden"] }
+            Camera { id: eye; fieldOfView: 38; nearClip: 0.1; farClip: 3000; hiddenLayers: ["SceneObjectPlacementHidden"] }
         }
     }
 
