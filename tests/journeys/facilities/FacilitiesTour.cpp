@@ -1,4 +1,8 @@
 #include "FacilityJourney.h"
+#include "features/sensors/graphs/SensorDetailPanel.h"
+
+#include <QQuickWindow>
+#include <QTest>
 
 using FacilitiesTour = FacilityJourney;
 
@@ -53,6 +57,15 @@ TEST_F(FacilitiesTour, Graphs)
     Tap("Year");
     WaitUntilLoaded();
     Screenshot("sensor-year");
+
+    const auto* chart = Find<Tillora::SensorDetailPanel>()->graphChart.Get();
+    QTest::keyPress(Window(), Qt::Key_Q);
+    WaitUntil("the zoom", [chart] { return chart->ViewSize() < 6; });
+    QTest::keyRelease(Window(), Qt::Key_Q);
+    const QPoint middle = PointOf("Sensor graph");
+    Drag(middle + QPoint(120, 0), middle - QPoint(120, 0));
+    WaitUntil("the pan", [chart] { return chart->ScrollOffset() > 0; });
+    Screenshot("sensor-zoomed");
 }
 
 TEST_F(FacilitiesTour, DeveloperPages)

@@ -19,7 +19,7 @@ protected:
         Tap("Account");
         Tap("Settings");
         Tap(view);
-        Press(Qt::Key_Escape);
+        SeeNo(view);
     }
 
     void WaitForScene(Tillora::SceneName scene)

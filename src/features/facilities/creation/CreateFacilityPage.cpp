@@ -12,8 +12,8 @@ void CreateFacilityPage::OnEnable()
 {
     nameValidator = facilityNameInput->GetComponent<InputFieldValidator>();
     descriptionValidator = facilityDescriptionInput->GetComponent<InputFieldValidator>();
-    Listen(nameValidator->OnValidationStateChanged, &CreateFacilityPage::HandleValidationCheck);
-    Listen(descriptionValidator->OnValidationStateChanged, &CreateFacilityPage::HandleValidationCheck);
+    Listen(nameValidator->OnValidationStateChanged, &CreateFacilityPage::HandleNameValidationCheck);
+    Listen(descriptionValidator->OnValidationStateChanged, &CreateFacilityPage::HandleDescriptionValidationCheck);
     Listen(greenHouseCard->OnClicked, [this] { SelectFacilityType(FacilityType::greenhouse); });
     Listen(animalFarmCard->OnClicked, [this] { SelectFacilityType(FacilityType::animal_farm); });
     Listen(openFieldCard->OnClicked, [this] { SelectFacilityType(FacilityType::open_field); });
@@ -36,13 +36,13 @@ void CreateFacilityPage::ForceInitialValidation()
 {
     nameValidator->ForceValidateCurrentText();
     descriptionValidator->ForceValidateCurrentText();
-    HandleValidationCheck();
+    HandleNameValidationCheck();
+    HandleDescriptionValidationCheck();
 }
 
-void CreateFacilityPage::HandleValidationCheck()
+void CreateFacilityPage::ShowValidation(const InputFieldValidator& validator)
 {
-    nameValidator->GetComponent<ValidationFeedback>()->Show();
-    descriptionValidator->GetComponent<ValidationFeedback>()->Show();
+    validator.GetComponent<ValidationFeedback>()->Show();
     Set(createFacilityButton, nameValidator->IsValid() && descriptionValidator->IsValid());
 }
 

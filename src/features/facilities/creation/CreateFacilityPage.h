@@ -36,7 +36,9 @@ protected:
 private:
     void ResetUIState();
     void ForceInitialValidation();
-    void HandleValidationCheck();
+    void HandleNameValidationCheck() { ShowValidation(*nameValidator); }
+    void HandleDescriptionValidationCheck() { ShowValidation(*descriptionValidator); }
+    void ShowValidation(const InputFieldValidator& validator);
     Async<bool> CreateFacilityAsync();
 
     Ref<Engine::InputField> facilityNameInput;

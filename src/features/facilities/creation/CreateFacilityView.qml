@@ -18,7 +18,7 @@ Panel {
     }
 
     component Tiles: RowLayout {
-        spacing: Theme.spaceL
+        spacing: Window.width > 560 ? Theme.spaceXL : Theme.spaceL
         Layout.margins: Theme.spaceM
     }
 

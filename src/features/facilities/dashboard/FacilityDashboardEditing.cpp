@@ -75,8 +75,11 @@ Async<> FacilityDashboardLogic::UpdateFacilityWithTitle(bool isDirty)
         co_return;
     }
     Log::Info("Saving new facility title: {0}", facilityText->Text());
-    if (co_await SaveInput(facilityText, &UpdateFacilityPayload::name))
-        Bus().SceneHandlerEvents.RefreshScene.Raise(SceneName::OrganizationScene);
+    if (!co_await SaveInput(facilityText, &UpdateFacilityPayload::name))
+        co_return;
+    Bus().SceneHandlerEvents.RefreshScene.Raise(SceneName::OrganizationScene);
+    if (!IsDestroyed()) // the card of a facility without spaces bears its name
+        InitializeSpaceCards(GetSpaceOnlyGroups(currentFacilityData.Id), *spaceCardContainer);
 }
 
 Async<> FacilityDashboardLogic::UpdateFacilityWithDescription(bool isDirty)

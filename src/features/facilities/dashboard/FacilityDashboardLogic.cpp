@@ -1,7 +1,6 @@
 #include "features/facilities/dashboard/FacilityDashboardLogic.h"
 
 #include "core/DataManager.h"
-#include "core/EventBus.h"
 #include "engine/widgets/ForceLayout.h"
 #include "features/facilities/cards/FacilitySpaceCard.h"
 #include "features/sensors/SensorCard.h"
@@ -13,7 +12,6 @@ void FacilityDashboardLogic::OnEnable()
 {
     ListenToEdits();
     ListenToOperations();
-    Listen(Bus().OverlayEvents.OnWorkerViewModeChanged, &FacilityDashboardLogic::HandleWorkerViewModeChanged);
 }
 
 void FacilityDashboardLogic::InitializeDashboard(const ProjectDetailsData& facilityData, bool openTaskTab)
@@ -49,11 +47,6 @@ std::vector<FacilityDashboardLogic::GroupPtr> FacilityDashboardLogic::GetSpaceOn
     std::ranges::stable_sort(groups, std::greater(),
                              [](const GroupPtr& group) { return Data().AnchorsGroupToAnchorDataList(group).size(); });
     return groups;
-}
-
-void FacilityDashboardLogic::HandleWorkerViewModeChanged(bool isWorkerViewMode)
-{
-    ApplyViewMode(GetSpaceOnlyGroups(currentFacilityData.Id), isWorkerViewMode, false);
 }
 
 void FacilityDashboardLogic::ApplyViewMode(const std::vector<GroupPtr>& groups, bool isWorkerView, bool openTaskTab)

@@ -57,7 +57,6 @@ protected:
 
 private:
     void Clear();
-    void HandleWorkerViewModeChanged(bool isWorkerViewMode);
     void ApplyViewMode(const std::vector<GroupPtr>& groups, bool isWorkerView, bool openTaskTab);
     void InitializeSpaceCards(const std::vector<GroupPtr>& groups, CardContainer& container);
     FacilitySpaceCard* AddSpaceCard(CardContainer& container);

@@ -92,7 +92,7 @@ InspectionTaskOverviewPage::FetchTasksWithFindings(int load)
 void InspectionTaskOverviewPage::HandleTaskCardClicked(const TaskDetailsData& task) const
 {
     const bool isInAR = Data().CurrentScene == SceneName::ARScene;
-    if (!isInAR && !ChooseFirstSpace(Tag))
+    if (!isInAR && !ChooseFirstSpace(Tag, "No space anchor groups available for inspection."))
         return;
     Data().SourceTaskId = task.Id;
     Data().TaskRelatedData.TaskDetails = task;

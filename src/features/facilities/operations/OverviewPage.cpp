@@ -31,11 +31,11 @@ bool OverviewPage::FinishLoad(int load)
     return true;
 }
 
-bool OverviewPage::ChooseFirstSpace(const QString& logTag) const
+bool OverviewPage::ChooseFirstSpace(const QString& logTag, const QString& warning) const
 {
     const auto spaces = Data().GetSpaceAnchorGroups(facilityId);
     if (spaces.empty()) {
-        Log::Warning("{0} No space anchor groups available.", logTag);
+        Log::Warning("{0} {1}", logTag, warning);
         NotifyNegative("No Space Anchors",
                        "There are no available images to scan for the selected greenhouse. Please notify a manager.");
         return false;

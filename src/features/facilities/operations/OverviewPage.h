@@ -28,7 +28,7 @@ protected:
     bool FinishLoad(int load);
 
     /// Makes the facility's first space the one to scan, or tells the user that it has none.
-    bool ChooseFirstSpace(const QString& logTag) const;
+    bool ChooseFirstSpace(const QString& logTag, const QString& warning) const;
 
     Ref<CardContainer> cardContainer;
     QString facilityId;

@@ -46,7 +46,7 @@ void SensorOverviewPage::HandleSensorCardClicked(const std::shared_ptr<DeviceDat
     if (Data().CurrentScene == SceneName::ARScene) {
         Log::Info("{0} Already in AR — firing SensorSelectedInAR for device {1}", Tag, device->Id);
         Bus().AREvents.SensorSelectedInAR.Raise(device);
-    } else if (ChooseFirstSpace(Tag)) {
+    } else if (ChooseFirstSpace(Tag, "No space anchor groups available.")) {
         Log::Info("{0} Opening AR for sensor {1} ({2})", Tag, device->Id, device->DisplayName());
         ProcessOperationSelectionAsync(&AREvents::UserJoinedARForSensorPlacement);
     }

@@ -162,7 +162,7 @@ void SensorDetailPanel::PopulateGraph(const std::vector<SensorGraphData>& allSer
         SensorSeries::AddSmoothedCurvePoints(curves.back(), series.SensorValues);
     }
     const std::vector<double> times = allSeries.empty() ? std::vector<double>() : allSeries.front().TimeIndexes;
-    graphChart->SetCurves(std::move(curves), SensorSeries::AxisLabels(times, currentFilter));
+    graphChart->SetCurves(std::move(curves), SensorSeries::ApplyAxisLabels(times, currentFilter));
     pinchZoom->OnGraphDataChanged(int(times.size()));
     UpdateLegend(allSeries);
 }

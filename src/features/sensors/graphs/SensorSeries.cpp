@@ -85,7 +85,7 @@ double ParseTimestamp(const QString& timestamp)
     return isNumber ? number : double(time->toSecsSinceEpoch());
 }
 
-LineChart::LabelMap AxisLabels(const std::vector<double>& times, FilterType range)
+LineChart::LabelMap ApplyAxisLabels(const std::vector<double>& times, FilterType range)
 {
     LineChart::LabelMap labels;
     const int count = int(times.size());

@@ -23,7 +23,7 @@ double RoundValue(double value);
 double ParseTimestamp(const QString& timestamp);
 
 /// In local time. Empty for the ranges whose axis shows plain numbers.
-LineChart::LabelMap AxisLabels(const std::vector<double>& times, FilterType range);
+LineChart::LabelMap ApplyAxisLabels(const std::vector<double>& times, FilterType range);
 
 /// Makes `curve` a Catmull-Rom spline through the values, placed by their index.
 void AddSmoothedCurvePoints(LineChart::Curve& curve, const std::vector<double>& values);
