@@ -37,7 +37,7 @@ TEST_F(FacilityOperations, InspectionListsTasksWithFindingsAndEntersARForOne)
     Find<InspectionTaskOverviewPage>()->Setup(greenhouseId); // superseded at once
     Find<InspectionTaskOverviewPage>()->Setup(greenhouseId);
     See("2 Findings");
-    EXPECT_EQ(sandbox.Requests("TaskDetailsPage").size(), 3u);
+    EXPECT_EQ(sandbox.Requests("Task").size(), 3u);
 
     JoinARBy("Inspect the tomato rows", Bus().AREvents.UserJoinedARForInspection);
     EXPECT_EQ(Data().SourceTaskId, 101u);

@@ -73,9 +73,13 @@ Item {
                 }
             }
             Item {
+                readonly property real density: Math.max(2, Screen.devicePixelRatio)
+
                 anchors { fill: parent; margins: -root.lineThickness }
                 layer.enabled: true // smooths the strokes, and cuts them off at the plot's edges
                 layer.samples: 4
+                layer.smooth: true
+                layer.textureSize: Qt.size(width * density, height * density)
 
                 Repeater {
                     model: plot.colors.length
