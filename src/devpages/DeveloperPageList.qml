@@ -49,4 +49,6 @@ ListModel {
     ListElement { title: "Calibration to the backend"; file: "BackendCalibrationPage"; needsSignIn: true }
 
     // AR placement and field work
+    ListElement { title: "AR placement"; file: "PlacementDemoPage"; needsSignIn: false }
+    ListElement { title: "AR placement: box highlight"; file: "EmptyPlacementDemoPage"; needsSignIn: false }
 }

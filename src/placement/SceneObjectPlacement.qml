@@ -5,6 +5,8 @@ import Tillora.Scene3D
 // A placement manager with all that it needs. Wire `manager`.
 Node3D {
     readonly property alias manager: placementManager
+    // The layer of each placed object's own node, and so of its collider.
+    property alias objectLayer: objectTemplate.layer
 
     name: "SceneObjectPlacement"
 
@@ -21,6 +23,6 @@ Node3D {
     AnnotationAssetContentManager { id: annotations; annotationAssetContentPrefab: annotation }
 
     Node3D { name: "ModelCache"; GltfAssetContentManager { id: gltf } }
-    Node3D { name: "SceneObject"; active: false; SceneObject { id: sceneObject } }
+    Node3D { id: objectTemplate; name: "SceneObject"; active: false; SceneObject { id: sceneObject } }
     Node3D { name: "Annotation"; active: false; AnnotationAssetContent { id: annotation } }
 }

@@ -1,12 +1,14 @@
 import { rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { run } from '../support/run.js';
+import { crate } from './crate.js';
 import { toGlb } from './glb.js';
 import { greenhouse } from './greenhouse.js';
 import { irrigation } from './irrigation.js';
 import { aphidLeaf, farmIcon, tomatoRows, videoPoster } from './paintings.js';
 import { toPdf } from './pdf.js';
 import { pump } from './pump.js';
+import { thumbnailOf } from './thumbnail.js';
 import { trackingPicture } from './tracking-picture.js';
 
 const pictureCount = 8;
@@ -44,7 +46,10 @@ export async function generateAssets(dir) {
   write('inspection-checklist.pdf', toPdf('Greenhouse inspection checklist', checklist));
   write('greenhouse.glb', toGlb(greenhouse));
   write('irrigation.glb', toGlb(irrigation));
-  write('pump.glb', toGlb(pump));
+  for (const [name, prop] of Object.entries({ pump, crate })) {
+    write(`${name}.glb`, toGlb(prop));
+    write(`${name}-icon.png`, thumbnailOf(prop).toPng());
+  }
 
   await encoded;
   for (const name of Object.keys(sources)) rmSync(join(dir, name));

@@ -13,6 +13,8 @@ void DropdownButtonLogic::OnStart()
 {
     DropdownButton = GetNode();
     Set(dropdownExpanded, true);
+    if (startsCollapsed)
+        DropdownButtonLogic::DropdownSwitch();
 }
 
 std::vector<Ref<Panel>> DropdownButtonLogic::Children() const

@@ -10,6 +10,7 @@ class DropdownButtonLogic : public Engine::Component {
     QML_ELEMENT
     Q_PROPERTY(QList<QObject*> managedButtons READ ManagedObjects WRITE SetManagedObjects)
     Q_PROPERTY(QQuickItem* drobdownButtonArrow MEMBER DrobdownButtonArrow)
+    Q_PROPERTY(bool startsCollapsed MEMBER startsCollapsed)
     Q_PROPERTY(bool dropdownExpanded MEMBER dropdownExpanded NOTIFY changed)
 
 public:
@@ -17,6 +18,7 @@ public:
 
     Ref<Node> DropdownButton;
     Ref<QQuickItem> DrobdownButtonArrow;
+    bool startsCollapsed = false;
     bool dropdownExpanded = true;
 
 protected:

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Tillora.AR
+import Tillora.Toolkit
+
+ManipulationCard {
+    title: "Pick a model"
+
+    PickObjectsView { id: logic }
+
+    body: [
+        Label { text: "There are no models to place."; muted: true; visible: logic.cards.count === 0 },
+        ScrollView {
+            visible: logic.cards.count > 0
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(list.height, 320)
+
+            CardList {
+                id: list
+                width: parent.width
+                columns: 3
+                model: logic.cards
+
+                delegate: Card {
+                    id: tile
+
+                    required property var card
+
+                    text: card.title
+                    color: Theme.surfaceRaised
+                    padding: Theme.spaceS
+                    onClicked: card.RequestSpawnObject()
+
+                    contentItem: ColumnLayout {
+                        Picture { viewer: tile.card.smartImageViewer; Layout.fillWidth: true; Layout.preferredHeight: 84 }
+                        Label { text: tile.text; font: Theme.label; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                    }
+                }
+            }
+        }
+    ]
+}
