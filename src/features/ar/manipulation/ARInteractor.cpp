@@ -121,7 +121,8 @@ void ARInteractor::Raycast(const QVector2D& screenPoint, RaycastingMode mode)
     }
 
     if (!tapped) {
-        if (IsTargetVisible && (Reticle->Position() != TargetPose.position || Reticle->Rotation() != TargetPose.rotation))
+        if (IsTargetVisible
+            && (Reticle->Position() != TargetPose.position || Reticle->Rotation() != TargetPose.rotation))
             Reticle->SetPositionAndRotation(TargetPose.position, TargetPose.rotation);
         Reticle->SetActive(IsTargetVisible);
     }
@@ -146,7 +147,8 @@ void ARInteractor::TakeHit(const Engine::RaycastHit& hit, RaycastingMode mode)
     const QVector3D toCamera = arCamera->GetTransform()->Position() - hit.point;
     TargetPose = {hit.point,
                   toCamera.length() < Negligible ? QQuaternion() : QQuaternion::rotationTo(Axis::Up, toCamera)};
-    const auto* body = mode == OnTap && tapReturnsRigidbody ? hit.transform->GetComponentInParent<SceneObject>() : nullptr;
+    const auto* body =
+        mode == OnTap && tapReturnsRigidbody ? hit.transform->GetComponentInParent<SceneObject>() : nullptr;
     TargetObject = body ? body->GetTransform() : hit.transform.Get();
 }
 

@@ -22,7 +22,9 @@ void ARInteractor::RecogniseGestures()
     if (touches.size() != 2)
         return;
 
-    const auto either = [&touches](Touch::Phase phase) { return touches[0].phase == phase || touches[1].phase == phase; };
+    const auto either = [&touches](Touch::Phase phase) {
+        return touches[0].phase == phase || touches[1].phase == phase;
+    };
     const QVector2D span = touches[1].position - touches[0].position;
     const float angle = qRadiansToDegrees(std::atan2(span.y(), span.x()));
     if (either(Touch::Phase::Began) || initialPinchDistance == 0) {

@@ -227,13 +227,15 @@ void ARSceneObjectManipulator::OnGestureStarted()
 void ARSceneObjectManipulator::HandleTwist(float degrees)
 {
     if (temporarilyPlacedObject && isGestureActive)
-        temporarilyPlacedObject->GetTransform()->SetRotation(initialRotation * Engine::Euler(0, -degrees * rotationSpeed, 0));
+        temporarilyPlacedObject->GetTransform()->SetRotation(initialRotation
+                                                             * Engine::Euler(0, -degrees * rotationSpeed, 0));
 }
 
 void ARSceneObjectManipulator::HandlePinch(float factor)
 {
     if (temporarilyPlacedObject && isGestureActive)
-        temporarilyPlacedObject->GetTransform()->SetLocalScale(initialScale * std::max((factor - 1) * scaleSpeed + 1, SmallestPinch));
+        temporarilyPlacedObject->GetTransform()->SetLocalScale(
+            initialScale * std::max((factor - 1) * scaleSpeed + 1, SmallestPinch));
 }
 
 } // namespace Tillora

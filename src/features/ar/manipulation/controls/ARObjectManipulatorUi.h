@@ -32,7 +32,7 @@ public:
     Q_INVOKABLE void OnSceneObjectPlacementBack() const;
 
     Ref<ARSceneObjectManipulator> ARObjectManipulator;
-    Ref<Panel> SelectObjectUI; ///< Holds a `PickObjectsView`.
+    Ref<Panel> SelectObjectUI;        ///< Holds a `PickObjectsView`.
     Ref<Panel> PlaceObjectSettingsUI; ///< Holds a `PlacementSettingsView`.
     bool PickNewObjectButton = false;
     bool ConfirmSceneObjectPlacementButton = false;
