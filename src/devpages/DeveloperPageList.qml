@@ -50,5 +50,5 @@ ListModel {
 
     // AR placement and field work
     ListElement { title: "AR placement"; file: "PlacementDemoPage"; needsSignIn: false }
-    ListElement { title: "AR placement: box highlight"; file: "EmptyPlacementDemoPage"; needsSignIn: false }
+    ListElement { title: "AR placement: box highlight"; file: "BoxedPlacementDemoPage"; needsSignIn: false }
 }

@@ -25,17 +25,19 @@ protected:
         }
     }
 
-    /// The mouse's stand-in for two fingers, which start 160 pixels apart and each move `by`, in opposite ways.
-    void ControlDrag(QPoint by)
+    void MouseDrag(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint by)
     {
-        QTest::mousePress(Window(), Qt::LeftButton, Qt::ControlModifier, Middle);
+        QTest::mousePress(Window(), button, modifiers, Middle);
         for (int step = 1; step <= 4; ++step) {
             WaitForFrames();
             QTest::mouseMove(Window(), Middle + by * step / 4);
         }
-        QTest::mouseRelease(Window(), Qt::LeftButton, Qt::ControlModifier, Middle + by);
+        QTest::mouseRelease(Window(), button, modifiers, Middle + by);
         WaitForFrames();
     }
+
+    /// The mouse's stand-in for two fingers, which start 160 pixels apart and each move `by`, in opposite ways.
+    void ControlDrag(QPoint by) { MouseDrag(Qt::LeftButton, Qt::ControlModifier, by); }
 
     void PinchWithFingers(int from, int to)
     {
@@ -75,6 +77,7 @@ TEST_F(ManipulationTour, AModelIsPlacedTurnedScaledMovedAndDeleted)
     ControlDrag({40, 0});
     EXPECT_THAT(pump->LocalScale(), IsAt(1.5, 1.5, 1.5));
     PinchWithFingers(200, 100);
+    MouseDrag(Qt::RightButton, {}, {60, 60}); // two that move together neither pinch nor twist
     EXPECT_THAT(pump->LocalScale(), IsAt(0.75, 0.75, 0.75));
     EXPECT_THAT(Site().CameraPose().rotation, TurnsLike(gaze)) << "two fingers do not look around";
     Screenshot("ar-placement-editing");

@@ -38,6 +38,15 @@ std::shared_ptr<IAssetContentData> ReadContent(const QString& assetType, const J
     return nullptr;
 }
 
+DemoAssetData AssetDataConverter(const Json::Value& source)
+{
+    DemoAssetData asset;
+    asset.id = source["assetId"].ToString();
+    asset.assetType = source["assetType"].ToString();
+    asset.content = ReadContent(asset.assetType, source["content"]);
+    return asset;
+}
+
 template<class List>
 List Parse(const QString& text)
 {
@@ -63,10 +72,7 @@ List ParseAsset(const QString& asset)
 static void ReadJson(const Json::Reader& reader, DemoAssetData& asset)
 {
     reader.ExpectObject();
-    const Json::Value source = reader.Copy();
-    asset.id = source["assetId"].ToString();
-    asset.assetType = source["assetType"].ToString();
-    asset.content = ReadContent(asset.assetType, source["content"]);
+    asset = AssetDataConverter(reader.Copy());
 }
 
 QMatrix4x4 DemoTransformMatrixParsedData::GetMatrix() const
