@@ -8,10 +8,12 @@ Tappable {
 
     property int kind: Button.Primary
     property string iconName
-    property color textColor: [Theme.textOnAccent, Theme.text, Theme.danger, Theme.accent][kind]
+    // Dark text on a faded accent cannot be read, so a disabled primary button looks like a secondary one.
+    readonly property int look: kind === Button.Primary && !enabled ? Button.Secondary : kind
+    property color textColor: [Theme.textOnAccent, Theme.text, Theme.danger, Theme.accent][look]
 
-    color: [Theme.accent, Theme.surfaceRaised, Theme.tint(Theme.danger, 0.14), "transparent"][kind]
-    borderColor: kind === Button.Secondary ? Theme.outline : "transparent"
+    color: [Theme.accent, Theme.surfaceRaised, Theme.tint(Theme.danger, 0.14), "transparent"][look]
+    borderColor: look === Button.Secondary ? Theme.outline : "transparent"
     horizontalPadding: Theme.spaceL
 
     contentItem: Item {

@@ -4,6 +4,7 @@
 #include "engine/device/DataPaths.h"
 #include "engine/widgets/ScrollArea.h"
 #include "journeys/support/Screen.h"
+#include "journeys/support/Secrets.h"
 #include "support/Paths.h"
 #include "toolkit/feedback/LoadingManager.h"
 #include "toolkit/feedback/NotificationGlobalManager.h"
@@ -68,7 +69,7 @@ void Journey::TearDown()
 {
     QuitApp();
     sandbox.ClearFaults();
-    auto faults = log.TakeFaults();
+    auto faults = log.TakeFaults() + ExposedSecrets(sandbox, log.Lines(), dataFolder.path());
     faults.removeDuplicates();
     for (const auto& fault : faults)
         ADD_FAILURE() << fault.toStdString();
