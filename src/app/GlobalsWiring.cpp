@@ -7,6 +7,7 @@
 #include "core/settings/OptionsManager.h"
 #include "core/settings/SettingsManager.h"
 #include "features/ar/pictures/TrackingImagesManager.h"
+#include "features/tasks/attachments/BatchPolicyHandler.h"
 #include "identity/KeycloakManager.h"
 #include "session/OrganizationSessionManager.h"
 #include "session/SceneHandler.h"
@@ -23,6 +24,7 @@ void GlobalsWiring::OnWake()
     Wire(globals.TrackingImagesManager);
     Wire(globals.Keycloak);
     globals.Keycloak->Configure(Configuration::Identity());
+    Wire(globals.BatchPolicyHandler);
     Wire(globals.OrganizationSessionManager);
     Wire(globals.GraphQL);
     globals.GraphQL->config = Configuration::Backend();

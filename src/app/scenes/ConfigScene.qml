@@ -6,6 +6,7 @@ import Tillora.Core
 import Tillora.Identity
 import Tillora.Runtime
 import Tillora.Session
+import Tillora.Tasks
 import Tillora.Toolkit
 
 // Loaded first and never unloaded: the global object, its managers, and the start-up logo.
@@ -21,6 +22,8 @@ Panel {
     TrackingImagesManager {}
     ARProviderSetup {}
     GraphQLManager {}
+    BatchPolicyHandler {}
+    AttachmentStateTrackingManager {}
     OrganizationSessionManager {}
     SignIn { toolbar: LoginToolbar {} }
 

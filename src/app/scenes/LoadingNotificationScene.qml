@@ -6,6 +6,7 @@ import Tillora.Toolkit
 Panel {
     z: Theme.layerViewer
 
+    CameraView { z: Theme.layerViewer }
     MediaViewer { z: Theme.layerViewer }
 
     DownloadPanel {}

@@ -18,4 +18,10 @@ QString UrlForLog(const QString& url)
     return QString(url).remove(secrets);
 }
 
+void UseHttps(QString& url)
+{
+    if (url.startsWith("http://"))
+        url.replace("http://", "https://");
+}
+
 } // namespace Engine

@@ -18,6 +18,9 @@ class TaskScreenManager : public Engine::Component {
     Q_PROPERTY(Tillora::TaskScreensUI* taskScreensUI MEMBER taskScreensUI)
 
 public:
+    /// Public for the uploads, which outlast the scene.
+    static Async<> CreateAttachmentWithPolicy(MediaResult mediaResult, quint64 taskId);
+
     Ref<TaskScreensUI> taskScreensUI;
 
 protected:
@@ -60,7 +63,6 @@ private:
     static Async<> UpdateTaskComment(quint64 taskId, quint64 commentId, QString content);
     static Async<> DeleteTaskComment(quint64 taskId, quint64 commentId);
     static Async<> RetrieveTaskAttachments(quint64 taskId, bool isInitialization);
-    static Async<> CreateAttachmentWithPolicy(MediaResult mediaResult, quint64 taskId);
     static Async<> DeleteTaskAttachment(QString attachmentId, quint64 parentId);
 
     /// Counts the requests for the all-task list, of which only the last one's answer is shown.

@@ -51,7 +51,7 @@ Async<> TaskScreenManager::DeleteTaskComment(quint64 taskId, quint64 commentId)
 Async<> TaskScreenManager::RetrieveTaskAttachments(quint64 taskId, bool isInitialization)
 {
     const auto result = co_await TaskRequests().RetrieveTaskAttachments({.Filter = {.ParentID = taskId}});
-    if (!Accepted(result, &TaskAttachmentsResponseData::Attachments))
+    if (!Accepted(result, &TaskAttachmentsResponseData::Attachments, {.keepOverlay = !isInitialization}))
         co_return;
     auto& events = Bus().TaskEvents;
     auto& completed = isInitialization ? events.RetrieveTaskAttachmentsCompleted
@@ -64,7 +64,8 @@ Async<> TaskScreenManager::CreateAttachmentWithPolicy(MediaResult mediaResult, q
     const auto result = co_await TaskRequests().CreateAttachmentWithPolicy(
         {.Input = {.Name = mediaResult.FileName, .ContentType = mediaResult.MimeType, .ParentID = taskId}});
     // Also raised on a failure: the upload batch waits for it.
-    const auto created = Accepted(result) ? result.ResponseData->AttachmentWithPolicy : std::nullopt;
+    const auto created =
+        Accepted(result, {.keepOverlay = true}) ? result.ResponseData->AttachmentWithPolicy : std::nullopt;
     Bus().TaskEvents.CreateAttachmentWithPolicyCompleted.Raise(created, mediaResult, taskId);
 }
 

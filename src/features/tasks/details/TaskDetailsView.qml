@@ -150,7 +150,7 @@ Page {
                 }
             }
         }
-        TaskTabSheet { id: attachments; logic: SubtaskPanel { animatePanel: attachments.animator } }
+        AttachmentsView { id: attachments; page: logic }
         CommentsView { id: comments; page: logic }
         SubtasksView { id: subtasks; onAddRequested: options.addSubtask() }
         BackHandler { enabled: tabs.detailsButton; onBack: tabs.DetailsButtonClicked() }

@@ -3,18 +3,13 @@
 #include "core/AppGlobals.h"
 #include "core/EventBus.h"
 #include "core/files/FileDownloader.h"
+#include "engine/net/Url.h"
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
 namespace {
 
 constexpr qreal SpinnerDegreesPerSecond = 90;
-
-void UseHttps(QString& url)
-{
-    if (url.startsWith("http://"))
-        url.replace("http://", "https://");
-}
 
 } // namespace
 
@@ -65,7 +60,7 @@ void MediaViewerGlobalManager::OpenAudioViewer(const AttachmentData& audioData, 
 QString MediaViewerGlobalManager::Open(Panel& panel, AttachmentData attachment, std::optional<quint64> parentId)
 {
     ClosePanels(); // what is on screen must be what Delete acts on
-    UseHttps(attachment.Optimized);
+    Engine::UseHttps(attachment.Optimized);
     selectedAttachmentData = attachment;
     selectedMediaParentId = parentId;
     emit changed();
@@ -151,7 +146,7 @@ void MediaViewerGlobalManager::DownloadAttachment()
 {
     if (!selectedAttachmentData)
         return;
-    UseHttps(selectedAttachmentData->Source);
+    Engine::UseHttps(selectedAttachmentData->Source);
     FileDownloader::Instance->StartDownload(selectedAttachmentData->Source);
 }
 

@@ -1,0 +1,144 @@
+#include "features/tasks/attachments/AttachmentStateTrackingManager.h"
+
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "core/net/StorageUpload.h"
+#include "toolkit/Feedback.h"
+
+#include <fmt/ranges.h>
+
+namespace Tillora {
+
+namespace {
+
+constexpr double SecondsBetweenTasks = 0.2;
+
+void ReportLoss(const MediaResult& media)
+{
+    NotifyNegative("Upload Failed", Format("{0} was not uploaded. Please add it again.", media.FileName));
+}
+
+} // namespace
+
+Ref<AttachmentStateTrackingManager> AttachmentStateTrackingManager::Instance;
+
+void AttachmentStateTrackingManager::OnEnable()
+{
+    using Self = AttachmentStateTrackingManager;
+    auto& events = Bus().TaskEvents;
+    Listen(events.CreateAttachmentWithPolicyCompleted, &Self::HandleCreateAttachmentWithPolicyCompleted);
+    Listen(events.RetrieveTaskAttachmentsCheckPendingCompleted, &Self::HandleCheckAttachmentsCompleted);
+    Listen(events.OnDeleteAttachmentComplete, &Self::HandleAttachmentDeleted);
+    Listen(events.OnTaskDeleted, &Self::HandleTaskDeleted);
+}
+
+void AttachmentStateTrackingManager::HandleCreateAttachmentWithPolicyCompleted(
+    const std::optional<AttachmentWithPolicy>& created, const MediaResult& media, quint64 taskId)
+{
+    if (!created || !created->Attachment || !created->Policy)
+        return ReportLoss(media);
+    AddPendingAttachment(taskId, *created->Attachment);
+    _uploadQueue.push_back({*created, media, taskId});
+    ProcessUploadQueue();
+}
+
+void AttachmentStateTrackingManager::HandleCheckAttachmentsCompleted(quint64 taskId,
+                                                                     const Paginatable<AttachmentData>& attachments)
+{
+    for (const auto snapshot = Data().PendingAttachments[taskId]; const auto& pending : snapshot) {
+        const auto item = std::ranges::find(attachments.Items, pending.Id, &AttachmentData::Id);
+        if (item != attachments.Items.end() && item->Status == "ready" && RemovePendingAttachment(taskId, item->Id)) {
+            Log::Info("Attachment {0} for task {1} is now ready.", item->Id, taskId);
+            Bus().TaskEvents.OnAttachmentUpdated.Raise(taskId, *item);
+        }
+    }
+    if (Data().PendingAttachments[taskId].empty())
+        _tasksWithPendingUploads.erase(taskId);
+}
+
+void AttachmentStateTrackingManager::HandleAttachmentDeleted(bool isDeleted, const QString& attachmentId,
+                                                             quint64 taskId)
+{
+    if (!isDeleted)
+        return;
+    RemovePendingAttachment(taskId, attachmentId);
+    std::erase_if(_uploadQueue,
+                  [&](const auto& request) { return request.AttachmentWithPolicy.Attachment->Id == attachmentId; });
+}
+
+void AttachmentStateTrackingManager::HandleTaskDeleted(quint64 taskId)
+{
+    Data().PendingAttachments[taskId].clear();
+    _tasksWithPendingUploads.erase(taskId);
+    std::erase_if(_uploadQueue, [taskId](const auto& request) { return request.ParentId == taskId; });
+}
+
+void AttachmentStateTrackingManager::AddPendingAttachment(quint64 taskId, const AttachmentData& attachment)
+{
+    Data().PendingAttachments[taskId].push_back(attachment);
+    Bus().TaskEvents.OnAttachmentUploadStarted.Raise(taskId, attachment);
+}
+
+bool AttachmentStateTrackingManager::RemovePendingAttachment(quint64 taskId, const QString& attachmentId)
+{
+    const auto matches = [&](const AttachmentData& pending) { return pending.Id == attachmentId; };
+    return std::erase_if(Data().PendingAttachments[taskId], matches) > 0;
+}
+
+Async<> AttachmentStateTrackingManager::ProcessUploadQueue()
+{
+    if (std::exchange(_isProcessingUpload, true))
+        co_return;
+    const auto idle = qScopeGuard([this] { _isProcessingUpload = false; });
+    while (!_uploadQueue.empty() && !IsDestroyed()) {
+        Log::Info("IM IN UPLOAD QUEUE REQUEST");
+        UploadRequest request = std::move(_uploadQueue.front());
+        _uploadQueue.pop_front();
+        co_await UploadFileAsync(std::move(request));
+    }
+}
+
+Async<> AttachmentStateTrackingManager::UploadFileAsync(UploadRequest request)
+{
+    const auto& [created, media, taskId] = request;
+    const HttpResult result = co_await SetPostPolicyRequestAsync(*created.Policy, media);
+    if (IsDestroyed())
+        co_return;
+
+    if (!result.IsSuccess) {
+        Log::Error("Failed to upload file: {0}. Error: {1}", media.FileName, result.ErrorMessage);
+        if (RemovePendingAttachment(taskId, created.Attachment->Id)) {
+            OnUploadFailed.Raise(taskId, created.Attachment->Id);
+            ReportLoss(media);
+        }
+        co_return;
+    }
+    Log::Info("Successfully uploaded file: {0}. Now waiting for backend to process.", media.FileName);
+    Bus().TaskEvents.UploadAttachmentCompleted.Raise();
+    if (!Data().PendingAttachments[taskId].empty())
+        _tasksWithPendingUploads.insert(taskId);
+    StartPeriodicCheck();
+}
+
+void AttachmentStateTrackingManager::StartPeriodicCheck()
+{
+    if (!_periodicCheckRoutine && !_tasksWithPendingUploads.empty())
+        _periodicCheckRoutine = StartRoutine(CheckPendingStatusRoutine());
+}
+
+Routine AttachmentStateTrackingManager::CheckPendingStatusRoutine()
+{
+    while (!_tasksWithPendingUploads.empty()) {
+        const std::set tasks = _tasksWithPendingUploads;
+        Log::Info("Periodic check running for tasks with pending uploads: {0}",
+                  fmt::format("{}", fmt::join(tasks, ", ")));
+        for (const quint64 taskId : tasks) {
+            Bus().TaskEvents.RetrieveTaskAttachments.Raise(taskId, false);
+            co_await Seconds(SecondsBetweenTasks);
+        }
+        co_await Seconds(CHECK_INTERVAL_SECONDS);
+    }
+    Log::Info("No more pending uploads. Stopping periodic check.");
+}
+
+} // namespace Tillora

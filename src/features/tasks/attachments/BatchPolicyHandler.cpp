@@ -1,0 +1,69 @@
+#include "features/tasks/attachments/BatchPolicyHandler.h"
+
+#include "core/EventBus.h"
+#include "features/tasks/controller/TaskScreenManager.h"
+#include "records/tasks/AttachmentData.h"
+
+namespace Tillora {
+
+namespace {
+
+constexpr std::size_t BatchSize = 5;
+
+} // namespace
+
+void BatchPolicyHandler::AddMediaPending(quint64 taskId, const std::vector<MediaResult>& media)
+{
+    std::ranges::copy(media, std::back_inserter(pendingMediaByTask[taskId]));
+}
+
+Async<> BatchPolicyHandler::StartProcessingBatches(quint64 taskId)
+{
+    waitingTasks.push_back(taskId);
+    if (std::exchange(isProcessing, true))
+        co_return;
+    for (; !waitingTasks.empty(); waitingTasks.pop_front())
+        co_await ProcessBatchesAsync(waitingTasks.front());
+    isProcessing = false;
+}
+
+Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
+{
+    auto& files = pendingMediaByTask[taskId]; // files that are picked meanwhile join this run
+    while (!files.empty() && !IsDestroyed()) {
+        std::vector<Async<bool>> batch;
+        while (batch.size() < std::min(files.size(), BatchSize))
+            batch.push_back(CreateAttachmentWithPolicyAsync(files[batch.size()], taskId));
+        for (const auto& request : batch)
+            co_await request;
+        files.erase(files.begin(), files.begin() + std::ssize(batch));
+        Log::Info("removed batch from list");
+    }
+    pendingMediaByTask.erase(taskId);
+}
+
+Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId)
+{
+    Log::Info("I am in CreateAttachmentWithPolicyAsync");
+    auto& events = Bus().TaskEvents;
+    const Completion<bool> created;
+    const auto OnAttachmentWithPolicyCreated = [=](const std::optional<AttachmentWithPolicy>& answer,
+                                                   const MediaResult& file, quint64 parentId) {
+        if (file == media && parentId == taskId)
+            created.Resolve(answer.has_value());
+    };
+    const auto waiting = events.CreateAttachmentWithPolicyCompleted.Add(this, OnAttachmentWithPolicyCreated);
+
+    // The controller goes with the task screens, which the user may leave before the last batch.
+    if (events.CreateAttachmentWithPolicy.HasHandlers())
+        events.CreateAttachmentWithPolicy.Raise(media, taskId);
+    else
+        TaskScreenManager::CreateAttachmentWithPolicy(media, taskId);
+
+    const bool succeeded = co_await created.Awaitable();
+    waiting.Cancel();
+    Log::Info("I am in CreateAttachmentWithPolicyAsync Completed");
+    co_return succeeded;
+}
+
+} // namespace Tillora

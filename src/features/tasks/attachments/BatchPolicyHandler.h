@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/runtime/Vocabulary.h"
+#include "records/MediaResult.h"
+
+#include <deque>
+#include <map>
+
+namespace Tillora {
+
+/// Turns picked files into requests for attachments and their upload policies: five at a time, and one task after
+/// another. It lives as long as the app, and `AttachmentStateTrackingManager` takes each file on from there.
+class BatchPolicyHandler : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    void AddMediaPending(quint64 taskId, const std::vector<MediaResult>& media);
+    /// During a run, the task's turn comes when that has ended.
+    Async<> StartProcessingBatches(quint64 taskId);
+
+private:
+    Async<> ProcessBatchesAsync(quint64 taskId);
+    Async<bool> CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId);
+
+    std::map<quint64, std::vector<MediaResult>> pendingMediaByTask;
+    std::deque<quint64> waitingTasks;
+    bool isProcessing = false;
+};
+
+} // namespace Tillora
