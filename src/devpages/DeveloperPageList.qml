@@ -35,6 +35,9 @@ ListModel {
 
     // Tasks and the assistant
     ListElement { title: "Assignee dropdown"; file: "AssigneeDropdownPage"; needsSignIn: true }
+    ListElement { title: "AI chat"; file: "AIChatPage"; needsSignIn: true }
+    ListElement { title: "Daily overview"; file: "DailyOverviewPage"; needsSignIn: true }
+    ListElement { title: "Generated task fields"; file: "GeneratedFieldsPage"; needsSignIn: true }
 
     // 3D and the model viewer
     ListElement { title: "3D: a model"; file: "ModelPage"; needsSignIn: false }

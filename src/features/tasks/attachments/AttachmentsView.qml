@@ -21,7 +21,9 @@ TaskTabSheet {
 
     ScrollView {
         id: list
-        endPadding: Theme.spaceS
+        padding: Theme.spaceL
+        Layout.margins: -Theme.spaceL
+        Layout.bottomMargin: 0
         Layout.fillWidth: true
         Layout.fillHeight: true
 

@@ -2,6 +2,7 @@
 
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
+#include "features/assistant/overview/AITaskOverviewBox.h"
 #include "features/tasks/controller/TaskEdits.h"
 
 namespace Tillora {
@@ -46,6 +47,7 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
     if (tasks.empty())
         co_return ShowEmptyState();
 
+    overviewCards.Add<AITaskOverviewBox>();
     for (const TaskData& task : tasks) {
         co_await LoadTaskDetails(task.Id, load);
         if (!IsCurrent(load))

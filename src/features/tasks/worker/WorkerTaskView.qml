@@ -1,4 +1,5 @@
 import QtQuick
+import Tillora.Assistant
 import Tillora.Runtime
 import Tillora.Tasks
 import Tillora.Toolkit
@@ -25,6 +26,7 @@ Panel {
         width: root.width
         spacing: Theme.spaceM
 
+        CardList { width: parent.width; model: logic.overviewCards; delegate: AITaskOverviewCard {} }
         CardList { width: parent.width; model: logic.workerCardContainer; delegate: WorkerCard {} }
         EmptyStateCard { id: noTasks; width: parent.width; iconName: "task_alt" }
         LoadingIndicator { id: loading; width: parent.width; active: false }

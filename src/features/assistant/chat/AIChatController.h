@@ -1,0 +1,69 @@
+#pragma once
+
+#include "engine/widgets/CardModel.h"
+#include "engine/widgets/InputField.h"
+#include "engine/widgets/ScrollArea.h"
+#include "features/assistant/AIRequestManager.h"
+#include "features/assistant/chat/ChatBoxes.h"
+
+namespace Tillora {
+
+/// A conversation with the assistant, whose answers grow as they stream in.
+class AIChatController : public Engine::Component {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Engine::InputField* userInputField MEMBER userInputField)
+    Q_PROPERTY(Engine::ScrollArea* scrollRect MEMBER scrollRect)
+    Q_PROPERTY(double thinkingAnimationSpeed MEMBER thinkingAnimationSpeed)
+    Q_PROPERTY(QString thinkingBaseText MEMBER thinkingBaseText)
+    Q_PROPERTY(Engine::CardModel* chatContentParent READ Bubbles CONSTANT)
+    /// Whether the send button can be pressed.
+    Q_PROPERTY(bool sendButton MEMBER sendButton NOTIFY changed)
+
+public:
+    Q_INVOKABLE void OnSendButtonClicked() { SendMessage(); }
+    /// Sends what is in the input, unless that is blank or an answer is yet to begin.
+    void SendMessage();
+    void StopChat();
+    Q_INVOKABLE void ClearConversation();
+
+    Engine::CardModel* Bubbles() { return &chatContentParent; }
+
+protected:
+    void OnEnable() override { Listen(userInputField->OnEndEdit, &AIChatController::OnInputEndEdit); }
+    void OnStart() override { Greet(); }
+    void OnDestroy() override { StopChat(); }
+
+private:
+    void OnInputEndEdit() { SendMessage(); }
+    void OnChunkReceived(const QString& chunk);
+    void OnFullResponseReceived(const std::optional<QString>& threadId);
+    void OnChatError(const QString& message);
+
+    void Greet();
+    AIChatBox* AddAnswer(const QString& richText);
+    Routine AnimateDots();
+    void StopThinking();
+    void ScrollToBottom();
+    Routine ScrollAtEndOfFrame();
+
+    Ref<Engine::InputField> userInputField;
+    Ref<Engine::ScrollArea> scrollRect;
+    double thinkingAnimationSpeed = 0.5;
+    QString thinkingBaseText = QStringLiteral("Thinking");
+    Engine::CardModel chatContentParent{this};
+    bool sendButton = true;
+
+    AIRequestManager::ChatHandle _chatHandle;
+    std::optional<QString> _currentThreadId;
+    /// Waiting for the first chunk of an answer.
+    bool _isThinking = false;
+    Ref<AIChatBox> _currentAIChatBox;
+    QString _currentAccumulatedResponse;
+    /// The greeting, until the first prompt.
+    Ref<AIChatBox> _introAIChatBox;
+    RoutineHandle dots;
+    RoutineHandle scrolling;
+};
+
+} // namespace Tillora
