@@ -7,5 +7,6 @@ int main(int argc, char** argv)
 {
     const Testing::VirtualDisplay display;
     const QGuiApplication application(argc, argv);
+    Tillora::MeasureUploadMemory();
     Tillora::MeasureDashboard();
 }

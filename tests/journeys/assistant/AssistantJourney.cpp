@@ -1,0 +1,122 @@
+#include "core/DataManager.h"
+#include "features/assistant/chat/AIChatController.h"
+#include "journeys/support/Journey.h"
+#include "session/SceneHandler.h"
+
+#include <QTextDocumentFragment>
+
+namespace Tillora {
+namespace {
+
+class Assistant : public Testing::Journey {
+protected:
+    void Ask(const QString& prompt) { Fill("Ask about your farm", prompt); }
+
+    /// As they read on screen.
+    static QStringList Answers()
+    {
+        QStringList texts;
+        for (const auto* box : Find<AIChatController>()->Bubbles()->All<AIChatBox>())
+            texts.append(QTextDocumentFragment::fromHtml(box->aiResponseText).toPlainText());
+        return texts;
+    }
+
+    void WaitForAnswer()
+    {
+        WaitUntil("the whole answer", [] { return Find<AIChatController>()->property("sendButton").toBool(); });
+    }
+};
+
+TEST_F(Assistant, AnAnswerStreamsInPlaceOfTheGreeting)
+{
+    OpenDeveloperPage("AI chat");
+    See("Hello! I'm your AI assistant.*");
+    Ask("   ");
+    sandbox.AddFault({.operation = "Chat", .hold = true});
+    Ask("  What is <b>next?  ");
+    See("What is <b>next?");
+    See("Thinking..");
+    Ask("Too soon");
+    EXPECT_EQ(WaitForRequest("Chat").Variable("input"), R"({"prompt":"What is <b>next?"})");
+
+    sandbox.Release();
+    WaitForAnswer();
+    ASSERT_EQ(Answers().size(), 1);
+    EXPECT_TRUE(Answers()[0].startsWith("Hello Olivia. Here are your open tasks")) << Answers()[0].toStdString();
+    See("*<b>Review the climate settings</b>*");
+
+    Tap("Send");
+    EXPECT_EQ(WaitForRequest("Chat", 2).Variable("input.prompt"), "Too soon");
+    Tap("New conversation");
+    See("Hello! I'm your AI assistant.*");
+    EXPECT_EQ(Answers().size(), 1);
+    EXPECT_EQ(sandbox.Requests("Chat").size(), 2u);
+}
+
+TEST_F(Assistant, AFailedChatSaysSoAndCanBeTriedAgain)
+{
+    OpenDeveloperPage("AI chat");
+    sandbox.AddFault({.operation = "Chat", .error = "<img src=x>"});
+    Ask("Hello");
+    SeeToast("Chat Error");
+    EXPECT_THAT(Answers().last().toStdString(), testing::MatchesRegex("Error: .*<img src=x>.*Please try again\\."));
+
+    sandbox.AddFault({.operation = "Chat", .drop = true});
+    Ask("Hello again");
+    SeeToast("Chat Error");
+
+    Ask("And the sensors?");
+    See("*the latest readings*");
+}
+
+TEST_F(Assistant, GeneratedFieldsAreSavedToTheOpenTask)
+{
+    OpenDeveloperPage("Generated task fields");
+    Tap("Review the climate settings");
+    Tap("Generate fields from the title");
+    SeeToast("AI Suggestion");
+    EXPECT_EQ(WaitForRequest("generateTaskFields").Variable("input.facilityType"), "FACILITY_TYPE_GREENHOUSE");
+    WaitUntil("the saved description", [] {
+        return Data().TaskRelatedData.TaskDetails.Description.startsWith("Work in the greenhouse: Review the climate");
+    });
+    See("Tidy up and report");
+    See("Routine");
+}
+
+using AssistantTour = Assistant;
+
+TEST_F(AssistantTour, Chat)
+{
+    StartSignedIn();
+    See("Tomato Greenhouse");
+    SwitchTo(SceneName::AIChatScene);
+    See("Hello! I'm your AI assistant.*");
+    Screenshot("assistant-greeting");
+    for (const auto* prompt : {"What should I do first today?", "How is the climate in the greenhouse?"}) {
+        Ask(prompt);
+        WaitForAnswer();
+    }
+    Screenshots("assistant-chat");
+}
+
+TEST_F(AssistantTour, DailyOverview)
+{
+    OpenDeveloperPage("Daily overview", "worker");
+    Tap("Generate Daily Overview");
+    SeeToast("Feature in Progress");
+    Screenshot("assistant-overview-short");
+    Tap("Request the summary");
+    See("*Start with <b>Service the irrigation pump</b>*");
+    Screenshots("assistant-overview");
+    Tap("Hide");
+    See("Generate Daily Overview");
+
+    Tap("Back");
+    OpenDeveloperPage("Generated task fields");
+    Tap("Inspect the tomato rows");
+    See("Generate fields from the title");
+    Screenshot("assistant-fields");
+}
+
+} // namespace
+} // namespace Tillora
