@@ -31,6 +31,8 @@ void ResetPeak()
 
 class UploadRun : Testing::BackendTest {
 public:
+    ~UploadRun() override { TearDown(); }
+
     void TestBody() override
     {
         QFile video(dataFolder.filePath("long.mp4"));

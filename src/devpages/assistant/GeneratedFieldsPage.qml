@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Layouts
 import Tillora.DevPages
 import Tillora.Tasks
 import Tillora.Toolkit
@@ -9,6 +10,7 @@ DeveloperPage {
 
     TaskFieldsSample { id: logic }
 
+    Item { Layout.fillHeight: true }
     Item {
         parent: root
         anchors { fill: parent; topMargin: Theme.headerHeight }

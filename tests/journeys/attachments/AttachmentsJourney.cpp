@@ -8,6 +8,8 @@
 #include "support/ScriptedFileDialogs.h"
 
 #include <QBuffer>
+#include <QCameraDevice>
+#include <QMediaDevices>
 
 namespace Tillora {
 namespace {
@@ -134,7 +136,8 @@ TEST_F(Attachments, LeavingTheTaskScreensLosesNoFile)
     for (int number = 1; number <= 6; ++number)
         PickPhoto(Format("{}.png", number));
     sandbox.AddFault({.operation = "CreateTaskAttachment", .hold = true});
-    Add("Choose photos and videos");
+    Add("Choose documents");
+    EXPECT_EQ(SeeToast("Documents Selected"), "6 documents will be uploaded to the task.");
     WaitForRequest("CreateTaskAttachment", 5);
     Tap("Organization");
     WaitUntil("the task screens to go", [] { return !Find<AttachmentsPanel>(); });
@@ -196,6 +199,8 @@ TEST_F(Attachments, ACameraThatIsMissingOrFailsSaysSo)
     Press(Qt::Key_Escape);
 
     camera.present = false;
+    if (QMediaDevices::videoInputs().isEmpty()) // then the system's camera can play the part itself
+        Engine::CameraDevice::Replace(nullptr);
     Add("Take a photo");
     See("No camera was found on this device.");
     Tap("Go back");

@@ -29,7 +29,9 @@ Page {
     }
     ScrollView {
         id: history
-        endPadding: Theme.spaceS
+        padding: Theme.spaceL
+        Layout.leftMargin: -Theme.spaceL
+        Layout.rightMargin: -Theme.spaceL
         Layout.fillWidth: true
         Layout.fillHeight: true
 

@@ -33,7 +33,7 @@ Rectangle {
                 spacing: Theme.spaceXS
 
                 Label { text: root.card.shortcardText; font: Theme.heading; Layout.fillWidth: true }
-                Paragraph { text: "Let the assistant put today and tomorrow in order."; font: Theme.caption; muted: true; Layout.fillWidth: true }
+                Paragraph { text: "Today and tomorrow at a glance"; font: Theme.caption; muted: true; Layout.fillWidth: true }
             }
         }
     }

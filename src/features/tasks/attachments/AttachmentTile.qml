@@ -18,21 +18,21 @@ Card {
 
         Picture {
             source: root.card.thumbnailUrl
-            placeholderIcon: root.card.pending || root.card.video ? "" : root.card.thumbnailImage
+            placeholderIcon: root.card.pending ? "" : root.card.thumbnailImage
             Layout.fillWidth: true
             Layout.preferredHeight: Math.round(root.availableWidth * 0.75)
             Layout.bottomMargin: Theme.spaceXS
 
             Loader { anchors.centerIn: parent; active: root.card.pending; sourceComponent: Spinner {} }
             Rectangle {
-                anchors.centerIn: parent
-                width: 44
+                anchors { left: parent.left; bottom: parent.bottom; margins: Theme.spaceS }
+                width: 28
                 height: width
                 radius: width / 2
                 color: Theme.scrim
-                visible: root.card.video && !root.card.pending && !parent.loading && !parent.failed
+                visible: root.card.video
 
-                Icon { anchors.centerIn: parent; name: "play_arrow"; size: 28 }
+                Icon { anchors.centerIn: parent; name: "videocam"; size: 18 }
             }
         }
         Label {
