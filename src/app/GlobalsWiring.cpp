@@ -6,6 +6,7 @@
 #include "core/config/Configuration.h"
 #include "core/settings/OptionsManager.h"
 #include "core/settings/SettingsManager.h"
+#include "features/ar/hazards/HazardManager.h"
 #include "features/ar/pictures/TrackingImagesManager.h"
 #include "features/tasks/attachments/BatchPolicyHandler.h"
 #include "identity/KeycloakManager.h"
@@ -22,6 +23,7 @@ void GlobalsWiring::OnWake()
     Wire(globals.Options);
     Wire(globals.Settings);
     Wire(globals.TrackingImagesManager);
+    Wire(globals.HazardManager);
     Wire(globals.Keycloak);
     globals.Keycloak->Configure(Configuration::Identity());
     Wire(globals.BatchPolicyHandler);

@@ -21,6 +21,7 @@ Panel {
     SettingsManager {}
     TrackingImagesManager {}
     ARProviderSetup {}
+    HazardManager { defaultDangerSound: "qrc:/sounds/danger.wav" }
     GraphQLManager {}
     BatchPolicyHandler {}
     AttachmentStateTrackingManager {}

@@ -10,6 +10,7 @@ Panel {
     readonly property alias session: session
     readonly property alias origin: origin
     readonly property alias camera: camera
+    readonly property alias cameraNode: cameraNode
     readonly property alias sceneView: view
     readonly property alias planeManager: planeManager
     readonly property alias raycastManager: raycastManager
@@ -44,6 +45,7 @@ Panel {
         SiteWalker {}
 
         Node3D {
+            id: cameraNode
             name: "AR Camera"
             tag: "ARCamera"
 
