@@ -54,4 +54,5 @@ ListModel {
     // AR placement and field work
     ListElement { title: "AR placement"; file: "PlacementDemoPage"; needsSignIn: false }
     ListElement { title: "AR placement: box highlight"; file: "BoxedPlacementDemoPage"; needsSignIn: false }
+    ListElement { title: "Procedure in AR"; file: "ProcedurePage"; needsSignIn: true }
 }

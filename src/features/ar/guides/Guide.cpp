@@ -12,7 +12,7 @@ GuideCurve Guide::CurveTo(const QVector3D& end) const
 
 void DottedGuide::SetTarget(Engine::Transform* target)
 {
-    targetTransform = target;
+    Guide::SetTarget(target);
     animationOffset = 0;
 }
 

@@ -16,6 +16,8 @@ class Guide : public Engine::Component3D {
     Q_PROPERTY(float curveFactor MEMBER curveFactor)
 
 public:
+    virtual void SetTarget(Engine::Transform* target) { targetTransform = target; }
+
     Ref<Engine::Transform> arCameraTransform;
     Ref<Engine::Transform> targetTransform;
     float startDistance = 0.3F;
@@ -43,7 +45,7 @@ class DottedGuide : public Guide {
     Q_PROPERTY(float viewingAngle MEMBER viewingAngle)
 
 public:
-    virtual void SetTarget(Engine::Transform* target);
+    void SetTarget(Engine::Transform* target) override;
     int NumberOfDots() const { return int(dotPool.size()); }
 
     Ref<Engine::Transform> dotPrefab;
