@@ -12,6 +12,7 @@ Panel {
     // How much of the view's top and bottom edges something else covers.
     property real topInset: 0
     property alias bottomInset: logic.safeAreaBottom
+    readonly property real margin: 44
 
     property Component clusterIndicatorPrefab: Item {
         id: indicator
@@ -19,7 +20,7 @@ Panel {
         required property var card
 
         x: card.position.x
-        y: Math.max(root.height - card.position.y, root.topInset + logic.screenEdgePadding)
+        y: Math.max(root.height - card.position.y, root.topInset + root.margin)
         visible: card.shown
 
         Item {
@@ -41,6 +42,6 @@ Panel {
         }
     }
 
-    OffScreenIndicatorManager { id: logic; screenEdgePadding: 44; screenBottomPadding: 44 }
+    OffScreenIndicatorManager { id: logic; screenEdgePadding: root.margin; screenBottomPadding: root.margin }
     Repeater { model: logic.activeIndicators; delegate: root.clusterIndicatorPrefab }
 }
