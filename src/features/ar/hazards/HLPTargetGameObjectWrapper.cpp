@@ -25,6 +25,10 @@ QString Shown(std::optional<float> size)
 void HLPTargetGameObjectWrapper::OnEnable()
 {
     if (_effect) {
+        // An outline around the area would be drawn over all that stands in it.
+        _effect->SetFilter([self = Ref(this)](const Engine::Renderer& renderer) {
+            return !self || !self->_pivotInstance || !renderer.GetNode()->IsChildOf(self->_pivotInstance);
+        });
         Listen(_effect->OnObjectHighlightStart, [this](Engine::Transform*) { ShowArea(); });
         Listen(_effect->OnObjectHighlightEnd, [this](Engine::Transform*) { HideArea(); });
         if (_effect->IsHighlighted())

@@ -27,6 +27,7 @@ Node3D {
             eulerAngles: Qt.vector3d(90, 0, 0)
 
             MeshRenderer { shape: Primitive.Disc; color: "#50FF3B2F"; lit: false; doubleSided: true }
+            Node3D { position: Qt.vector3d(0, 0, -0.005); MeshRenderer { shape: Primitive.Ring; color: "#90FF3B2F"; lit: false; doubleSided: true } }
         }
     }
     Node3D {
