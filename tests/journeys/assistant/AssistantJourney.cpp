@@ -56,6 +56,7 @@ TEST_F(Assistant, AnAnswerStreamsInPlaceOfTheGreeting)
 TEST_F(Assistant, AFailedChatSaysSoAndCanBeTriedAgain)
 {
     OpenDeveloperPage("AI chat");
+    Resize({Phone.width(), 560});
     sandbox.AddFault({.operation = "Chat", .error = "<img src=x>"});
     Ask("Hello");
     SeeToast("Chat Error");
@@ -66,7 +67,11 @@ TEST_F(Assistant, AFailedChatSaysSoAndCanBeTriedAgain)
     SeeToast("Chat Error");
 
     Ask("And the sensors?");
-    See("*the latest readings*");
+    WaitForAnswer();
+    EXPECT_TRUE(Answers().last().contains("the latest readings"));
+    const auto* history = Find<AIChatController>()->property("scrollRect").value<Engine::ScrollArea*>();
+    WaitUntil("the history to show its end",
+              [&] { return history->Offset() > 0 && history->Offset() == history->MaxOffset(); });
 }
 
 TEST_F(Assistant, GeneratedFieldsAreSavedToTheOpenTask)
