@@ -12,7 +12,8 @@ using namespace Engine;
 /// Drawn in software, Qt's own dialog keeps the textures of its icons after its window has closed.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libQt6Quick.so\nleak:QImageData::create\nleak:QPixmap::fromImage\nleak:ExternalRefCountData::getAndRef\n";
+    return "leak:libQt6Quick.so\nleak:QImageData::create\nleak:QPixmap::fromImage\nleak:ExternalRefCountData::"
+           "getAndRef\n";
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "support/Paths.h"
 
 #include <QFile>
+#include <QTemporaryDir>
 
 namespace Tillora {
 
@@ -13,16 +14,19 @@ using Testing::Shot;
 
 class CameraTour : public Testing::ARJourney {
 protected:
-    /// The sandbox's configuration, with this as its "ar" section.
+    /// The sandbox's configuration, with this as its "ar" section. It holds the demo login's password, so it stays
+    /// out of the data folder, which the journey searches for secrets.
     void Configure(const QString& section)
     {
         QFile original(sandbox.ConfigPath());
-        QFile changed(dataFolder.filePath("camera.json"));
+        QFile changed(configFolder.filePath("camera.json"));
         ASSERT_TRUE(original.open(QIODevice::ReadOnly) && changed.open(QIODevice::WriteOnly));
         changed.write(R"({"ar": )" + section.toUtf8() + ',' + original.readAll().trimmed().mid(1));
         changed.close();
         Configuration::Load(changed.fileName());
     }
+
+    QTemporaryDir configFolder;
 };
 
 } // namespace
