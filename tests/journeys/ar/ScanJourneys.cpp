@@ -122,6 +122,7 @@ TEST_F(ARTour, ATargetedScanNamesItsSection)
     Find<FacilityScanCoordinator>()->PrepareForFacilityEntry();
     Scan(6);
     See("This image belongs to \"Packing Room\" and is not calibrated. Please scan an image from \"Main Hall\".");
+    Screenshots("ar-wrong-section");
     Tap("Retry");
 }
 
