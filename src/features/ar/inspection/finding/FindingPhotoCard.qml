@@ -1,5 +1,4 @@
 import QtQuick
-import Tillora.AR
 import Tillora.Toolkit
 
 // An `InspectionMediaItem`: its picture, a spinner while it loads or uploads, and a remove button on local photos.
