@@ -180,6 +180,28 @@ TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
     ASSERT_TRUE(Marker(aphids)) << "it is still stored";
 }
 
+TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
+{
+    StartSignedIn();
+    Tap("Tomato Greenhouse");
+    See("Facility name");
+    WaitUntilLoaded();
+    Tap("Main Hall");
+    Tap("Field Inspection");
+    Tap("Inspect the tomato rows");
+    WaitForAR();
+    See("Scan Image on section Main Hall to select an operation.");
+    WalkTo(3);
+    See("Section Main Hall");
+    WaitUntil("the task's findings", [] { return Markers().size() == 2; });
+    LookAt({0, 1.2f, -5}, {0.2f, 1.7f, 3});
+    Tap("Show model");
+    See("Hide model");
+    Screenshot("ar-inspection-hologram");
+    Tap("Hide model");
+    See("Show model");
+}
+
 TEST_F(Inspecting, APictureOfAnotherSectionAsksBeforeSwitching)
 {
     StartSignedIn();
