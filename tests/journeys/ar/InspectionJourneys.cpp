@@ -202,6 +202,35 @@ TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
     See("Show model");
 }
 
+TEST_F(Inspecting, LeavingWhileTheBackendIsBusyIsHarmless)
+{
+    StartSignedIn();
+    EnterAR();
+    Scan(1);
+    Tap("Field Inspection");
+    See("Inspect the tomato rows");
+    sandbox.AddFault({.operation = "RetrieveTasks", .hold = true});
+    Tap("Inspect the tomato rows");
+    See("Section Main Hall");
+    WaitUntil("the findings to be asked for", [this] { return sandbox.HeldCount() == 1; });
+    Tap("Return");
+    See("Scan");
+    sandbox.Release();
+    WaitUntil("the answer", [this] { return log.Contains("Marker processing complete"); });
+    EXPECT_TRUE(Markers().empty());
+
+    Inspect(1);
+    sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
+    TapMarker("Aphids on bench 2");
+    Tap("Move");
+    AimAt({0.5f, 0, -2});
+    Tap("Confirm");
+    WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
+    LeaveAR();
+    sandbox.Release();
+    WaitUntil("the answer", [this] { return log.Contains("Backend position updated successfully"); });
+}
+
 TEST_F(Inspecting, APictureOfAnotherSectionAsksBeforeSwitching)
 {
     StartSignedIn();

@@ -97,8 +97,9 @@ void FieldInspectionWorkflowController::OnTrackingReset()
     }
     if (holoController)
         holoController->Clear();
-    if (buttonFlipper && !buttonFlipper->IsShowingScanButton() && !buttonFlipper->IsFlipping())
-        buttonFlipper->Flip(true);
+    // Also while it still turns towards the return button, which would otherwise stay with nobody listening to it.
+    if (buttonFlipper && !buttonFlipper->IsShowingScanButton())
+        buttonFlipper->ForceShowScanButton();
     RefreshInteractionButtons();
 }
 
