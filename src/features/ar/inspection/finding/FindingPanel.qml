@@ -57,7 +57,7 @@ Panel {
                     focusRing.color: Theme.accent
                     Layout.fillWidth: true
 
-                    InputFieldValidator { minLength: 1; maxLength: 100; minNonWhiteSpaceChars: 1 }
+                    InputFieldValidator { minLength: 2; maxLength: 100; minNonWhiteSpaceChars: 2 }
                     KeyboardAdjuster { objectToMove: card }
                 }
                 TextBox {
