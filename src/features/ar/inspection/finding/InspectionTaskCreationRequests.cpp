@@ -188,14 +188,14 @@ Async<> InspectionTaskCreationWorkflow::AutoSaveEditAsync(QString title, QString
     const auto result = co_await TaskRequests::UpdateTask(
         {.Filter = {taskId},
          .Input = {.Title = title, .Description = description, .UpdateMask = {"Title", "Description"}}});
-    auto report = Shown("Failed to auto-save edit: ", "The finding's changes were not saved.");
-    report.keepOverlay = false;
-    if (!Accepted(result, &UpdateTaskResponseData::UpdateTask, report)) {
+    if (!IsDestroyed())
+        HideLoading(); // else the overlay is the scene switch's
+    if (!Accepted(result, &UpdateTaskResponseData::UpdateTask,
+                  Shown("Failed to auto-save edit: ", "The finding's changes were not saved."))) {
         if (!IsStale(session) && save == _saves)
             _unsaved = true;
         co_return;
     }
-    HideLoading();
     if (marker) {
         marker->SetLabel(title);
         marker->UpdateTaskData(title, description);
