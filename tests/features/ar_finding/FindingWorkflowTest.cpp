@@ -164,6 +164,31 @@ TEST_F(FindingWorkflow, ANamedMarkerBecomesAFindingWithItsPositionAndTheBackends
     EXPECT_EQ(Finding(workflow->CreatedTaskId())->MarkerId(), storedId) << "found again as the same marker";
 }
 
+TEST_F(FindingWorkflow, TheStatusFacilityAndParentComeFromTheSessionWhereItHasThem)
+{
+    Data().ActiveStatusNames = {"In Progress", "In Review"};
+    Data().SourceTaskId = 109;
+    Data().TaskRelatedData.TaskDetails.ProjectID = Sandbox::SeedId(3, 2);
+    Create("From a task");
+    const auto fromTask = Last("CreateTasks");
+    EXPECT_EQ(fromTask.Variable("input.statusName"), "In Progress");
+    EXPECT_EQ(fromTask.Variable("input.projectID"), Sandbox::SeedId(3, 2));
+    EXPECT_EQ(fromTask.Variable("input.parentID"), "109");
+
+    Data().ActiveStatusNames.clear();
+    Data().OrganizationRelatedData.Statuses.Items.clear();
+    Data().SourceTaskId = 0;
+    Data().TaskRelatedData.TaskDetails.ProjectID.clear();
+    Data().DesiredAnchorGroup = std::make_shared<AnchorsGroup>();
+    Create("From nothing");
+    const auto bare = Last("CreateTasks");
+    EXPECT_TRUE(bare.variables["input"]["statusName"].IsNull());
+    EXPECT_TRUE(bare.variables["input"]["projectID"].IsNull());
+    EXPECT_TRUE(log.Contains("Could not resolve ProjectID"));
+    EXPECT_TRUE(Notified("Request Error: The finding was saved without its position."));
+    EXPECT_EQ(workflow->CurrentMode(), Mode::Editing) << "a finding without a place is still a finding";
+}
+
 TEST_F(FindingWorkflow, ASecondEndOfEditWhileTheTaskIsMadeMakesNoSecondTask)
 {
     sandbox.AddFault({.operation = "CreateTasks", .hold = true});
