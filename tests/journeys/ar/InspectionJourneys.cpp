@@ -1,4 +1,6 @@
 #include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "features/ar/inspection/FieldInspectionWorkflowController.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "journeys/support/ARJourney.h"
@@ -23,6 +25,16 @@ protected:
     }
 
     static InspectionMarkerManager* Manager() { return Find<InspectionMarkerManager>(); }
+    static bool IsInspecting() { return Find<FieldInspectionWorkflowController>()->GetNode()->IsActive(); }
+
+    /// Back at the start: the scan button, no section, and no inspection.
+    void SeeNeutralScan()
+    {
+        See("Scan");
+        WaitUntil("the inspection to end", [] { return !IsInspecting(); });
+        EXPECT_FALSE(Data().DesiredAnchorGroup);
+        EXPECT_EQ(Data().SourceTaskId, 0u);
+    }
 
     static std::vector<InspectionMarkerInteractable*> Markers()
     {
@@ -166,6 +178,132 @@ TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
     Tap("Delete");
     EXPECT_EQ(SeeToast("Request Error"), "The finding could not be deleted.");
     ASSERT_TRUE(Marker(aphids)) << "it is still stored";
+}
+
+TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
+{
+    StartSignedIn();
+    Tap("Tomato Greenhouse");
+    See("Facility name");
+    WaitUntilLoaded();
+    Tap("Main Hall");
+    Tap("Field Inspection");
+    Tap("Inspect the tomato rows");
+    WaitForAR();
+    See("Scan Image on section Main Hall to select an operation.");
+    WalkTo(3);
+    See("Section Main Hall");
+    WaitUntil("the task's findings", [] { return Markers().size() == 2; });
+    LookAt({0, 1.2f, -5}, {0.2f, 1.7f, 3});
+    Tap("Show model");
+    See("Hide model");
+    Screenshot("ar-inspection-hologram");
+    Tap("Hide model");
+    See("Show model");
+}
+
+TEST_F(Inspecting, APictureOfAnotherSectionAsksBeforeSwitching)
+{
+    StartSignedIn();
+    Data().DesiredAnchorGroup = Data().GetAnchorsGroupFromAnchorData(Data().GetAnchorDataFromAnchorId(Picture(6)));
+    EnterAR(&Bus().AREvents.UserJoinedARForInspection);
+    See("Scan Image on section Packing Room to select an operation.");
+    WalkTo(1);
+    const QString question =
+        R"(You scanned "Main Hall" but you are set to inspect "Packing Room". Do you want to switch to the new section?)";
+    See(question);
+    Screenshot("ar-inspection-other-section");
+    Tap("Cancel");
+    SeeNo(question);
+    EXPECT_FALSE(Find<FieldInspectionWorkflowController>()->IsInsideSection());
+
+    Find<AnchorGroupManager>()->StartAnchorTracking();
+    WalkTo(2);
+    Tap("Switch");
+    See("Section Main Hall");
+    WaitUntil("every finding of the facility", [] { return Markers().size() == 2; });
+    EXPECT_EQ(Data().DesiredAnchorGroup->Name, "Main Hall");
+    See("Place");
+}
+
+TEST_F(Inspecting, AnEquipmentPictureIsRefusedAndTheScanStartsAgain)
+{
+    StartSignedIn();
+    const auto anchor = Data().GetAnchorDataFromAnchorId(Picture(1));
+    Data().DesiredAnchorGroup = Data().GetAnchorsGroupFromAnchorData(anchor);
+    EnterAR(&Bus().AREvents.UserJoinedARForInspection);
+    const auto provider = std::ranges::find(Data().OrganizationRelatedData.LocalizationProviders.Items,
+                                            anchor->AnchorsGroupID, [](const auto& each) { return each->Id; });
+    ASSERT_NE(provider, Data().OrganizationRelatedData.LocalizationProviders.Items.end());
+    const QString space = std::exchange((*provider)->MetadataSchemaDefinitionName, "default");
+
+    WalkTo(1);
+    See("This image belongs to equipment, not a space. Please scan a space anchor to start the inspection.");
+    SeeNo("Scan frame");
+    Tap("Retry");
+    See("Scan Image on section Main Hall to select an operation.");
+    (*provider)->MetadataSchemaDefinitionName = space;
+    WalkTo(2);
+    See("Section Main Hall");
+}
+
+TEST_F(Inspecting, ClosingTheChoiceLeadsBackToTheScanAlsoAfterACalibration)
+{
+    StartSignedIn();
+    EnterAR();
+    Scan(1);
+    Tap("Close");
+    SeeNeutralScan();
+
+    Scan(1);
+    Tap("Calibration");
+    See("Scan images to calibrate");
+    Tap("Exit");
+    See("Scan");
+    Scan(1);
+    See("Field Inspection");
+    Tap("Close");
+    SeeNeutralScan();
+
+    Scan(1);
+    Tap("Field Inspection");
+    See("Inspect the tomato rows");
+    Tap("Back");
+    SeeNeutralScan();
+}
+
+TEST_F(Inspecting, WithoutFindingsAMarkerIsOnlyPlacedAndSelected)
+{
+    StartSignedIn();
+    EnterAR();
+    Find<InspectionTaskCreationWorkflow>()->enableTaskCreationWorkflow = false;
+    Find<FieldInspectionWorkflowController>()->enableHolographicToggle = false;
+    Inspect(1);
+    SeeNo("Show model");
+    PlaceAt({0.4f, 0, -3.5f});
+    EXPECT_EQ(SeeToast("Marker Placed"), "Saved to section");
+    EXPECT_TRUE(sandbox.Requests("CreateTasks").empty());
+    SeeNo("Show model");
+
+    TapMarker("Aphids on bench 2");
+    WaitUntil("the selection", [] { return Manager()->HasSelectedMarker(); });
+    SeeNo("Finding");
+}
+
+TEST_F(Inspecting, ReturnWhileAFindingIsOpenClosesItAndLeavesTheSection)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    TapMarker("Aphids on bench 2");
+    See("Finding");
+    Tap("Return");
+    SeeNo("Finding");
+    See("Scan");
+    SeeNo("Section Main Hall");
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_EQ(Data().SourceTaskId, 0u);
+    EXPECT_FALSE(Find<InspectionTaskCreationWorkflow>()->IsWorkflowActive());
 }
 
 } // namespace

@@ -83,7 +83,7 @@ void FieldInspectionWorkflowController::SubscribeEvents()
     if (taskCreationWorkflow) {
         on.push_back(taskCreationWorkflow->OnWorkflowCompleted.Add(this, &Self::HandleWorkflowFinished));
         on.push_back(taskCreationWorkflow->OnWorkflowCancelled.Add(this, &Self::HandleWorkflowFinished));
-        on.push_back(taskCreationWorkflow->OnWorkflowFailed.Add(this, &Self::HandleWorkflowFinished));
+        on.push_back(taskCreationWorkflow->OnWorkflowFailed.Add(this, &Self::HandleWorkflowFailed));
         on.push_back(taskCreationWorkflow->OnRepositionInCreateMode.Add(this, &Self::HandleRepositionInCreateMode));
         on.push_back(taskCreationWorkflow->OnRepositionInEditMode.Add(this, &Self::HandleRepositionInEditMode));
     }
@@ -165,6 +165,11 @@ Async<> FieldInspectionWorkflowController::ExplainWrongAnchor(QString anchorId, 
     if (IsDestroyed() || !IsActiveAndEnabled())
         co_return;
     Log::Info("[FieldInspection] Retrying after the equipment anchor '{0}' ({1})", anchorId, schema);
+    OnWrongAnchorRetry();
+}
+
+void FieldInspectionWorkflowController::OnWrongAnchorRetry()
+{
     if (anchorGroupManager)
         anchorGroupManager->ClearRoot();
     UnsubscribeEvents();

@@ -85,6 +85,7 @@ private:
 
     // FieldInspectionSection.cpp
     Async<> ExplainWrongAnchor(QString anchorId, QString schema);
+    void OnWrongAnchorRetry();
     Async<> AskToSwitchSection(TrackedImageResult result, QString scannedName, QString desiredName);
     void OnDifferentSectionConfirmed(bool confirmed, const TrackedImageResult& pending);
     void ProcessValidSpaceAnchor(const TrackedImageResult& result, const std::shared_ptr<AnchorsGroup>& group);
@@ -114,6 +115,8 @@ private:
     void OnInternalMarkerPlaced();
     void OnInternalMarkerSelected(InspectionMarkerInteractable* marker);
     void HandleWorkflowFinished();
+    /// The panel shows what failed.
+    void HandleWorkflowFailed() { HandleWorkflowFinished(); }
     void HandleRepositionInCreateMode();
     void HandleRepositionInEditMode();
     void PauseMarkerInput() const;
