@@ -32,6 +32,7 @@ Panel {
 
     Panel {
         id: card
+        active: false
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.bottomInset + Theme.spaceS }
         width: Math.min(parent.width - 2 * Theme.spaceS, Theme.maxDialogWidth)
 
