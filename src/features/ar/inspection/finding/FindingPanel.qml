@@ -32,6 +32,7 @@ Panel {
 
     Panel {
         id: card
+        active: false
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.bottomInset + Theme.spaceS }
         width: Math.min(parent.width - 2 * Theme.spaceS, Theme.maxDialogWidth)
 
@@ -57,7 +58,7 @@ Panel {
                     focusRing.color: Theme.accent
                     Layout.fillWidth: true
 
-                    InputFieldValidator { minLength: 1; maxLength: 100; minNonWhiteSpaceChars: 1 }
+                    InputFieldValidator { minLength: 2; maxLength: 100; minNonWhiteSpaceChars: 2 }
                     KeyboardAdjuster { objectToMove: card }
                 }
                 TextBox {

@@ -18,7 +18,7 @@ Tappable {
         anchors.fill: parent
         radius: root.radius
         viewer: root.card?.thumbnailViewer ?? null
-        image: root.card && root.card.localImage.width > 0 ? root.card.localImage : undefined
+        image: root.card?.local ? root.card.localImage : undefined
     }
     Rectangle {
         anchors.fill: parent

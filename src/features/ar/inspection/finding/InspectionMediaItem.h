@@ -13,6 +13,7 @@ class InspectionMediaItem : public Engine::Component {
     QML_ELEMENT
     /// The picture of a local photo; null for an attachment, whose thumbnail comes through `thumbnailViewer`.
     Q_PROPERTY(QImage localImage READ LocalImage NOTIFY changed)
+    Q_PROPERTY(bool local READ IsLocal NOTIFY changed)
     Q_PROPERTY(Tillora::SmartImageViewer* thumbnailViewer READ ThumbnailViewer NOTIFY changed)
     Q_PROPERTY(bool spinning MEMBER spinning NOTIFY changed)
     Q_PROPERTY(bool removable MEMBER removable NOTIFY changed)

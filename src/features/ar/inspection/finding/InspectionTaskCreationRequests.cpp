@@ -9,7 +9,8 @@
 #include "records/placement/MatrixParts.h"
 #include "toolkit/Feedback.h"
 
-// The finding's requests. A session that has ended meanwhile (a cancel, a new marker, leaving AR) takes no answer.
+// The finding's requests. A round of work that has ended meanwhile (a cancel, a new marker, leaving AR) takes no
+// answer.
 namespace Tillora {
 
 namespace {
@@ -30,36 +31,36 @@ QString NotUploaded(const MediaResult& media)
 
 Async<> InspectionTaskCreationWorkflow::CreateTaskFromTitleAsync(QString title)
 {
-    const int session = _session;
-    _creatingSession = session;
+    const int round = _round;
+    _creatingRound = round;
     ShowLoading();
     quint64 taskId = 0;
     std::optional<QString> exception;
     try {
         taskId = co_await CreateTaskAsync(title);
-        if (const auto marker = _pendingMarkerData; marker && taskId != 0 && !IsStale(session)) {
+        if (const auto marker = _pendingMarkerData; marker && taskId != 0 && !IsStale(round)) {
             if (!co_await SetTaskPositionAsync(*marker, taskId))
                 Log::Warning("{0}Failed to set position — continuing", Prefix);
-            if (!IsStale(session))
+            if (!IsStale(round))
                 co_await SyncMarkerIdWithBackendAsync(marker, taskId);
         }
     } catch (const std::exception& error) {
         Log::Error("{0}Exception during create: {1}", Prefix, error.what());
         exception = QString("Error: ") + error.what();
     }
-    if (_creatingSession == session)
-        _creatingSession.reset();
+    if (_creatingRound == round)
+        _creatingRound.reset();
 
-    if (IsStale(session)) {
+    if (IsStale(round)) {
         // The finding was discarded meanwhile, so its task goes too.
-        if (!IsDestroyed() && !_creatingSession)
+        if (!IsDestroyed() && !_creatingRound)
             HideLoading();
         if (taskId != 0)
             co_await DeleteCreatedTaskSilentlyAsync(taskId, "Failed to delete task on discard: ");
         co_return;
     }
     if (exception)
-        co_return co_await DeleteTaskAndFail(*exception, taskId, session);
+        co_return co_await DeleteTaskAndFail(*exception, taskId, round);
     if (taskId == 0)
         co_return HandleCreationFailed("Failed to create task");
     FinishCreation(taskId, title);
@@ -150,13 +151,13 @@ void InspectionTaskCreationWorkflow::FinishCreation(quint64 taskId, const QStrin
         HandleDetailsEndEdit(*later, _lastSavedDescription);
 }
 
-Async<> InspectionTaskCreationWorkflow::DeleteTaskAndFail(QString message, quint64 taskId, int session)
+Async<> InspectionTaskCreationWorkflow::DeleteTaskAndFail(QString message, quint64 taskId, int round)
 {
     Log::Error("{0}{1} — deleting task {2}", Prefix, message, taskId);
     HideLoading();
     if (taskId != 0)
         co_await DeleteCreatedTaskSilentlyAsync(taskId, "Failed to delete task on rollback: ");
-    if (!IsStale(session))
+    if (!IsStale(round))
         HandleCreationFailed(message);
 }
 
@@ -182,20 +183,20 @@ Async<> InspectionTaskCreationWorkflow::AutoSaveEditAsync(QString title, QString
     if (taskId == 0)
         co_return;
     const Ref<InspectionMarkerInteractable> marker = _editingMarker;
-    const int session = _session;
+    const int round = _round;
     const int save = ++_saves;
     ShowLoading();
     const auto result = co_await TaskRequests::UpdateTask(
         {.Filter = {taskId},
          .Input = {.Title = title, .Description = description, .UpdateMask = {"Title", "Description"}}});
-    auto report = Shown("Failed to auto-save edit: ", "The finding's changes were not saved.");
-    report.keepOverlay = false;
-    if (!Accepted(result, &UpdateTaskResponseData::UpdateTask, report)) {
-        if (!IsStale(session) && save == _saves)
+    if (!IsDestroyed())
+        HideLoading(); // else the overlay is the scene switch's
+    if (!Accepted(result, &UpdateTaskResponseData::UpdateTask,
+                  Shown("Failed to auto-save edit: ", "The finding's changes were not saved."))) {
+        if (!IsStale(round) && save == _saves)
             _unsaved = true;
         co_return;
     }
-    HideLoading();
     if (marker) {
         marker->SetLabel(title);
         marker->UpdateTaskData(title, description);

@@ -6,6 +6,11 @@ namespace {
 
 const QColor InvalidRingColor = QColor::fromRgbF(1, 0, 0, 1);
 
+QString TrimmedText(const Engine::InputField* field)
+{
+    return field ? field->Text().trimmed() : QString();
+}
+
 void CancelAll(std::vector<Engine::Subscription>& subscriptions)
 {
     for (const auto& subscription : std::exchange(subscriptions, {}))
@@ -280,11 +285,6 @@ QString InspectionTaskCreationUI::ValidatorMessage() const
 {
     return _titleValidator ? _titleValidator->GetValidatorStateString(_titleValidator->GetLatestValidationState())
                            : QString();
-}
-
-QString InspectionTaskCreationUI::TrimmedText(const Engine::InputField* field) const
-{
-    return field ? field->Text().trimmed() : QString();
 }
 
 } // namespace Tillora

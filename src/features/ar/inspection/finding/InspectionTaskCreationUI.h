@@ -98,7 +98,6 @@ private:
     void ShowError(const QString& message);
     void HideError();
     QString ValidatorMessage() const;
-    QString TrimmedText(const Engine::InputField* field) const;
 
     Ref<InputFieldValidator> _titleValidator;
     PanelMode _currentMode = Create;

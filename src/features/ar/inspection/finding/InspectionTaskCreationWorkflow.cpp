@@ -31,7 +31,7 @@ bool InspectionTaskCreationWorkflow::OnMarkerPlacementConfirmed(const Inspection
 {
     if (!enableTaskCreationWorkflow)
         return false;
-    StartSession(WorkflowMode::Creating);
+    StartRound(WorkflowMode::Creating);
     _pendingMarkerData = markerData;
     _editingMarker = nullptr;
     _createdTaskId = 0;
@@ -47,7 +47,7 @@ void InspectionTaskCreationWorkflow::OnMarkerSelected(InspectionMarkerInteractab
 {
     if (!enableTaskCreationWorkflow || !marker)
         return;
-    StartSession(WorkflowMode::Editing);
+    StartRound(WorkflowMode::Editing);
     _pendingMarkerData = nullptr;
     _editingMarker = marker;
     _taskTitle = _lastSavedTitle = marker->TaskTitle();
@@ -79,7 +79,7 @@ void InspectionTaskCreationWorkflow::HandleTitleConfirmed(const QString& title)
 {
     if (_mode != WorkflowMode::Creating)
         return;
-    if (_creatingSession == _session) {
+    if (_creatingRound == _round) {
         _titleDuringCreate = title;
         return Log::Info("[InspectionTaskCreationWorkflow] Title changed while the task is being created");
     }
@@ -146,7 +146,7 @@ void InspectionTaskCreationWorkflow::HandleReposition()
         _markerManager->RemoveMarkerVisual(_pendingMarkerData->markerId);
     if (taskCreationUI)
         taskCreationUI->Hide();
-    StartSession(WorkflowMode::None);
+    StartRound(WorkflowMode::None);
     if (mode == WorkflowMode::Creating)
         OnRepositionInCreateMode.Raise();
     else
@@ -175,7 +175,7 @@ void InspectionTaskCreationWorkflow::CleanupWorkflow()
 {
     if (_mode == WorkflowMode::Creating && _pendingMarkerData && _markerManager)
         _markerManager->RemoveMarkerVisual(_pendingMarkerData->markerId);
-    StartSession(WorkflowMode::None);
+    StartRound(WorkflowMode::None);
     _pendingMarkerData = nullptr;
     _editingMarker = nullptr;
     _taskTitle.clear();
@@ -187,9 +187,9 @@ void InspectionTaskCreationWorkflow::CleanupWorkflow()
         taskCreationUI->ResetUI();
 }
 
-void InspectionTaskCreationWorkflow::StartSession(WorkflowMode mode)
+void InspectionTaskCreationWorkflow::StartRound(WorkflowMode mode)
 {
-    ++_session;
+    ++_round;
     _mode = mode;
     _unsaved = false;
     _titleDuringCreate.reset();

@@ -62,15 +62,15 @@ private:
     void HandleOutsideTap();
     void CleanupWorkflow();
     /// Begins a new piece of work with the panel; what an older one awaits is then stale.
-    void StartSession(WorkflowMode mode);
-    bool IsStale(int session) const { return IsDestroyed() || session != _session; }
+    void StartRound(WorkflowMode mode);
+    bool IsStale(int round) const { return IsDestroyed() || round != _round; }
 
     // InspectionTaskCreationRequests.cpp
     Async<> CreateTaskFromTitleAsync(QString title);
     Async<quint64> CreateTaskAsync(const QString& title) const;
     Async<bool> SetTaskPositionAsync(const InspectionMarkerData& marker, quint64 taskId) const;
     Async<> SyncMarkerIdWithBackendAsync(InspectionMarkerDataPtr marker, quint64 taskId) const;
-    Async<> DeleteTaskAndFail(QString message, quint64 taskId, int session);
+    Async<> DeleteTaskAndFail(QString message, quint64 taskId, int round);
     void FinishCreation(quint64 taskId, const QString& title);
     Async<> AutoSaveEditAsync(QString title, QString description);
     Async<> AutoUploadPhotoAsync(MediaResult media);
@@ -93,9 +93,9 @@ private:
     bool _unsaved = false;
     Ref<InspectionMarkerManager> _markerManager;
 
-    int _session = 0;
-    /// The session whose task is being created, if any.
-    std::optional<int> _creatingSession;
+    int _round = 0;
+    /// The round whose task is being created, if any.
+    std::optional<int> _creatingRound;
     /// A title confirmed again while the task was being created.
     std::optional<QString> _titleDuringCreate;
     /// Counts the saves, so that only the last one's failure marks the values unsaved.
