@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "features/ar/scan/FacilityScanCoordinator.h"
 #include "journeys/support/ARJourney.h"
 #include "support/Near.h"
 
@@ -21,6 +22,13 @@ protected:
     /// From the facility's page of sensors, as a user goes, into AR and into Main Hall through picture 1.
     void PlaceFromTheFacility(const QString& sensor, bool signIn = true)
     {
+        OpenInAR(sensor, signIn);
+        Scan(1);
+        See(sensor);
+    }
+
+    void OpenInAR(const QString& sensor, bool signIn = true)
+    {
         if (signIn)
             StartSignedIn();
         Tap("Tomato Greenhouse");
@@ -31,8 +39,19 @@ protected:
         ScrollTo(sensor);
         Tap(sensor);
         WaitForAR();
-        Scan(1);
-        See(sensor);
+    }
+
+    static std::shared_ptr<AnchorsGroup> SectionOf(int picture)
+    {
+        return Data().GetAnchorsGroupFromAnchorData(Data().GetAnchorDataFromAnchorId(Picture(picture)));
+    }
+
+    /// As a retry does it: a new scan for the desired section.
+    static void ScanAgainFor(int picture)
+    {
+        Find<AnchorGroupManager>()->ClearRoot();
+        Data().DesiredAnchorGroup = SectionOf(picture);
+        Find<FacilityScanCoordinator>()->PrepareForFacilityEntry();
     }
 
     /// Where the backend keeps the sensor now, in the greenhouse's frame; none when it has no position.
@@ -155,6 +174,38 @@ TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
     See("Not Placed");
     See("Place");
     EXPECT_FALSE(Stored(2));
+}
+
+TEST_F(SensorPlacing, APictureOfAnotherSectionOrOfEquipmentIsQuestioned)
+{
+    OpenInAR("Climate South");
+    ScanAgainFor(6);
+    Scan(1);
+    const QString question = R"(You scanned "Main Hall" but you are set to place sensors in "Packing Room". Switch?)";
+    See(question);
+    Screenshot("ar-sensor-other-section");
+    Tap("Cancel");
+    SeeNo(question);
+    EXPECT_EQ(Data().DesiredAnchorGroup, SectionOf(6));
+    EXPECT_FALSE(Sees("Not Placed"));
+
+    ScanAgainFor(6);
+    Scan(1);
+    Tap("Switch");
+    See("Section Main Hall");
+    See("Confirm");
+    EXPECT_EQ(Data().DesiredAnchorGroup, SectionOf(1));
+
+    for (const auto& space : Data().OrganizationRelatedData.LocalizationProviders.Items) {
+        if (space->Group() == SectionOf(1))
+            space->MetadataSchemaDefinitionName = "Equipment";
+    }
+    ScanAgainFor(1);
+    Scan(1);
+    See("This image belongs to equipment, not a space. Please scan a space anchor.");
+    LookDownAt(FurtherDown);
+    Tap("Retry");
+    See("Scan frame");
 }
 
 } // namespace Tillora
