@@ -247,7 +247,7 @@ TEST_F(SensorMarkers, LeavingDuringAWriteIsHarmless)
         ASSERT_TRUE(WaitUntil([&] { return !Device(rootIsLost ? 3 : 1)->HasPosition(); }));
         Frames();
     }
-    // Only the section that was left hears nothing more: the root went without it.
+    // A section that was left hears no more of its write; one whose root went still hears the outcome.
     EXPECT_EQ(Raised(manager->OnSensorDeleted), 1);
 
     // And when the scene goes.

@@ -126,6 +126,7 @@ TEST_F(SensorPlacing, AFailedWriteIsReportedAndWhatIsStoredStays)
 {
     PlaceFromTheFacility("Climate North");
     See("Placed");
+    EXPECT_FALSE(Sees("Place")) << "it has a position already";
     const QVector3D before = Stored(1).value();
     EXPECT_LT(before.distanceToPoint(ClimateNorth), Tolerance);
 
@@ -174,6 +175,16 @@ TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
     See("Not Placed");
     See("Place");
     EXPECT_FALSE(Stored(2));
+
+    // Leaving AR while the position is written.
+    Tap("Place");
+    sandbox.AddFault({.operation = "SetDevicePosition", .hold = true});
+    Tap("Confirm");
+    WaitUntil("the write", [&] { return sandbox.HeldCount() == 1; });
+    LeaveAR();
+    sandbox.Release();
+    WaitUntil("the stored position", [&] { return Stored(2).has_value(); });
+    See("Tomato Greenhouse");
 }
 
 TEST_F(SensorPlacing, APictureOfAnotherSectionOrOfEquipmentIsQuestioned)

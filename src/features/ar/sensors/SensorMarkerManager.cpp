@@ -203,7 +203,8 @@ void SensorMarkerManager::CancelCurrentOperation()
 
 void SensorMarkerManager::DeselectCurrentMarker()
 {
-    if (!_selectedMarker)
+    // A write in flight applies to the selected marker.
+    if (!_selectedMarker || writing)
         return;
     // The marker's own event clears the selection and tells the listeners.
     _selectedMarker->Deselect();
