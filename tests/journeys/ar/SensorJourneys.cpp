@@ -117,6 +117,7 @@ TEST_F(SensorPlacementTour, ASensorIsPlacedMovedAndItsPositionRemoved)
     See("Not Placed");
     See("Place");
     EXPECT_FALSE(Stored(2));
+    Screenshot("ar-sensor-removed");
 
     Tap("Return");
     See("Scan");
@@ -158,6 +159,7 @@ TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
     sandbox.AddFault({.operation = "SetDevicePosition", .hold = true});
     Tap("Confirm");
     See("Saving…");
+    Screenshot("ar-sensor-saving");
     WaitUntil("the write", [&] { return sandbox.HeldCount() == 1; });
     LookDownAt(FurtherDown);
     EXPECT_LT(MarkerPosition().distanceToPoint(Aisle), 0.1f) << "the marker stays while it is written";

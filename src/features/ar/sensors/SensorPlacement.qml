@@ -116,7 +116,8 @@ Panel {
         Button { iconName: "close"; text: "Cancel"; kind: Button.Secondary; visible: workflow.cancelShown; enabled: !workflow.busy; onClicked: workflow.OnCancelClicked() }
         Button { iconName: "check"; text: workflow.busy ? "Saving…" : "Confirm"; visible: workflow.confirmShown; enabled: !workflow.busy; onClicked: workflow.OnConfirmClicked() }
         Button { iconName: "open_with"; text: "Move"; kind: Button.Secondary; visible: workflow.moveShown; enabled: !workflow.busy; onClicked: workflow.OnMoveClicked() }
-        Button { iconName: "delete"; text: "Delete"; kind: Button.Danger; visible: workflow.deleteShown; enabled: !workflow.busy; onClicked: workflow.OnDeleteClicked() }
+        // Over the camera's picture the danger tint would be too faint.
+        Button { iconName: "delete"; text: "Delete"; kind: Button.Secondary; textColor: Theme.danger; visible: workflow.deleteShown; enabled: !workflow.busy; onClicked: workflow.OnDeleteClicked() }
     }
 
     SensorOverviewView { id: overview; anchors.fill: parent }
