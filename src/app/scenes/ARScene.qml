@@ -24,6 +24,7 @@ Panel {
         imageTrackingUIController: scanScreen.controller
         calibrationOverlayController: calibration
         fieldInspectionWorkflowController: inspection.controller
+        sensorPlacementWorkflowController: sensors.workflow
         unregisteredImageHandler: UnregisteredImageHandler { calibrationOverlayController: calibration }
     }
 
@@ -89,6 +90,20 @@ Panel {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: Theme.headerHeight + Theme.spaceS }
         width: scanScreen.panelWidth
         controller: calibration
+    }
+
+    SensorPlacement {
+        id: sensors
+        anchors.fill: parent
+        view: view
+        imageTracker: tracker
+        anchorGroupManager: anchorGroups
+        imageTrackingUIController: scanScreen.controller
+        sectorIndicatorUI: sector.controller
+        facilityScanCoordinator: facilityScan
+        mainButton: mainButton
+        scanButton: scanButton
+        topInset: sector.y + sector.height + Theme.spaceS
     }
 
     // The scene's main button.
