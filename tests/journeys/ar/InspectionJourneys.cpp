@@ -195,11 +195,12 @@ TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
     See("Section Main Hall");
     WaitUntil("the task's findings", [] { return Markers().size() == 2; });
     LookAt({0, 1.2f, -5}, {0.2f, 1.7f, 3});
-    Tap("Show model");
-    See("Hide model");
+    auto* hologram = Find<ARHolographicModelController>();
+    Tap("Model");
+    WaitUntil("the model", [hologram] { return hologram->IsVisible(); });
     Screenshot("ar-inspection-hologram");
-    Tap("Hide model");
-    See("Show model");
+    Tap("Model");
+    EXPECT_FALSE(hologram->IsVisible());
 }
 
 TEST_F(Inspecting, LeavingWhileTheBackendIsBusyIsHarmless)
@@ -308,11 +309,11 @@ TEST_F(Inspecting, WithoutFindingsAMarkerIsOnlyPlacedAndSelected)
     Find<InspectionTaskCreationWorkflow>()->enableTaskCreationWorkflow = false;
     Find<FieldInspectionWorkflowController>()->enableHolographicToggle = false;
     Inspect(1);
-    SeeNo("Show model");
+    SeeNo("Model");
     PlaceAt({0.4f, 0, -3.5f});
     EXPECT_EQ(SeeToast("Marker Placed"), "Saved to section");
     EXPECT_TRUE(sandbox.Requests("CreateTasks").empty());
-    SeeNo("Show model");
+    SeeNo("Model");
 
     TapMarker("Aphids on bench 2");
     WaitUntil("the selection", [] { return Manager()->HasSelectedMarker(); });

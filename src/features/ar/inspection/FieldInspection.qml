@@ -70,10 +70,11 @@ Panel {
         }
         Panel {
             ARButton { id: hologramToggle }
+            // Lit while the model shows.
             Button {
                 iconName: "view_in_ar"
-                text: hologram.visible ? "Hide model" : "Show model"
-                kind: Button.Secondary
+                text: "Model"
+                kind: hologram.visible ? Button.Primary : Button.Secondary
                 enabled: !hologram.loading
                 onClicked: hologramToggle.Click()
             }
