@@ -8,6 +8,7 @@
 #include "features/ar/inspection/InspectionScene.h"
 #include "features/ar/inspection/markers/InspectionInputHandler.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "features/ar/inspection/markers/InspectionMarkerLoader.h"
 #include "features/ar/inspection/markers/InspectionMarkerSpawner.h"
 #include "features/ar/inspection/markers/InspectionMarkerStorage.h"
 #include "features/ar/inspection/markers/InspectionPlacementIndicator.h"
@@ -128,6 +129,23 @@ TEST_F(MarkerParts, MarkersAreFoundByEitherIdAndRenamedOrLinked)
     EXPECT_FALSE(spawner.IsMarkerAlreadySpawned("42")) << "gone with its root";
     spawner.ClearAll();
     EXPECT_THAT(spawner.SpawnedMarkers(), IsEmpty());
+}
+
+TEST_F(MarkerParts, ATaskGetsOneMarkerHoweverOftenItIsLoaded)
+{
+    auto* root = Root();
+    InspectionMarkerSpawner spawner(nullptr, nullptr);
+    InspectionMarkerLoader loader(spawner);
+    const MarkerLoadResult first{
+        .SceneObjectId = "s1", .LinkedTaskId = "7", .TaskTitle = "Leak", .LocalPosition = {1, 0, 1}};
+    const MarkerLoadResult again{.SceneObjectId = "s2", .LinkedTaskId = "7", .TaskTitle = "Leak again"};
+    loader.ProcessFetchedMarkers({first, again}, "picture", "Main Hall", root);
+    loader.ProcessFetchedMarkers({first}, "picture", "Main Hall", root);
+    ASSERT_EQ(spawner.SpawnedMarkers().size(), 1u);
+    auto* marker = spawner.FindMarkerByTaskId("7");
+    EXPECT_EQ(marker->MarkerId(), "s1");
+    EXPECT_EQ(marker->TaskTitle(), "Leak");
+    EXPECT_THAT(marker->GetTransform()->Position(), IsAt(1, 0, -1));
 }
 
 TEST_F(MarkerParts, TheStoreStartsEmptyWithoutWritingAndKeepsAnEmptiedCollection)
