@@ -51,7 +51,9 @@ void InspectionMarkerManager::OnWake()
     if (!arRaycastManager)
         arRaycastManager = Node::Root()->GetComponentInChildren<Engine::XrRaycastManager>();
     if (!arCamera)
-        arCamera = Engine::Camera::FindWithTag("ARCamera") ?: Engine::Camera::Main();
+        arCamera = Engine::Camera::FindWithTag("ARCamera");
+    if (!arCamera)
+        arCamera = Engine::Camera::Main();
     _indicator = std::make_unique<InspectionPlacementIndicator>(arRaycastManager, reticleTemplate, GetNode());
     _inputHandler = std::make_unique<InspectionInputHandler>(arCamera, markerLayerMask, uiLayerMask);
     _spawner = std::make_unique<InspectionMarkerSpawner>(markerTemplate, offScreenIndicatorManager);

@@ -16,9 +16,9 @@ QString Describe(const QVector3D& vector)
 
 } // namespace
 
-InspectionMarkerSpawner::InspectionMarkerSpawner(const Engine::Transform* markerTemplate,
+InspectionMarkerSpawner::InspectionMarkerSpawner(Engine::Transform* markerTemplate,
                                                  OffScreenIndicatorManager* offScreenIndicator)
-    : markerTemplate(const_cast<Engine::Transform*>(markerTemplate))
+    : markerTemplate(markerTemplate)
     , _offScreenIndicator(offScreenIndicator)
 {
 }

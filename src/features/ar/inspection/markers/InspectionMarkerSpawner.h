@@ -17,7 +17,7 @@ class OffScreenIndicatorManager;
 class InspectionMarkerSpawner {
 public:
     /// Without a template, a marker is a small red sphere. The indicators are optional.
-    InspectionMarkerSpawner(const Engine::Transform* markerTemplate, OffScreenIndicatorManager* offScreenIndicator);
+    InspectionMarkerSpawner(Engine::Transform* markerTemplate, OffScreenIndicatorManager* offScreenIndicator);
 
     /// At the record's pose relative to `root`. Null without a record or a root.
     InspectionMarkerInteractable* SpawnMarkerVisualAndGetInteractable(const InspectionMarkerData* record,
