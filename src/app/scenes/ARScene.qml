@@ -1,5 +1,6 @@
 import QtQuick
 import Tillora.AR
+import Tillora.Facilities
 import Tillora.Runtime
 import Tillora.Toolkit
 
@@ -22,6 +23,8 @@ Panel {
         sectorIndicatorUI: sector.controller
         imageTrackingUIController: scanScreen.controller
         calibrationOverlayController: calibration
+        fieldInspectionWorkflowController: inspection.controller
+        sensorPlacementWorkflowController: sensors.workflow
         unregisteredImageHandler: UnregisteredImageHandler { calibrationOverlayController: calibration }
     }
 
@@ -51,6 +54,24 @@ Panel {
         AnchorGroupScreen { anchors.fill: parent; anchorGroupManager: anchorGroups; bottomInset: view.controlsInset }
     }
 
+    FieldInspection {
+        id: inspection
+        anchors.fill: parent
+        arView: view
+        controlsInset: view.controlsInset + mainButton.height + Theme.spaceS
+        topInset: Theme.headerHeight
+        controller.imageTracker: tracker
+        controller.anchorGroupManager: anchorGroups
+        controller.imageTrackingUIController: scanScreen.controller
+        controller.sectorIndicatorUI: sector.controller
+        controller.returnButton: returnClicks
+        controller.buttonFlipper: flipper
+        controller.facilityScanCoordinator: facilityScan
+        controller.popupController: sheet.controller
+        controller.panelFieldInspectionOperations: operations
+        controller.inspectionTaskOverviewPage: inspectionTasks.logic
+    }
+
     ScanScreen {
         id: scanScreen
         anchors.fill: parent
@@ -71,6 +92,20 @@ Panel {
         controller: calibration
     }
 
+    SensorPlacement {
+        id: sensors
+        anchors.fill: parent
+        view: view
+        imageTracker: tracker
+        anchorGroupManager: anchorGroups
+        imageTrackingUIController: scanScreen.controller
+        sectorIndicatorUI: sector.controller
+        facilityScanCoordinator: facilityScan
+        mainButton: mainButton
+        scanButton: scanButton
+        topInset: sector.y + sector.height + Theme.spaceS
+    }
+
     // The scene's main button.
     Item {
         id: mainButton
@@ -79,11 +114,34 @@ Panel {
         height: 56
         visible: !view.unavailable
 
+        ButtonFlipper { id: flipper; flipContainer: mainButton; scanImageContainer: scanButton; returnButtonContainer: returnButton }
         Panel {
             id: scanButton
             anchors.fill: parent
 
             Button { anchors.fill: parent; radius: height / 2; iconName: "center_focus_strong"; text: "Scan"; onClicked: dispatcher.ClickScanButton() }
+        }
+        Panel {
+            id: returnButton
+            anchors.fill: parent
+            active: false
+
+            ARButton { id: returnClicks }
+            Button { anchors.fill: parent; radius: height / 2; iconName: "arrow_back"; text: "Return"; kind: Button.Secondary; onClicked: returnClicks.Click() }
+        }
+    }
+
+    InspectionOverviewView { id: inspectionTasks }
+
+    Sheet {
+        id: sheet
+
+        SheetPage {
+            id: operations
+            title: "Operations"
+
+            ActionRow { iconName: "center_focus_strong"; text: "Calibration"; description: "Register where the space's images hang"; ButtonCalibrationOperation { isAR: true } }
+            ActionRow { iconName: "fact_check"; text: "Field Inspection"; description: "Review and place findings on site"; ButtonFieldInspectionOperation {} }
         }
     }
 }

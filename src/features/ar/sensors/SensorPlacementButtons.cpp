@@ -1,0 +1,100 @@
+#include "core/DataManager.h"
+#include "features/ar/sensors/SensorPlacementWorkflowController.h"
+#include "toolkit/Feedback.h"
+
+// The buttons and the info panel of sensor placement.
+namespace Tillora {
+
+void SensorPlacementWorkflowController::OnPlaceClicked()
+{
+    if (!markerManager)
+        return;
+    markerManager->StartPlacementMode();
+    RefreshInteractionButtons();
+}
+
+void SensorPlacementWorkflowController::OnConfirmClicked()
+{
+    if (!markerManager || !markerManager->HasValidPlacementLocation())
+        return;
+    if (markerManager->IsRepositionModeActive())
+        markerManager->ConfirmReposition();
+    else if (markerManager->IsPlacementModeActive())
+        markerManager->ConfirmPlacement();
+    RefreshInteractionButtons();
+}
+
+void SensorPlacementWorkflowController::OnCancelClicked()
+{
+    if (!markerManager)
+        return;
+    markerManager->CancelCurrentOperation();
+    markerManager->DeselectCurrentMarker();
+    RefreshInteractionButtons();
+}
+
+void SensorPlacementWorkflowController::OnMoveClicked()
+{
+    if (!markerManager || !markerManager->HasSelectedMarker())
+        return;
+    markerManager->StartRepositionMode();
+    RefreshInteractionButtons();
+}
+
+void SensorPlacementWorkflowController::OnDeleteClicked()
+{
+    if (markerManager && markerManager->HasSelectedMarker())
+        ConfirmDelete();
+}
+
+Async<> SensorPlacementWorkflowController::ConfirmDelete()
+{
+    const QString name = _selectedDevice ? _selectedDevice->DisplayName() : QString();
+    const bool remove =
+        co_await Confirm("Remove Sensor Position",
+                         Format("Are you sure you want to remove the position for \"{0}\"?", name), "Remove", "Cancel");
+    if (!remove || !IsActiveAndEnabled() || !markerManager)
+        co_return;
+    // The panel turns to "Not Placed" once the backend has removed the position.
+    markerManager->DeleteMarker();
+    RefreshInteractionButtons();
+}
+
+void SensorPlacementWorkflowController::OnMarkerChanged()
+{
+    if (_selectedDevice)
+        _selectedDevice = Data().SelectedSensorDevice;
+    RefreshInteractionButtons();
+}
+
+void SensorPlacementWorkflowController::RefreshInteractionButtons()
+{
+    if (!markerManager)
+        return;
+    if (!_isInsideSection)
+        return HideButtons();
+
+    using Mode = SensorMarkerManager::Mode;
+    const bool idle = markerManager->CurrentMode() == Mode::Idle;
+    const bool selected = markerManager->HasSelectedMarker();
+    Set(placeShown, idle && (!_selectedDevice || !_selectedDevice->HasPosition()));
+    Set(confirmShown, !idle);
+    Set(cancelShown, !idle);
+    Set(moveShown, idle && selected);
+    Set(deleteShown, idle && selected);
+    Set(busy, markerManager->IsWriting());
+    Set(sensorInfoShown, _selectedDevice != nullptr);
+    if (_selectedDevice) {
+        Set(sensorNameText, _selectedDevice->DisplayName());
+        Set(sensorStatusText, _selectedDevice->HasPosition() ? "Placed" : "Not Placed");
+    }
+}
+
+void SensorPlacementWorkflowController::HideButtons()
+{
+    for (bool* shown : {&placeShown, &confirmShown, &cancelShown, &moveShown, &deleteShown, &sensorInfoShown})
+        Set(*shown, false);
+    Set(busy, false);
+}
+
+} // namespace Tillora

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "features/ar/scan/ARWorkflow.h"
+#include "features/ar/scan/FacilityScanCoordinator.h"
+#include "features/ar/sensors/SensorMarkerManager.h"
+#include "features/facilities/operations/SensorOverviewPage.h"
+#include "records/placement/LocalizationProvider.h"
+#include "toolkit/animation/ButtonFlipper.h"
+#include "toolkit/sheets/PopupController.h"
+
+namespace Tillora {
+
+/// Sensor placement on site: checks that the scanned picture belongs to the section that the user set out to work in,
+/// waits for the tracking to settle, and then drives the sensor's marker with the scene's buttons and info panel.
+class SensorPlacementWorkflowController : public ARWorkflow {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(Tillora::ConfigurableImageTracker* imageTracker MEMBER imageTracker)
+    Q_PROPERTY(Tillora::AnchorGroupManager* anchorGroupManager MEMBER anchorGroupManager)
+    Q_PROPERTY(Tillora::ImageTrackingUIController* imageTrackingUIController MEMBER imageTrackingUIController)
+    Q_PROPERTY(Tillora::ARSectorIndicatorUI* sectorIndicatorUI MEMBER sectorIndicatorUI)
+    Q_PROPERTY(Tillora::ButtonFlipper* buttonFlipper MEMBER buttonFlipper)
+    Q_PROPERTY(Tillora::SensorMarkerManager* markerManager MEMBER markerManager)
+    Q_PROPERTY(Tillora::FacilityScanCoordinator* facilityScanCoordinator MEMBER facilityScanCoordinator)
+    Q_PROPERTY(Tillora::PopupController* popupController MEMBER popupController)
+    Q_PROPERTY(Engine::Panel* panelSensorOperations MEMBER panelSensorOperations)
+    Q_PROPERTY(Tillora::SensorOverviewPage* sensorOverviewPage MEMBER sensorOverviewPage)
+    // What the scene shows.
+    Q_PROPERTY(bool placeShown MEMBER placeShown NOTIFY changed)
+    Q_PROPERTY(bool confirmShown MEMBER confirmShown NOTIFY changed)
+    Q_PROPERTY(bool cancelShown MEMBER cancelShown NOTIFY changed)
+    Q_PROPERTY(bool moveShown MEMBER moveShown NOTIFY changed)
+    Q_PROPERTY(bool deleteShown MEMBER deleteShown NOTIFY changed)
+    Q_PROPERTY(bool sensorInfoShown MEMBER sensorInfoShown NOTIFY changed)
+    Q_PROPERTY(QString sensorNameText MEMBER sensorNameText NOTIFY changed)
+    Q_PROPERTY(QString sensorStatusText MEMBER sensorStatusText NOTIFY changed)
+    /// A position is being written: the buttons wait.
+    Q_PROPERTY(bool busy MEMBER busy NOTIFY changed)
+    Q_PROPERTY(bool insideSection READ IsInsideSection NOTIFY changed)
+
+public:
+    static constexpr double TRACKING_STABILIZATION_DELAY = 0.5;
+
+    void HandleTrackedImageFromDispatcher(const TrackedImageResult& result) override;
+    void HandleFacilityEntry() override;
+    void RetryFacilityScan() override;
+
+    Q_INVOKABLE void OnPlaceClicked();
+    Q_INVOKABLE void OnConfirmClicked();
+    Q_INVOKABLE void OnCancelClicked();
+    Q_INVOKABLE void OnMoveClicked();
+    Q_INVOKABLE void OnDeleteClicked();
+    Q_INVOKABLE void HandleReturnButtonClicked();
+
+    bool IsInsideSection() const { return _isInsideSection; }
+    bool IsWaitingForStabilization() const { return _isWaitingForStabilization; }
+    const std::shared_ptr<DeviceData>& SelectedDevice() const { return _selectedDevice; }
+    /// The facility of the open project, else the one chosen for the model viewer.
+    static std::optional<QString> GetProjectId();
+
+    Ref<ConfigurableImageTracker> imageTracker;
+    Ref<AnchorGroupManager> anchorGroupManager;
+    Ref<ImageTrackingUIController> imageTrackingUIController;
+    Ref<ARSectorIndicatorUI> sectorIndicatorUI;
+    Ref<ButtonFlipper> buttonFlipper;
+    Ref<SensorMarkerManager> markerManager;
+    Ref<FacilityScanCoordinator> facilityScanCoordinator;
+    Ref<PopupController> popupController;
+    Ref<Panel> panelSensorOperations;
+    Ref<SensorOverviewPage> sensorOverviewPage;
+
+protected:
+    void OnWake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    // The section
+    void PrepareFacilityScan();
+    void OnImageTracked(const TrackedImageResult& result);
+    Async<> AskToSwitchSection(TrackedImageResult result, std::shared_ptr<AnchorsGroup> scanned,
+                               std::shared_ptr<AnchorsGroup> desired);
+    Async<> OnWrongAnchor();
+    void ProcessValidSpaceAnchor(const TrackedImageResult& result, const std::shared_ptr<AnchorsGroup>& group);
+    void OnTrackingStabilized(const TrackedImageResult& result);
+    void StopWaitingForStabilization();
+    void OnTrackingReset();
+
+    // In the sheet and the overview page
+    void HandleSensorPlacementOperationSelectedInAR();
+    void HandleSensorSelectedInAR(const std::shared_ptr<DeviceData>& device);
+    void HandleSensorOverviewPageClosed() { _isSensorSelectionInProgress = false; }
+    void HandlePopupClosedFromCancellation(Panel* closed);
+
+    // The buttons
+    Async<> ConfirmDelete();
+    void OnMarkerChanged();
+    void RefreshInteractionButtons();
+    void HideButtons();
+
+    bool _isInsideSection = false;
+    QString _currentSectionName;
+    bool _isWaitingForStabilization = false;
+    RoutineHandle _stabilization;
+    std::optional<TrackedImageResult> _pendingTrackedResult;
+    std::optional<TrackedImageResult> _temporaryTrackedImageResult;
+    bool _isSensorSelectionInProgress = false;
+    std::shared_ptr<DeviceData> _selectedDevice;
+
+    bool placeShown = false;
+    bool confirmShown = false;
+    bool cancelShown = false;
+    bool moveShown = false;
+    bool deleteShown = false;
+    bool sensorInfoShown = false;
+    bool busy = false;
+    QString sensorNameText;
+    QString sensorStatusText;
+};
+
+} // namespace Tillora

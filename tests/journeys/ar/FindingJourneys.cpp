@@ -1,0 +1,97 @@
+#include "features/ar/inspection/finding/InspectionMediaGallery.h"
+#include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "features/ar/inspection/markers/InspectionMarkerManager.h"
+#include "journeys/support/ARJourney.h"
+
+namespace Tillora {
+namespace {
+
+/// The finding panel in the greenhouse's Main Hall, on the task that has its two findings.
+class Findings : public Testing::ARJourney {
+protected:
+    void SetUp() override
+    {
+        ARJourney::SetUp();
+        StartSignedIn();
+        EnterAR();
+        Scan(1);
+        Tap("Field Inspection");
+        Tap("Inspect the tomato rows");
+        WaitUntil("the findings", [] { return Count() == 2; });
+    }
+
+    static InspectionMarkerManager* Manager() { return Find<InspectionMarkerManager>(); }
+
+    static std::size_t Count()
+    {
+        return std::ranges::count_if(Manager()->Spawner().SpawnedMarkers(),
+                                     [](const auto& object) { return object && object->IsActiveInHierarchy(); });
+    }
+
+    /// Places a marker on the floor there, and waits for the finding panel.
+    void PlaceAt(const QVector3D& floorPoint)
+    {
+        LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f));
+        Tap("Place");
+        WaitUntil("the surface", [] { return Manager()->HasValidPlacementLocation(); });
+        Tap("Confirm");
+        See("New finding");
+    }
+
+    void TapFinding(quint64 taskId)
+    {
+        const auto* marker = Manager()->FindMarkerByTaskId(QString::number(taskId));
+        const QVector3D place = InWorld(marker->GetTransform()->Position()) + QVector3D(0, 0.09f, 0);
+        LookAt(place, place + QVector3D(0.3f, 0.6f, 1.2f));
+        TapPoint(place);
+        See("Finding");
+    }
+
+    /// Opens the photo in the viewer, and closes it again.
+    void View(int photo)
+    {
+        Tap(Find<InspectionMediaGallery>()->Items()->At<InspectionMediaItem>(photo)->Name());
+        See("Full-size picture");
+        Tap("Close viewer");
+    }
+};
+
+TEST_F(Findings, AFindingOpensWithItsPhotosAndTheFailuresOfItsRequestsAreShown)
+{
+    TapFinding(102);
+    WaitForRequest("RetrieveAttachments");
+    See("Aphids on bench 2");
+    Screenshots("ar-finding-stored");
+    View(0);
+    Tap("Close");
+
+    sandbox.AddFault({.operation = "CreateTasks", .status = 500});
+    PlaceAt({0.4f, 0, -3.5f});
+    Fill("Title", "Cracked pane");
+    EXPECT_EQ(SeeToast("Task Failed"), "Failed to create task");
+    SeeNo("New finding");
+    EXPECT_EQ(Count(), 2u) << "the new marker went with its task";
+
+    PlaceAt({0.4f, 0, -3.5f});
+    Fill("Title", "Cracked pane");
+    WaitForRequest("SetTaskPosition");
+    See("Description");
+    sandbox.AddFault({.operation = "upload", .status = 403});
+    Tap("Add photo");
+    EXPECT_THAT(SeeToast("Request Error").toStdString(),
+                testing::MatchesRegex("inspection_photo_.* was not uploaded.*"));
+    View(0);
+
+    sandbox.AddFault({.operation = "UpdateTask", .error = "No"});
+    Fill("Description", "Above the third bench");
+    EXPECT_EQ(SeeToast("Request Error"), "The finding's changes were not saved.");
+    Fill("Title", "Cracked pane");
+    EXPECT_EQ(WaitForRequest("UpdateTask", 2).Variable("input.description"), "Above the third bench")
+        << "what was not saved goes with the next edit";
+    Screenshot("ar-finding-failures");
+    Tap("Close");
+    EXPECT_EQ(Count(), 3u);
+}
+
+} // namespace
+} // namespace Tillora

@@ -1,0 +1,224 @@
+#include "core/DataManager.h"
+#include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "features/ar/scan/FacilityScanCoordinator.h"
+#include "journeys/support/ARJourney.h"
+#include "support/Near.h"
+
+#include <boost/json/value.hpp>
+
+namespace Tillora {
+namespace {
+
+constexpr float Tolerance = 0.02f;
+/// Spots in the aisle of the greenhouse, on the floor.
+const QVector3D Aisle{0, 0, -7};
+const QVector3D FurtherDown{0.4f, 0, -4};
+const QVector3D ClimateNorth{-1.8f, 1.9f, -6};
+/// Where a marker's body is above its spot.
+const QVector3D Body{0, 0.05f, 0};
+
+class SensorPlacing : public Testing::ARJourney {
+protected:
+    /// From the facility's page of sensors, as a user goes, into AR and into Main Hall through picture 1.
+    void PlaceFromTheFacility(const QString& sensor, bool signIn = true)
+    {
+        OpenInAR(sensor, signIn);
+        Scan(1);
+        See(sensor);
+    }
+
+    void OpenInAR(const QString& sensor, bool signIn = true)
+    {
+        if (signIn)
+            StartSignedIn();
+        Tap("Tomato Greenhouse");
+        See("Facility name");
+        WaitUntilLoaded();
+        Tap("Main Hall");
+        Tap("Sensor Placement");
+        ScrollTo(sensor);
+        Tap(sensor);
+        WaitForAR();
+    }
+
+    static std::shared_ptr<AnchorsGroup> SectionOf(int picture)
+    {
+        return Data().GetAnchorsGroupFromAnchorData(Data().GetAnchorDataFromAnchorId(Picture(picture)));
+    }
+
+    /// As a retry does it: a new scan for the desired section.
+    static void ScanAgainFor(int picture)
+    {
+        Find<AnchorGroupManager>()->ClearRoot();
+        Data().DesiredAnchorGroup = SectionOf(picture);
+        Find<FacilityScanCoordinator>()->PrepareForFacilityEntry();
+    }
+
+    /// Where the backend keeps the sensor now, in the greenhouse's frame; none when it has no position.
+    std::optional<QVector3D> Stored(int sensor) const
+    {
+        const Engine::Json::Value state = sandbox.State();
+        for (const auto& object : state["sceneObjects"].Tree().as_array()) {
+            const auto& fields = object.as_object();
+            const auto* source = fields.if_contains("sourceID");
+            if (!source || !source->is_string()
+                || source->as_string() != Testing::Sandbox::SeedId(6, sensor).toStdString())
+                continue;
+            const auto& data = fields.at("transform").at("data").as_array();
+            return QVector3D(float(data[3].to_number<double>()), float(data[7].to_number<double>()),
+                             float(data[11].to_number<double>()));
+        }
+        return std::nullopt;
+    }
+
+    /// Where the sensor's marker stands, in the greenhouse's frame.
+    static QVector3D MarkerPosition()
+    {
+        const auto markers =
+            Find<AnchorGroupManager>()->Root()->GetComponentsInChildren<InspectionMarkerInteractable>();
+        return InWorld(markers.at(0)->GetTransform()->Position());
+    }
+
+    void LookDownAt(const QVector3D& spot) { LookAt(spot, spot + QVector3D(0.3f, 1.6f, 1.8f)); }
+};
+
+using SensorPlacementTour = SensorPlacing;
+
+} // namespace
+
+TEST_F(SensorPlacementTour, ASensorIsPlacedMovedAndItsPositionRemoved)
+{
+    PlaceFromTheFacility("Climate South");
+    See("Not Placed");
+    LookDownAt(Aisle);
+    See("Confirm");
+    Screenshots("ar-sensor-placing");
+    Tap("Confirm");
+    SeeToast("Sensor Placed");
+    See("Placed");
+    EXPECT_LT(Stored(2).value().distanceToPoint(Aisle), Tolerance);
+    LookAt(Aisle, Aisle + QVector3D(0.4f, 1.2f, 1.4f));
+    TapPoint(Aisle + Body);
+    See("Move");
+    Screenshots("ar-sensor-selected");
+    Tap("Move");
+    LookDownAt(FurtherDown);
+    Tap("Confirm");
+    SeeToast("Sensor Moved");
+    EXPECT_LT(Stored(2).value().distanceToPoint(FurtherDown), Tolerance);
+    EXPECT_LT(MarkerPosition().distanceToPoint(FurtherDown), 0.1f);
+
+    TapPoint(FurtherDown + Body);
+    Tap("Delete");
+    See("Are you sure you want to remove the position for \"Climate South\"?");
+    Screenshot("ar-sensor-remove");
+    Tap("Remove");
+    SeeToast("Sensor Position Removed");
+    See("Not Placed");
+    See("Place");
+    EXPECT_FALSE(Stored(2));
+    Screenshot("ar-sensor-removed");
+
+    Tap("Return");
+    See("Scan");
+}
+
+TEST_F(SensorPlacing, AFailedWriteIsReportedAndWhatIsStoredStays)
+{
+    PlaceFromTheFacility("Climate North");
+    See("Placed");
+    EXPECT_FALSE(Sees("Place")) << "it has a position already";
+    const QVector3D before = Stored(1).value();
+    EXPECT_LT(before.distanceToPoint(ClimateNorth), Tolerance);
+
+    sandbox.AddFault({.operation = "UpdateDevicePosition", .error = "No"});
+    LookAt(ClimateNorth, {0, 1.6f, -3});
+    TapPoint(ClimateNorth + Body);
+    Tap("Move");
+    LookDownAt(Aisle);
+    Tap("Confirm");
+    EXPECT_TRUE(SeeToast("Request Error").contains("could not be updated"));
+    EXPECT_EQ(Stored(1), before);
+    EXPECT_LT(MarkerPosition().distanceToPoint(ClimateNorth), 0.1f);
+    EXPECT_TRUE(TakeToasts().empty()) << "no \"Sensor Moved\"";
+
+    sandbox.AddFault({.operation = "UnsetDevicePosition", .drop = true});
+    LookAt(ClimateNorth, {0, 1.6f, -3});
+    TapPoint(ClimateNorth + Body);
+    Tap("Delete");
+    Tap("Remove");
+    SeeToast("Request Error");
+    See("Placed");
+    EXPECT_EQ(Stored(1), before);
+}
+
+TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
+{
+    PlaceFromTheFacility("Weather Mast");
+    LookDownAt(Aisle);
+    sandbox.AddFault({.operation = "SetDevicePosition", .hold = true});
+    Tap("Confirm");
+    See("Saving…");
+    Screenshot("ar-sensor-saving");
+    WaitUntil("the write", [&] { return sandbox.HeldCount() == 1; });
+    LookDownAt(FurtherDown);
+    EXPECT_LT(MarkerPosition().distanceToPoint(Aisle), 0.1f) << "the marker stays while it is written";
+    sandbox.AddFault({.operation = "SetDevicePosition", .error = "No"});
+    sandbox.Release();
+    SeeToast("Sensor Placed");
+    EXPECT_EQ(sandbox.Requests("SetDevicePosition").size(), 1u);
+
+    // A second sensor, whose write fails.
+    LeaveAR();
+    PlaceFromTheFacility("Climate South", false);
+    LookDownAt(Aisle);
+    Tap("Confirm");
+    SeeToast("Request Error");
+    See("Not Placed");
+    See("Place");
+    EXPECT_FALSE(Stored(2));
+
+    // Leaving AR while the position is written.
+    Tap("Place");
+    sandbox.AddFault({.operation = "SetDevicePosition", .hold = true});
+    Tap("Confirm");
+    WaitUntil("the write", [&] { return sandbox.HeldCount() == 1; });
+    LeaveAR();
+    sandbox.Release();
+    WaitUntil("the stored position", [&] { return Stored(2).has_value(); });
+    See("Tomato Greenhouse");
+}
+
+TEST_F(SensorPlacing, APictureOfAnotherSectionOrOfEquipmentIsQuestioned)
+{
+    OpenInAR("Climate South");
+    ScanAgainFor(6);
+    Scan(1);
+    const QString question = R"(You scanned "Main Hall" but you are set to place sensors in "Packing Room". Switch?)";
+    See(question);
+    Screenshot("ar-sensor-other-section");
+    Tap("Cancel");
+    SeeNo(question);
+    EXPECT_EQ(Data().DesiredAnchorGroup, SectionOf(6));
+    EXPECT_FALSE(Sees("Not Placed"));
+
+    ScanAgainFor(6);
+    Scan(1);
+    Tap("Switch");
+    See("Section Main Hall");
+    See("Confirm");
+    EXPECT_EQ(Data().DesiredAnchorGroup, SectionOf(1));
+
+    for (const auto& space : Data().OrganizationRelatedData.LocalizationProviders.Items) {
+        if (space->Group() == SectionOf(1))
+            space->MetadataSchemaDefinitionName = "Equipment";
+    }
+    ScanAgainFor(1);
+    Scan(1);
+    See("This image belongs to equipment, not a space. Please scan a space anchor.");
+    LookDownAt(FurtherDown);
+    Tap("Retry");
+    See("Scan frame");
+}
+
+} // namespace Tillora
