@@ -1,5 +1,6 @@
 import QtQuick
 import Tillora.AR
+import Tillora.Facilities
 import Tillora.Runtime
 import Tillora.Toolkit
 
@@ -22,6 +23,7 @@ Panel {
         sectorIndicatorUI: sector.controller
         imageTrackingUIController: scanScreen.controller
         calibrationOverlayController: calibration
+        fieldInspectionWorkflowController: inspection.controller
         sensorPlacementWorkflowController: sensors.workflow
         unregisteredImageHandler: UnregisteredImageHandler { calibrationOverlayController: calibration }
     }
@@ -50,6 +52,24 @@ Panel {
         AnchorGroupPackageController { calibrationOverlayController: calibration }
         AnchorGroupManager { id: anchorGroups; imageTracker: tracker; anchorManager: view.anchorManager }
         AnchorGroupScreen { anchors.fill: parent; anchorGroupManager: anchorGroups; bottomInset: view.controlsInset }
+    }
+
+    FieldInspection {
+        id: inspection
+        anchors.fill: parent
+        arView: view
+        controlsInset: view.controlsInset + mainButton.height + Theme.spaceS
+        topInset: Theme.headerHeight
+        controller.imageTracker: tracker
+        controller.anchorGroupManager: anchorGroups
+        controller.imageTrackingUIController: scanScreen.controller
+        controller.sectorIndicatorUI: sector.controller
+        controller.returnButton: returnClicks
+        controller.buttonFlipper: flipper
+        controller.facilityScanCoordinator: facilityScan
+        controller.popupController: sheet.controller
+        controller.panelFieldInspectionOperations: operations
+        controller.inspectionTaskOverviewPage: inspectionTasks.logic
     }
 
     ScanScreen {
@@ -81,8 +101,9 @@ Panel {
         imageTrackingUIController: scanScreen.controller
         sectorIndicatorUI: sector.controller
         facilityScanCoordinator: facilityScan
-        mainButton: mainButton
-        scanButton: scanButton
+        buttonFlipper: flipper
+        returnButton: returnClicks
+        controlsInset: view.controlsInset + mainButton.height + Theme.spaceS
         topInset: sector.y + sector.height + Theme.spaceS
     }
 
@@ -94,11 +115,34 @@ Panel {
         height: 56
         visible: !view.unavailable
 
+        ButtonFlipper { id: flipper; flipContainer: mainButton; scanImageContainer: scanButton; returnButtonContainer: returnButton }
         Panel {
             id: scanButton
             anchors.fill: parent
 
             Button { anchors.fill: parent; radius: height / 2; iconName: "center_focus_strong"; text: "Scan"; onClicked: dispatcher.ClickScanButton() }
+        }
+        Panel {
+            id: returnButton
+            anchors.fill: parent
+            active: false
+
+            ARButton { id: returnClicks }
+            Button { anchors.fill: parent; radius: height / 2; iconName: "arrow_back"; text: "Return"; kind: Button.Secondary; onClicked: returnClicks.Click() }
+        }
+    }
+
+    InspectionOverviewView { id: inspectionTasks }
+
+    Sheet {
+        id: sheet
+
+        SheetPage {
+            id: operations
+            title: "Operations"
+
+            ActionRow { iconName: "center_focus_strong"; text: "Calibration"; description: "Register where the space's images hang"; ButtonCalibrationOperation { isAR: true } }
+            ActionRow { iconName: "fact_check"; text: "Field Inspection"; description: "Review and place findings on site"; ButtonFieldInspectionOperation {} }
         }
     }
 }

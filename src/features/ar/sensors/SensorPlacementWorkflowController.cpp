@@ -51,6 +51,22 @@ void SensorPlacementWorkflowController::OnEnable()
         Listen(popupController->OnPopupClosed, &SensorPlacementWorkflowController::HandlePopupClosedFromCancellation);
     if (sensorOverviewPage)
         Listen(sensorOverviewPage->OnPageClosed, &SensorPlacementWorkflowController::HandleSensorOverviewPageClosed);
+    ListenToButtons();
+}
+
+void SensorPlacementWorkflowController::ListenToButtons()
+{
+    using Self = SensorPlacementWorkflowController;
+    const std::pair<Ref<ARButton>&, void (Self::*)()> clicks[] = {{returnButton, &Self::HandleReturnButtonClicked},
+                                                                  {placeButton, &Self::OnPlaceClicked},
+                                                                  {confirmButton, &Self::OnConfirmClicked},
+                                                                  {cancelButton, &Self::OnCancelClicked},
+                                                                  {moveButton, &Self::OnMoveClicked},
+                                                                  {deleteButton, &Self::OnDeleteClicked}};
+    for (const auto& [button, handler] : clicks) {
+        if (button)
+            Listen(button->OnClick, [this, handler] { (this->*handler)(); });
+    }
 }
 
 void SensorPlacementWorkflowController::OnDisable()
@@ -147,8 +163,6 @@ void SensorPlacementWorkflowController::HandlePopupClosedFromCancellation(Panel*
 
 void SensorPlacementWorkflowController::HandleReturnButtonClicked()
 {
-    if (!IsActiveAndEnabled())
-        return;
     if (anchorGroupManager)
         anchorGroupManager->ClearRoot();
     if (ScannerDispatcher::Instance)

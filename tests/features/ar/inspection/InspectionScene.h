@@ -10,16 +10,18 @@
 namespace Testing {
 
 /// A camera two metres above a floor of 20 by 20 m, looking straight down, on a scripted provider.
-class InspectionScene : public RuntimeTest {
+template<class Base>
+class InspectionSceneOf : public Base {
 protected:
     void SetUp() override
     {
-        auto* manager = Spawn<Engine::XrManager>();
+        Base::SetUp();
+        auto* manager = this->template Spawn<Engine::XrManager>();
         provider = ScriptedProvider::Install(*manager);
         manager->InitializeLoader();
         manager->StartSubsystems();
         provider->SetPlanes({{{}, {20, 20}}});
-        scene = LoadQml(R"(
+        scene = this->LoadQml(R"(
             import QtQuick
             import Tillora.Runtime
             import Tillora.Scene3D
@@ -33,7 +35,7 @@ protected:
         camera = Find<Engine::Camera>();
         raycaster = Find<Engine::XrRaycastManager>();
         raycaster->camera = camera;
-        Frames(2);
+        this->Frames(2);
     }
 
     template<class T>
@@ -47,9 +49,9 @@ protected:
     {
         const QVector2D onScreen = camera->WorldToScreenPoint(point).toVector2D();
         Engine::Input::Feed::Press(0, onScreen);
-        Frames();
+        this->Frames();
         Engine::Input::Feed::Release(0, onScreen);
-        Frames();
+        this->Frames();
     }
 
     ScriptedProvider* provider = nullptr;
@@ -57,5 +59,7 @@ protected:
     Engine::Ref<Engine::Camera> camera;
     Engine::Ref<Engine::XrRaycastManager> raycaster;
 };
+
+using InspectionScene = InspectionSceneOf<RuntimeTest>;
 
 } // namespace Testing

@@ -65,7 +65,7 @@ TEST_F(MarkerParts, AMarkerStandsAtItsPoseBelowAMirroredRoot)
     EXPECT_EQ(object->Parent(), root);
     EXPECT_EQ(object->Name(), "Marker_" + record.markerId);
     EXPECT_EQ(record.markerId.size(), 36);
-    EXPECT_THAT(object->LocalScale(), IsAt(0.05, 0.05, 0.05));
+    EXPECT_THAT(object->LossyScale(), IsAt(0.05, 0.05, 0.05)) << "not mirrored by its root";
     EXPECT_EQ(object->GetComponent<MeshRenderer>()->Color(), QColor(Qt::red));
     EXPECT_EQ(marker->TaskTitle(), "Leak");
     EXPECT_EQ(marker->TaskDescription(), "By the door");
@@ -88,7 +88,9 @@ TEST_F(MarkerParts, ATemplatesCopyKeepsItsScaleAndGetsItsLabel)
     auto* marker = spawner.SpawnMarkerVisualAndGetInteractable(&record, Root({1, 1, 1}), "Leaking valve");
     EXPECT_THAT(marker->GetTransform()->LocalScale(), IsAt(2, 2, 2));
     EXPECT_TRUE(marker->GetTransform()->IsActive());
-    EXPECT_EQ(marker->GetComponentInChildren<BillboardLabel>()->GetText(), "Leaking valve");
+    const auto* copied = marker->GetComponentInChildren<BillboardLabel>();
+    EXPECT_EQ(copied->GetText(), "Leaking valve");
+    EXPECT_TRUE(copied->label->GetNode()->IsChildOf(marker->GetNode())) << "the copy's own label";
     EXPECT_FALSE(look->GetComponent<InspectionMarkerInteractable>()) << "the template is left as it was";
 }
 

@@ -38,9 +38,12 @@ InspectionMarkerSpawner::SpawnMarkerVisualAndGetInteractable(const InspectionMar
               record->anchorImageId, Describe(root->Position()), Describe(root->EulerAngles()),
               Describe(root->LocalScale()), Describe(localPosition), Describe(worldPosition));
 
-    Engine::Transform* object =
-        markerTemplate ? markerTemplate->Clone(root) : CreatePlaceholderMarker(worldPosition, worldRotation, root);
+    // Made at its world pose outside the root, so that a mirrored root does not mirror the marker and its label.
+    Node* outside = Node::Root();
+    Engine::Transform* object = markerTemplate ? markerTemplate->Clone(outside)
+                                               : CreatePlaceholderMarker(worldPosition, worldRotation, outside);
     object->SetPositionAndRotation(worldPosition, worldRotation);
+    object->SetParentKeepingWorldPose(root);
     object->SetName("Marker_" + record->markerId);
     object->SetActive(true);
 

@@ -1,0 +1,95 @@
+import QtQuick
+import QtQuick.Layouts
+import Tillora.AR
+import Tillora.Runtime
+import Tillora.Toolkit
+
+// The card in which a finding is named, described and photographed. A tap beside it counts as a tap outside.
+Panel {
+    id: root
+
+    readonly property InspectionTaskCreationUI logic: ui
+    // How much of the bottom edge something else covers.
+    property real bottomInset: 0
+    readonly property bool editing: ui.mode === InspectionTaskCreationUI.Edit
+
+    InspectionTaskCreationUI {
+        id: ui
+        panelRoot: card
+        titleInputField: title
+        descriptionInputField: description
+        titleFocusRing: title.focusRing
+        mediaGallery: strip.gallery
+    }
+
+    MouseArea {
+        anchors.fill: parent
+        visible: ui.outsideTapShown
+        onClicked: ui.TapOutside()
+        Accessible.role: Accessible.Button
+        Accessible.name: "Close finding"
+    }
+
+    Panel {
+        id: card
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.bottomInset + Theme.spaceS }
+        width: Math.min(parent.width - 2 * Theme.spaceS, Theme.maxDialogWidth)
+
+        Surface {
+            width: parent.width
+
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spaceM
+
+                RowLayout {
+                    spacing: Theme.spaceS
+                    Layout.fillWidth: true
+
+                    Icon { name: "report"; color: Theme.warning }
+                    Label { text: root.editing ? "Finding" : "New finding"; font: Theme.heading; Layout.fillWidth: true }
+                }
+                TextBox {
+                    id: title
+                    label: "Title"
+                    placeholder: "What did you find?"
+                    errorText: ui.errorShown ? ui.errorMessage : ""
+                    focusRing.color: Theme.accent
+                    Layout.fillWidth: true
+
+                    InputFieldValidator { minLength: 1; maxLength: 100; minNonWhiteSpaceChars: 1 }
+                    KeyboardAdjuster { objectToMove: card }
+                }
+                TextBox {
+                    id: description
+                    active: ui.detailsShown
+                    label: "Description"
+                    placeholder: "Add details"
+                    multiline: true
+                    minimumLines: 2
+                    characterLimit: 2000
+                    Layout.fillWidth: true
+                    Layout.maximumHeight: 160
+
+                    KeyboardAdjuster { objectToMove: card }
+                }
+                Column {
+                    spacing: Theme.spaceXS
+                    visible: ui.detailsShown
+                    Layout.fillWidth: true
+
+                    Label { text: "Photos"; font: Theme.label; muted: true }
+                    FindingPhotoStrip { id: strip; width: parent.width; active: ui.detailsShown }
+                }
+                RowLayout {
+                    spacing: Theme.spaceS
+                    Layout.fillWidth: true
+
+                    Button { text: "Delete"; iconName: "delete"; kind: Button.Danger; Layout.fillWidth: true; onClicked: ui.ClickDelete() }
+                    Button { text: "Move"; iconName: "open_with"; kind: Button.Secondary; Layout.fillWidth: true; onClicked: ui.ClickReposition() }
+                    Button { text: "Close"; kind: Button.Quiet; visible: ui.cancelShown; Layout.fillWidth: true; onClicked: ui.ClickCancel() }
+                }
+            }
+        }
+    }
+}

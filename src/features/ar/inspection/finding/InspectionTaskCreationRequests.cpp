@@ -1,0 +1,281 @@
+#include "backend/RequestFailure.h"
+#include "backend/requests/TaskRequests.h"
+#include "core/DataManager.h"
+#include "core/SessionRecords.h"
+#include "core/net/StorageUpload.h"
+#include "features/ar/inspection/finding/InspectionTaskCreationWorkflow.h"
+#include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "features/ar/inspection/markers/InspectionMarkerManager.h"
+#include "records/placement/MatrixParts.h"
+#include "toolkit/Feedback.h"
+
+// The finding's requests. A session that has ended meanwhile (a cancel, a new marker, leaving AR) takes no answer.
+namespace Tillora {
+
+namespace {
+
+const QString Prefix = QStringLiteral("[InspectionTaskCreationWorkflow] ");
+
+FailureReport Shown(const QString& logLine, const QString& text)
+{
+    return {.logPrefix = Prefix + logLine, .text = text, .alwaysNotify = true, .keepOverlay = true};
+}
+
+QString NotUploaded(const MediaResult& media)
+{
+    return Format("{0} was not uploaded to the finding.", media.FileName);
+}
+
+} // namespace
+
+Async<> InspectionTaskCreationWorkflow::CreateTaskFromTitleAsync(QString title)
+{
+    const int session = _session;
+    _creatingSession = session;
+    ShowLoading();
+    quint64 taskId = 0;
+    std::optional<QString> exception;
+    try {
+        taskId = co_await CreateTaskAsync(title);
+        if (const auto marker = _pendingMarkerData; marker && taskId != 0 && !IsStale(session)) {
+            if (!co_await SetTaskPositionAsync(*marker, taskId))
+                Log::Warning("{0}Failed to set position — continuing", Prefix);
+            if (!IsStale(session))
+                co_await SyncMarkerIdWithBackendAsync(marker, taskId);
+        }
+    } catch (const std::exception& error) {
+        Log::Error("{0}Exception during create: {1}", Prefix, error.what());
+        exception = QString("Error: ") + error.what();
+    }
+    if (_creatingSession == session)
+        _creatingSession.reset();
+
+    if (IsStale(session)) {
+        // The finding was discarded meanwhile, so its task goes too.
+        if (!IsDestroyed() && !_creatingSession)
+            HideLoading();
+        if (taskId != 0)
+            co_await DeleteCreatedTaskSilentlyAsync(taskId, "Failed to delete task on discard: ");
+        co_return;
+    }
+    if (exception)
+        co_return co_await DeleteTaskAndFail(*exception, taskId, session);
+    if (taskId == 0)
+        co_return HandleCreationFailed("Failed to create task");
+    FinishCreation(taskId, title);
+}
+
+Async<quint64> InspectionTaskCreationWorkflow::CreateTaskAsync(const QString& title) const
+{
+    const quint64 parentId = Data().SourceTaskId;
+    const auto result = co_await TaskRequests::CreateTask({{
+        .Title = title,
+        .ParentID = parentId != 0 ? std::optional(parentId) : std::nullopt,
+        .Type = QStringLiteral("finding"),
+        .ProjectID = ResolveProjectID(),
+        .StatusName = GetDefaultStatusName(),
+    }});
+    if (result.IsSuccess && result.ResponseData->CreateTask) {
+        Log::Info("{0}Task created: {1}", Prefix, result.ResponseData->CreateTask->Id);
+        co_return result.ResponseData->CreateTask->Id;
+    }
+    Log::Error("{0}Create failed: {1}", Prefix, result.ErrorMessage);
+    co_return 0;
+}
+
+Async<bool> InspectionTaskCreationWorkflow::SetTaskPositionAsync(const InspectionMarkerData& marker,
+                                                                 quint64 taskId) const
+{
+    const QString failed = QStringLiteral("The finding was saved without its position.");
+    const auto desired = Data().DesiredAnchorGroup;
+    const QString providerId = desired ? GetProviderID(*desired) : QString();
+    if (providerId.isEmpty()) {
+        NotifyNegative("Request Error", failed);
+        co_return false;
+    }
+    TransformMatrixData matrix{.orientation = TransformMatrixData::TransformOrientationEnum::row_first};
+    matrix.SetMatrix(MatrixParts{.position = marker.localPosition.ToVector3(),
+                                 .rotation = marker.localRotation.ToQuaternion(),
+                                 .scale = marker.localScale.ToVector3()}
+                         .ToMatrix());
+    const auto result = co_await TaskRequests::SetTaskPosition(
+        {.TaskID = taskId, .LocalizationProviderID = providerId, .Position = {matrix.data, "row_first"}});
+    co_return Accepted(result, &SetTaskPositionResponseData::SetTaskPosition,
+                       Shown("Failed to set the position: ", failed));
+}
+
+Async<> InspectionTaskCreationWorkflow::SyncMarkerIdWithBackendAsync(InspectionMarkerDataPtr marker,
+                                                                     quint64 taskId) const
+{
+    try {
+        const auto result = co_await TaskRequests::RetrieveTasks({{.ProjectID = ResolveProjectID(),
+                                                                   .IncludeUnassigned = true,
+                                                                   .ArchiveInclusion = "active",
+                                                                   .Pagination = FirstPage}});
+        if (!result.IsSuccess || !result.ResponseData->Tasks)
+            co_return;
+        const auto& tasks = result.ResponseData->Tasks->Items;
+        const auto task = std::ranges::find(tasks, taskId, &TaskData::Id);
+        if (task == tasks.end() || task->SceneObjects.empty() || !task->SceneObjects.front())
+            co_return;
+        const QString newId = task->SceneObjects.front()->id;
+        if (newId.isEmpty() || newId == marker->markerId)
+            co_return;
+        if (_markerManager)
+            _markerManager->UpdateMarkerId(marker->markerId, newId);
+        marker->markerId = newId;
+    } catch (const std::exception& error) {
+        Log::Warning("{0}Failed to sync marker ID: {1}", Prefix, error.what());
+    }
+}
+
+void InspectionTaskCreationWorkflow::FinishCreation(quint64 taskId, const QString& title)
+{
+    const QString linkedId = QString::number(taskId);
+    if (const auto marker = std::exchange(_pendingMarkerData, nullptr)) {
+        marker->linkedTaskId = linkedId;
+        if (_markerManager)
+            _markerManager->LinkMarkerToTask(marker->markerId, linkedId, title, {});
+    }
+    _mode = WorkflowMode::Editing;
+    _createdTaskId = taskId;
+    _taskTitle = _lastSavedTitle = title;
+    _taskDescription = _lastSavedDescription = QString();
+    _editingMarker = _markerManager ? _markerManager->FindMarkerByTaskId(linkedId) : nullptr;
+    HideLoading();
+    Log::Info("{0}Task created: {1}, switching to edit mode", Prefix, taskId);
+    if (taskCreationUI)
+        taskCreationUI->ShowDetailContainers();
+    if (const auto later = std::exchange(_titleDuringCreate, std::nullopt))
+        HandleDetailsEndEdit(*later, _lastSavedDescription);
+}
+
+Async<> InspectionTaskCreationWorkflow::DeleteTaskAndFail(QString message, quint64 taskId, int session)
+{
+    Log::Error("{0}{1} — deleting task {2}", Prefix, message, taskId);
+    HideLoading();
+    if (taskId != 0)
+        co_await DeleteCreatedTaskSilentlyAsync(taskId, "Failed to delete task on rollback: ");
+    if (!IsStale(session))
+        HandleCreationFailed(message);
+}
+
+void InspectionTaskCreationWorkflow::HandleCreationFailed(const QString& message)
+{
+    Log::Error("{0}Creation failed: {1}", Prefix, message);
+    HideLoading();
+    NotifyNegative("Task Failed", message);
+    CleanupWorkflow();
+    OnWorkflowFailed.Raise(message);
+}
+
+Async<> InspectionTaskCreationWorkflow::DeleteCreatedTaskSilentlyAsync(quint64 taskId, QString warning)
+{
+    const auto result = co_await TaskRequests::DeleteTask({.Filter = {taskId}, .SoftDelete = false});
+    if (!result.IsSuccess)
+        Log::Warning("{0}{1}{2}", Prefix, warning, result.ErrorMessage);
+}
+
+Async<> InspectionTaskCreationWorkflow::AutoSaveEditAsync(QString title, QString description)
+{
+    const quint64 taskId = _createdTaskId;
+    if (taskId == 0)
+        co_return;
+    const Ref<InspectionMarkerInteractable> marker = _editingMarker;
+    const int session = _session;
+    const int save = ++_saves;
+    ShowLoading();
+    const auto result = co_await TaskRequests::UpdateTask(
+        {.Filter = {taskId},
+         .Input = {.Title = title, .Description = description, .UpdateMask = {"Title", "Description"}}});
+    auto report = Shown("Failed to auto-save edit: ", "The finding's changes were not saved.");
+    report.keepOverlay = false;
+    if (!Accepted(result, &UpdateTaskResponseData::UpdateTask, report)) {
+        if (!IsStale(session) && save == _saves)
+            _unsaved = true;
+        co_return;
+    }
+    HideLoading();
+    if (marker) {
+        marker->SetLabel(title);
+        marker->UpdateTaskData(title, description);
+    }
+    Log::Info("{0}Auto-saved edit: '{1}'", Prefix, title);
+}
+
+Async<> InspectionTaskCreationWorkflow::AutoUploadPhotoAsync(MediaResult media)
+{
+    const quint64 taskId = _createdTaskId;
+    if (taskId == 0) {
+        Log::Warning("{0}Photo added but no task ID yet — photo will not be uploaded.", Prefix);
+        co_return NotifyNegative("Request Error", NotUploaded(media));
+    }
+    const Ref<InspectionMediaItem> item = taskCreationUI ? taskCreationUI->FindMediaItemByPath(media.Path) : nullptr;
+    if (item)
+        item->ShowUploadLoading(true);
+    const auto attachmentId = co_await UploadAttachmentAsync(media, taskId);
+    if (!attachmentId)
+        Log::Warning("{0}Failed to auto-upload photo: {1}", Prefix, media.FileName);
+    if (!item)
+        co_return;
+    item->UploadedAttachmentId = attachmentId.value_or(QString());
+    item->ShowUploadLoading(false);
+}
+
+Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAsync(const MediaResult& media,
+                                                                                    quint64 taskId) const
+{
+    const auto report = Shown("Failed to create the attachment: ", NotUploaded(media));
+    const auto created = co_await TaskRequests::CreateAttachmentWithPolicy(
+        {{.Name = media.FileName, .ContentType = media.MimeType, .ParentID = taskId}});
+    if (!Accepted(created, &CreateAttachmentWithPolicyResponseData::AttachmentWithPolicy, report))
+        co_return std::nullopt;
+    const AttachmentWithPolicy& withPolicy = *created.ResponseData->AttachmentWithPolicy;
+    if (!withPolicy.Attachment || !withPolicy.Policy) {
+        NotifyNegative(report.title, report.text);
+        co_return std::nullopt;
+    }
+    const HttpResult posted = co_await SetPostPolicyRequestAsync(*withPolicy.Policy, media);
+    if (!posted.IsSuccess) {
+        Log::Error("{0}Upload failed: {1}", Prefix, posted.ErrorMessage);
+        NotifyNegative(report.title, report.text);
+        co_return std::nullopt;
+    }
+    co_return withPolicy.Attachment->Id;
+}
+
+Async<> InspectionTaskCreationWorkflow::DeleteAttachmentAsync(QString attachmentId, quint64 taskId) const
+{
+    const auto result = co_await TaskRequests::DeleteTaskAttachment({{attachmentId, taskId}});
+    if (Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
+                 Shown("Failed to delete attachment: ", "The photo was not removed from the finding.")))
+        Log::Info("{0}Deleted attachment: {1}", Prefix, attachmentId);
+}
+
+std::optional<QString> InspectionTaskCreationWorkflow::GetDefaultStatusName()
+{
+    const auto& data = Data();
+    if (!data.ActiveStatusNames.isEmpty())
+        return data.ActiveStatusNames.front();
+    if (const auto& statuses = data.OrganizationRelatedData.Statuses.Items; !statuses.empty())
+        return statuses.front().Name;
+    return std::nullopt;
+}
+
+std::optional<QString> InspectionTaskCreationWorkflow::ResolveProjectID()
+{
+    const auto& data = Data();
+    if (const QString& fromTask = data.TaskRelatedData.TaskDetails.ProjectID; !fromTask.isEmpty())
+        return fromTask;
+    if (const auto desired = data.DesiredAnchorGroup) {
+        for (const auto& provider : data.OrganizationRelatedData.LocalizationProviders.Items) {
+            const auto group = provider ? provider->Group() : nullptr;
+            if (group && (group == desired || group->Name == desired->Name))
+                return provider->SceneID;
+        }
+    }
+    Log::Warning("{0}Could not resolve ProjectID", Prefix);
+    return std::nullopt;
+}
+
+} // namespace Tillora

@@ -1,0 +1,483 @@
+#include "features/ar/inspection/markers/InspectionMarkerManager.h"
+
+#include "backend/RequestFailure.h"
+#include "engine/scene3d/Camera.h"
+#include "engine/xr/managers/XrRaycastManager.h"
+#include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "placement/markers/BounceTween.h"
+
+namespace Tillora {
+namespace {
+
+QString Describe(const QVector3D& vector)
+{
+    return Format("({:.3f}, {:.3f}, {:.3f})", vector.x(), vector.y(), vector.z());
+}
+
+QString ModeName(InspectionMarkerManager::Mode mode)
+{
+    using enum InspectionMarkerManager::Mode;
+    return mode == Idle ? "Idle" : mode == Placing ? "Placing" : "Repositioning";
+}
+
+/// What the events tell of a marker.
+InspectionMarkerData IdentityOf(const QString& markerId, const QString& linkedTaskId)
+{
+    InspectionMarkerData identity;
+    identity.markerId = markerId;
+    identity.linkedTaskId = linkedTaskId;
+    return identity;
+}
+
+Engine::Pose WorldPoseOf(const Engine::Transform& object)
+{
+    return {object.Position(), object.Rotation()};
+}
+
+std::optional<quint64> ParseTaskId(const QString& taskId)
+{
+    bool parsed = false;
+    const quint64 id = taskId.toULongLong(&parsed, 10);
+    return parsed ? std::optional(id) : std::nullopt;
+}
+
+} // namespace
+
+InspectionMarkerManager::InspectionMarkerManager() = default;
+InspectionMarkerManager::~InspectionMarkerManager() = default;
+
+void InspectionMarkerManager::OnWake()
+{
+    if (!arRaycastManager)
+        arRaycastManager = Node::Root()->GetComponentInChildren<Engine::XrRaycastManager>();
+    if (!arCamera)
+        arCamera = Engine::Camera::FindWithTag("ARCamera") ?: Engine::Camera::Main();
+    _indicator = std::make_unique<InspectionPlacementIndicator>(arRaycastManager, reticleTemplate, GetNode());
+    _inputHandler = std::make_unique<InspectionInputHandler>(arCamera, markerLayerMask, uiLayerMask);
+    _spawner = std::make_unique<InspectionMarkerSpawner>(markerTemplate, offScreenIndicatorManager);
+    _loader = std::make_unique<InspectionMarkerLoader>(*_spawner);
+}
+
+void InspectionMarkerManager::OnEnable()
+{
+    _inputHandler->Enable();
+    Listen(_inputHandler->OnMarkerTapped, &InspectionMarkerManager::OnMarkerTapped);
+    Listen(_inputHandler->OnEmptyTapped, &InspectionMarkerManager::OnEmptyTapped);
+    Listen(InspectionMarkerInteractable::OnMarkerSelected, &InspectionMarkerManager::OnAnyMarkerSelected);
+    Listen(InspectionMarkerInteractable::OnMarkerDeselected, &InspectionMarkerManager::OnAnyMarkerDeselected);
+}
+
+void InspectionMarkerManager::OnDisable()
+{
+    _inputHandler->Disable();
+    following = false;
+    if (_currentMode != Mode::Idle)
+        SetMode(Mode::Idle);
+}
+
+void InspectionMarkerManager::Initialize(const TrackedImageResult& result, const QString& sectionName)
+{
+    _currentAnchorRoot = result.RootTransform;
+    _currentAnchorImageId = result.ImageName;
+    _currentSectionName = sectionName;
+    if (const auto* root = _currentAnchorRoot.Get()) {
+        Log::Info("[DEBUG_CALIBRATION] InspectionMarkerManager.Initialize anchorId={0} anchorPos={1} anchorRot={2} "
+                  "anchorScale={3}",
+                  _currentAnchorImageId, Describe(root->Position()), Describe(root->EulerAngles()),
+                  Describe(root->LocalScale()));
+    }
+    RefreshMarkers();
+}
+
+Async<> InspectionMarkerManager::RefreshMarkers()
+{
+    Log::Info("[InspectionMarkerManager] RefreshMarkers called. anchorImageId={}", _currentAnchorImageId);
+    ClearSpawnedMarkers();
+    if (!_currentAnchorImageId.isEmpty())
+        co_await _loader->RefreshMarkersAsync(_currentAnchorImageId, _currentSectionName, _currentAnchorRoot);
+}
+
+// Mode and surface
+
+void InspectionMarkerManager::SetMode(Mode mode)
+{
+    const Mode old = std::exchange(_currentMode, mode);
+    if (mode == Mode::Idle) {
+        _indicator->Hide();
+    } else {
+        _indicator->Show();
+        if (!std::exchange(following, true))
+            StartRoutine(FollowSurface());
+    }
+    if (old == Mode::Placing && mode != Mode::Placing && _placingMarkerInteractable) {
+        _spawner->DestroyMarker(_placingMarkerInteractable->GetTransform());
+        ForgetPlacing();
+    }
+}
+
+Routine InspectionMarkerManager::FollowSurface()
+{
+    while (_currentMode != Mode::Idle) {
+        co_await NextFrame();
+        if (_currentMode != Mode::Idle)
+            FollowOnce();
+    }
+    following = false;
+}
+
+void InspectionMarkerManager::FollowOnce()
+{
+    Engine::Transform* moving = nullptr;
+    if (_currentMode == Mode::Placing && _placingMarkerInteractable)
+        moving = _placingMarkerInteractable->GetTransform();
+    else if (_currentMode == Mode::Repositioning && _selectedMarker)
+        moving = _selectedMarker->GetTransform();
+
+    if (!_indicator->UpdateSurfaceDetection()) {
+        if (moving && _currentMode == Mode::Placing)
+            moving->SetActive(false);
+        return;
+    }
+    _indicator->HideVisual();
+    if (!moving)
+        return;
+    moving->SetActive(true);
+    moving->SetPositionAndRotation(_indicator->LastHitPose().position, _indicator->LastHitPose().rotation);
+}
+
+Engine::Pose InspectionMarkerManager::CalculateLocalPose(const Engine::Pose& world) const
+{
+    const Engine::Transform& root = *_currentAnchorRoot;
+    return {root.InverseTransformPoint(world.position), root.Rotation().conjugated() * world.rotation};
+}
+
+// Placement
+
+void InspectionMarkerManager::StartPlacementMode()
+{
+    if (!_currentAnchorRoot)
+        return Log::Warning("[InspectionMarkerManager] Cannot start placement: No anchor tracked");
+    DeselectCurrentMarker();
+    SetMode(Mode::Placing);
+    _placingMarkerData =
+        std::make_shared<InspectionMarkerData>(_currentAnchorImageId, _currentSectionName, QVector3D(), QQuaternion());
+    _placingMarkerInteractable =
+        _spawner->SpawnMarkerVisualAndGetInteractable(_placingMarkerData.get(), _currentAnchorRoot);
+    if (_placingMarkerInteractable)
+        _placingMarkerInteractable->Select();
+    OnPlacementModeStarted.Raise();
+    Log::Info("[InspectionMarkerManager] Placement mode started - marker spawned and following indicator");
+}
+
+InspectionMarkerDataPtr InspectionMarkerManager::GetPendingPlacementData()
+{
+    if (_currentMode != Mode::Placing || !_placingMarkerData)
+        return nullptr;
+    if (_indicator->HasValidHit() && _currentAnchorRoot) {
+        const Engine::Pose local = CalculateLocalPose(_indicator->LastHitPose());
+        _placingMarkerData->localPosition = SerializableVector3(local.position);
+        _placingMarkerData->localRotation = SerializableQuaternion(local.rotation);
+    }
+    return _placingMarkerData;
+}
+
+void InspectionMarkerManager::ConfirmPlacement(bool saveAndNotify)
+{
+    if (_currentMode != Mode::Placing || !_placingMarkerInteractable)
+        return Log::Warning("[InspectionMarkerManager] Cannot confirm: Not in placing mode");
+    if (!_indicator->HasValidHit() || !_currentAnchorRoot)
+        return Log::Warning("[InspectionMarkerManager] Cannot confirm: No valid surface");
+
+    const auto record = GetPendingPlacementData();
+    const QVector3D local = record->localPosition.ToVector3();
+    Log::Info("[InspectionMarkerManager] Marker local position {0}, {1:.3f} m from the root", Describe(local),
+              local.length());
+    Punch(_placingMarkerInteractable);
+    _placingMarkerInteractable->Deselect();
+    if (saveAndNotify) {
+        Log::Info("[InspectionMarkerManager] Placed at world {0}; root at {1}, turned {2}",
+                  Describe(_indicator->LastHitPose().position), Describe(_currentAnchorRoot->Position()),
+                  Describe(_currentAnchorRoot->EulerAngles()));
+        OnMarkerPlaced.Raise(record);
+    }
+    ForgetPlacing();
+    SetMode(Mode::Idle);
+    OnPlacementModeEnded.Raise();
+    Log::Info("[InspectionMarkerManager] Placement confirmed (save: {0})", saveAndNotify ? "True" : "False");
+}
+
+void InspectionMarkerManager::CancelPlacement()
+{
+    if (_currentMode != Mode::Placing)
+        return;
+    DeselectCurrentMarker();
+    if (_placingMarkerInteractable)
+        _spawner->DestroyMarker(_placingMarkerInteractable->GetTransform());
+    ForgetPlacing();
+    SetMode(Mode::Idle);
+    OnPlacementModeEnded.Raise();
+    Log::Info("[InspectionMarkerManager] Placement cancelled");
+}
+
+void InspectionMarkerManager::TogglePlacementMode()
+{
+    _currentMode == Mode::Placing ? CancelPlacement() : StartPlacementMode();
+}
+
+void InspectionMarkerManager::ForgetPlacing()
+{
+    _placingMarkerData.reset();
+    _placingMarkerInteractable = nullptr;
+}
+
+// Repositioning
+
+void InspectionMarkerManager::StartRepositionMode()
+{
+    if (!_selectedMarker)
+        return Log::Warning("[InspectionMarkerManager] Cannot reposition: No marker selected");
+    if (IsSavingPosition(_selectedMarker))
+        return Log::Warning("[InspectionMarkerManager] Cannot reposition: its last move is still being saved");
+    _originalWorldPose = WorldPoseOf(*_selectedMarker->GetTransform());
+    SetMode(Mode::Repositioning);
+}
+
+Async<bool> InspectionMarkerManager::ConfirmReposition()
+{
+    if (_currentMode != Mode::Repositioning || !_selectedMarker || !_indicator->HasValidHit() || !_currentAnchorRoot) {
+        Log::Warning("[InspectionMarkerManager] Cannot confirm reposition");
+        co_return false;
+    }
+    const Ref marker = _selectedMarker;
+    const Ref root = _currentAnchorRoot;
+    const Engine::Pose before = _originalWorldPose;
+    const Engine::Pose hit = _indicator->LastHitPose();
+    marker->GetTransform()->SetPositionAndRotation(hit.position, hit.rotation);
+    const Engine::Pose local = CalculateLocalPose(hit);
+    const QString markerId = marker->MarkerId();
+    const QString taskId = marker->LinkedTaskId();
+    OnMarkerRepositioned.Raise(IdentityOf(markerId, taskId));
+    Punch(marker);
+    SetMode(Mode::Idle);
+    Log::Info("[InspectionMarkerManager] Marker repositioned: {}", markerId);
+    DeselectCurrentMarker();
+    if (taskId.isEmpty())
+        co_return true;
+
+    _positionWrites.insert(markerId);
+    const bool accepted = co_await UpdateBackendTaskPosition(taskId, markerId, local);
+    if (IsDestroyed())
+        co_return accepted;
+    _positionWrites.remove(markerId);
+    if (!accepted && marker && root)
+        marker->GetTransform()->SetPositionAndRotation(before.position, before.rotation);
+    co_return accepted;
+}
+
+Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(QString taskId, QString sceneObjectId,
+                                                               Engine::Pose local)
+{
+    Log::Info("[InspectionMarkerManager] UpdateBackendTaskPosition called — taskId={0}, sceneObjectId={1}, "
+              "localPos={2}, localRot={3}",
+              taskId, sceneObjectId, Describe(local.position), Describe(Engine::EulerAnglesOf(local.rotation)));
+    const auto id = ParseTaskId(taskId);
+    if (!id) {
+        Log::Error("[InspectionMarkerManager] Failed to parse taskId: '{}'", taskId);
+        co_return false;
+    }
+    const auto result =
+        co_await InspectionMarkerService::UpdateTaskPositionAsync(*id, sceneObjectId, local.position, local.rotation);
+    if (!Accepted(result, &UpdateTaskPositionResponseData::UpdateTaskPosition,
+                  {.logPrefix = "[InspectionMarkerManager] Failed to update backend task position: ",
+                   .text = "The marker's new position could not be saved.",
+                   .alwaysNotify = true,
+                   .keepOverlay = true}))
+        co_return false;
+    Log::Info("[InspectionMarkerManager] Backend position updated successfully for task {0}, sceneObject {1}", *id,
+              sceneObjectId);
+    co_return true;
+}
+
+void InspectionMarkerManager::CancelCurrentOperation()
+{
+    if (_currentMode == Mode::Repositioning && _selectedMarker) {
+        _selectedMarker->GetTransform()->SetPositionAndRotation(_originalWorldPose.position,
+                                                                _originalWorldPose.rotation);
+        SetMode(Mode::Idle);
+    } else if (_currentMode == Mode::Placing) {
+        CancelPlacement();
+    } else {
+        SetMode(Mode::Idle);
+    }
+}
+
+bool InspectionMarkerManager::IsSavingPosition(const InspectionMarkerInteractable* marker) const
+{
+    return marker && _positionWrites.contains(marker->MarkerId());
+}
+
+// Selection
+
+bool InspectionMarkerManager::Owns(const InspectionMarkerInteractable* marker) const
+{
+    return marker && std::ranges::any_of(_spawner->SpawnedMarkers(), [marker](const auto& object) {
+               return object.Get() == marker->GetNode();
+           });
+}
+
+void InspectionMarkerManager::OnMarkerTapped(InspectionMarkerInteractable* marker)
+{
+    if (_currentMode != Mode::Idle || !Owns(marker))
+        return;
+    Log::Info("[InspectionMarkerManager] Marker tapped: {0}. Current Mode: {1}", marker->MarkerId(),
+              ModeName(_currentMode));
+    if (_selectedMarker && _selectedMarker != marker)
+        DeselectCurrentMarker();
+    _selectedMarker == marker ? marker->ToggleSelection() : marker->Select();
+}
+
+void InspectionMarkerManager::OnEmptyTapped()
+{
+    if (_currentMode == Mode::Idle)
+        DeselectCurrentMarker();
+}
+
+void InspectionMarkerManager::OnAnyMarkerSelected(InspectionMarkerInteractable* marker)
+{
+    if (!Owns(marker))
+        return;
+    _selectedMarker = marker;
+    if (_currentMode == Mode::Idle)
+        OnMarkerSelected.Raise(marker);
+    Log::Info("[InspectionMarkerManager] Marker selected: {0} (mode: {1})", marker->MarkerId(), ModeName(_currentMode));
+}
+
+void InspectionMarkerManager::OnAnyMarkerDeselected(InspectionMarkerInteractable* marker)
+{
+    if (!_selectedMarker || _selectedMarker != marker)
+        return;
+    _selectedMarker = nullptr;
+    OnMarkerDeselected.Raise();
+}
+
+void InspectionMarkerManager::SelectWithoutNotice(InspectionMarkerInteractable* marker)
+{
+    if (!Owns(marker) || _selectedMarker == marker)
+        return;
+    DeselectCurrentMarker();
+    _selectedMarker = marker;
+}
+
+void InspectionMarkerManager::DeselectCurrentMarker()
+{
+    if (!_selectedMarker)
+        return;
+    // Deselecting raises the class-wide event, which clears the selection and announces it; a marker that was
+    // selected without notice is not highlighted, and is cleared here.
+    const Ref marker = _selectedMarker;
+    marker->Deselect();
+    if (_selectedMarker == marker) {
+        _selectedMarker = nullptr;
+        OnMarkerDeselected.Raise();
+    }
+}
+
+// Removal
+
+void InspectionMarkerManager::DeleteSelectedMarker()
+{
+    if (!_selectedMarker)
+        return Log::Warning("[InspectionMarkerManager] Cannot delete: No marker selected");
+    DeleteMarker(_selectedMarker);
+}
+
+Async<bool> InspectionMarkerManager::DeleteMarker(InspectionMarkerInteractable* marker)
+{
+    if (!marker)
+        co_return false;
+    InspectionMarkerData record = IdentityOf(marker->MarkerId(), marker->LinkedTaskId());
+    const QString taskId = marker->LinkedTaskId();
+    const QString title = marker->TaskTitle();
+    const QString description = marker->TaskDescription();
+    const Ref root = _currentAnchorRoot;
+    if (root) {
+        const Engine::Pose local = CalculateLocalPose(WorldPoseOf(*marker->GetTransform()));
+        record.localPosition = SerializableVector3(local.position);
+        record.localRotation = SerializableQuaternion(local.rotation);
+    }
+    OnMarkerDeleted.Raise(IdentityOf(record.markerId, taskId));
+    const bool wasSelected = _selectedMarker == marker;
+    _spawner->DestroyMarker(marker->GetTransform());
+    if (wasSelected) {
+        _selectedMarker = nullptr;
+        OnMarkerDeselected.Raise();
+    }
+    Log::Info("[InspectionMarkerManager] Marker deleted and linked task removal initiated: {0} (Task: {1})",
+              record.markerId, taskId);
+    if (taskId.isEmpty())
+        co_return true;
+
+    const bool accepted = co_await DeleteBackendTask(taskId);
+    if (!accepted && !IsDestroyed() && root && root == _currentAnchorRoot)
+        _spawner->SpawnMarkerVisual(&record, root, title, description);
+    co_return accepted;
+}
+
+Async<bool> InspectionMarkerManager::DeleteBackendTask(QString taskId)
+{
+    const auto id = ParseTaskId(taskId);
+    if (!id)
+        co_return false;
+    const auto result = co_await InspectionMarkerService::DeleteTaskAsync(*id);
+    co_return Accepted(result, &DeleteTaskResponseData::DeleteTask,
+                       {.logPrefix = "[InspectionMarkerManager] Failed to delete backend task: ",
+                        .text = "The finding could not be deleted.",
+                        .alwaysNotify = true,
+                        .keepOverlay = true});
+}
+
+void InspectionMarkerManager::RemoveMarkerVisual(const QString& markerId)
+{
+    if (markerId.isEmpty())
+        return;
+    if (_selectedMarker && _selectedMarker->MarkerId() == markerId)
+        DeselectCurrentMarker();
+    _spawner->RemoveMarkerVisual(markerId);
+}
+
+void InspectionMarkerManager::LinkMarkerToTask(const QString& markerId, const QString& taskId, const QString& taskTitle,
+                                               const QString& taskDescription) const
+{
+    _spawner->LinkMarkerToTask(markerId, taskId, taskTitle, taskDescription);
+}
+
+void InspectionMarkerManager::UpdateMarkerId(const QString& oldMarkerId, const QString& newMarkerId) const
+{
+    _spawner->UpdateMarkerId(oldMarkerId, newMarkerId);
+}
+
+InspectionMarkerInteractable* InspectionMarkerManager::FindMarkerByTaskId(const QString& taskId) const
+{
+    return _spawner->FindMarkerByTaskId(taskId);
+}
+
+void InspectionMarkerManager::ClearSpawnedMarkers()
+{
+    Log::Info("[InspectionMarkerManager] ClearSpawnedMarkers called. Spawned count: {0}",
+              _spawner->SpawnedMarkers().size());
+    DeselectCurrentMarker();
+    _spawner->ClearAll();
+}
+
+void InspectionMarkerManager::SetInputEnabled(bool enabled) const
+{
+    enabled ? _inputHandler->ResumeInput() : _inputHandler->PauseInput();
+}
+
+void InspectionMarkerManager::Punch(const InspectionMarkerInteractable* marker)
+{
+    if (auto* bounce = marker ? marker->GetComponentInChildren<BounceTween>() : nullptr)
+        bounce->Punch();
+}
+
+} // namespace Tillora

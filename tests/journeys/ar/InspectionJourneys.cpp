@@ -1,0 +1,310 @@
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "features/ar/inspection/FieldInspectionWorkflowController.h"
+#include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "features/ar/inspection/markers/InspectionMarkerManager.h"
+#include "journeys/support/ARJourney.h"
+
+namespace Tillora {
+namespace {
+
+constexpr float Tolerance = 0.02f;
+const QString Vent = "Loose vent cover";
+
+/// Field inspection in the greenhouse's Main Hall, on the task that has its two findings.
+class Inspecting : public Testing::ARJourney {
+protected:
+    /// From a free scan of `picture`, through the operation and the task, into the section.
+    void Inspect(int picture, int findings = 2)
+    {
+        Scan(picture);
+        Tap("Field Inspection");
+        Tap("Inspect the tomato rows");
+        See("Section Main Hall");
+        WaitUntil("the findings", [findings] { return Markers().size() == std::size_t(findings); });
+    }
+
+    static InspectionMarkerManager* Manager() { return Find<InspectionMarkerManager>(); }
+    static bool IsInspecting() { return Find<FieldInspectionWorkflowController>()->GetNode()->IsActive(); }
+
+    /// Back at the start: the scan button, no section, and no inspection.
+    void SeeNeutralScan()
+    {
+        See("Scan");
+        WaitUntil("the inspection to end", [] { return !IsInspecting(); });
+        EXPECT_FALSE(Data().DesiredAnchorGroup);
+        EXPECT_EQ(Data().SourceTaskId, 0u);
+    }
+
+    static std::vector<InspectionMarkerInteractable*> Markers()
+    {
+        std::vector<InspectionMarkerInteractable*> markers;
+        for (const auto& object : Manager()->Spawner().SpawnedMarkers()) {
+            if (object && object->IsActiveInHierarchy())
+                markers.push_back(object->GetComponent<InspectionMarkerInteractable>());
+        }
+        return markers;
+    }
+
+    static InspectionMarkerInteractable* Marker(const QString& title)
+    {
+        const auto markers = Markers();
+        const auto found = std::ranges::find(markers, title, &InspectionMarkerInteractable::TaskTitle);
+        return found == markers.end() ? nullptr : *found;
+    }
+
+    /// Where the marker stands, in the greenhouse's frame.
+    static QVector3D PlaceOf(const InspectionMarkerInteractable* marker)
+    {
+        return InWorld(marker->GetTransform()->Position());
+    }
+
+    /// Looks down at a point of the floor, from a person's height a step away.
+    void AimAt(const QVector3D& floorPoint) { LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f)); }
+
+    /// Places a marker on the floor there, and waits for the finding panel.
+    void PlaceAt(const QVector3D& floorPoint)
+    {
+        AimAt(floorPoint);
+        Tap("Place");
+        WaitUntil("the surface", [] { return Manager()->HasValidPlacementLocation(); });
+        Tap("Confirm");
+    }
+
+    void TapMarker(const QString& title)
+    {
+        const QVector3D place = PlaceOf(Marker(title)) + QVector3D(0, 0.09f, 0);
+        LookAt(place, place + QVector3D(0.3f, 0.6f, 1.2f));
+        TapPoint(place);
+    }
+};
+
+using InspectionTour = Inspecting;
+
+TEST_F(InspectionTour, AFindingIsPlacedPhotographedAndFoundAgainThroughAnotherPicture)
+{
+    StartSignedIn();
+    EnterAR();
+    Scan(1);
+    See("Field Inspection");
+    Screenshot("ar-inspection-operations");
+    Tap("Field Inspection");
+    See("Inspect the tomato rows");
+    Screenshot("ar-inspection-tasks");
+    Tap("Inspect the tomato rows");
+    See("Section Main Hall");
+    WaitUntil("the findings", [] { return Markers().size() == 2; });
+    AimAt({-1.0f, 0, -1.5f});
+    Screenshot("ar-inspection-section");
+
+    const QVector3D spot(0.4f, 0, -3.5f);
+    PlaceAt(spot);
+    See("New finding");
+    Screenshots("ar-inspection-new-finding");
+    Fill("Title", Vent);
+    WaitForRequest("SetTaskPosition");
+    Tap("Add photo");
+    WaitForRequest("upload");
+    Screenshot("ar-inspection-finding");
+    Tap("Close");
+    SeeNo("New finding");
+    const QVector3D placed = PlaceOf(Marker(Vent));
+    EXPECT_LT(placed.distanceToPoint(spot), Tolerance);
+    Screenshot("ar-inspection-placed");
+
+    LeaveAR();
+    EnterAR();
+    Inspect(2, 3);
+    EXPECT_LT(PlaceOf(Marker(Vent)).distanceToPoint(placed), Tolerance);
+    LookAt({-1.8f, 1.2f, -1.5f}, {-0.6f, 1.6f, 0.2f});
+    Screenshot("ar-inspection-findings");
+
+    TapMarker(Vent);
+    See("Finding");
+    Tap("Move");
+    See("Confirm");
+    const QVector3D moved(-0.4f, 0, -4.5f);
+    AimAt(moved);
+    Screenshot("ar-inspection-moving");
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_LT(PlaceOf(Marker(Vent)).distanceToPoint(moved), Tolerance);
+
+    TapMarker(Vent);
+    Tap("Delete");
+    WaitForRequest("DeleteTask");
+    EXPECT_FALSE(Marker(Vent));
+    See("Place");
+
+    Tap("Return");
+    See("Scan");
+    SeeNo("Section Main Hall");
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_EQ(Data().SourceTaskId, 0u);
+}
+
+TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    const QString aphids = "Aphids on bench 2";
+
+    sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
+    TapMarker(aphids);
+    Tap("Move");
+    AimAt({0.5f, 0, -2});
+    Tap("Confirm");
+    WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -2}), Tolerance);
+    SeeNo("Confirm");
+    Tap("Place");
+    Tap("Cancel");
+    sandbox.ClearFaults();
+    sandbox.AddFault({.operation = "UpdateTaskPosition", .error = "No"});
+    SeeToast("Marker Moved");
+    EXPECT_EQ(sandbox.Requests("UpdateTaskPosition").size(), 1u) << "Confirm sent nothing more";
+
+    TapMarker(aphids);
+    Tap("Move");
+    AimAt({0.5f, 0, -3});
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Request Error"), "The marker's new position could not be saved.");
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -2}), Tolerance) << "where the backend has it";
+    EXPECT_THAT(TakeToasts(), testing::Not(testing::Contains("Marker Moved")));
+
+    sandbox.AddFault({.operation = "DeleteTask", .error = "No"});
+    TapMarker(aphids);
+    Tap("Delete");
+    EXPECT_EQ(SeeToast("Request Error"), "The finding could not be deleted.");
+    ASSERT_TRUE(Marker(aphids)) << "it is still stored";
+}
+
+TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
+{
+    StartSignedIn();
+    Tap("Tomato Greenhouse");
+    See("Facility name");
+    WaitUntilLoaded();
+    Tap("Main Hall");
+    Tap("Field Inspection");
+    Tap("Inspect the tomato rows");
+    WaitForAR();
+    See("Scan Image on section Main Hall to select an operation.");
+    WalkTo(3);
+    See("Section Main Hall");
+    WaitUntil("the task's findings", [] { return Markers().size() == 2; });
+    LookAt({0, 1.2f, -5}, {0.2f, 1.7f, 3});
+    Tap("Show model");
+    See("Hide model");
+    Screenshot("ar-inspection-hologram");
+    Tap("Hide model");
+    See("Show model");
+}
+
+TEST_F(Inspecting, APictureOfAnotherSectionAsksBeforeSwitching)
+{
+    StartSignedIn();
+    Data().DesiredAnchorGroup = Data().GetAnchorsGroupFromAnchorData(Data().GetAnchorDataFromAnchorId(Picture(6)));
+    EnterAR(&Bus().AREvents.UserJoinedARForInspection);
+    See("Scan Image on section Packing Room to select an operation.");
+    WalkTo(1);
+    const QString question =
+        R"(You scanned "Main Hall" but you are set to inspect "Packing Room". Do you want to switch to the new section?)";
+    See(question);
+    Screenshot("ar-inspection-other-section");
+    Tap("Cancel");
+    SeeNo(question);
+    EXPECT_FALSE(Find<FieldInspectionWorkflowController>()->IsInsideSection());
+
+    Find<AnchorGroupManager>()->StartAnchorTracking();
+    WalkTo(2);
+    Tap("Switch");
+    See("Section Main Hall");
+    WaitUntil("every finding of the facility", [] { return Markers().size() == 2; });
+    EXPECT_EQ(Data().DesiredAnchorGroup->Name, "Main Hall");
+    See("Place");
+}
+
+TEST_F(Inspecting, AnEquipmentPictureIsRefusedAndTheScanStartsAgain)
+{
+    StartSignedIn();
+    const auto anchor = Data().GetAnchorDataFromAnchorId(Picture(1));
+    Data().DesiredAnchorGroup = Data().GetAnchorsGroupFromAnchorData(anchor);
+    EnterAR(&Bus().AREvents.UserJoinedARForInspection);
+    const auto provider = std::ranges::find(Data().OrganizationRelatedData.LocalizationProviders.Items,
+                                            anchor->AnchorsGroupID, [](const auto& each) { return each->Id; });
+    ASSERT_NE(provider, Data().OrganizationRelatedData.LocalizationProviders.Items.end());
+    const QString space = std::exchange((*provider)->MetadataSchemaDefinitionName, "default");
+
+    WalkTo(1);
+    See("This image belongs to equipment, not a space. Please scan a space anchor to start the inspection.");
+    SeeNo("Scan frame");
+    Tap("Retry");
+    See("Scan Image on section Main Hall to select an operation.");
+    (*provider)->MetadataSchemaDefinitionName = space;
+    WalkTo(2);
+    See("Section Main Hall");
+}
+
+TEST_F(Inspecting, ClosingTheChoiceLeadsBackToTheScanAlsoAfterACalibration)
+{
+    StartSignedIn();
+    EnterAR();
+    Scan(1);
+    Tap("Close");
+    SeeNeutralScan();
+
+    Scan(1);
+    Tap("Calibration");
+    See("Scan images to calibrate");
+    Tap("Exit");
+    See("Scan");
+    Scan(1);
+    See("Field Inspection");
+    Tap("Close");
+    SeeNeutralScan();
+
+    Scan(1);
+    Tap("Field Inspection");
+    See("Inspect the tomato rows");
+    Tap("Back");
+    SeeNeutralScan();
+}
+
+TEST_F(Inspecting, WithoutFindingsAMarkerIsOnlyPlacedAndSelected)
+{
+    StartSignedIn();
+    EnterAR();
+    Find<InspectionTaskCreationWorkflow>()->enableTaskCreationWorkflow = false;
+    Find<FieldInspectionWorkflowController>()->enableHolographicToggle = false;
+    Inspect(1);
+    SeeNo("Show model");
+    PlaceAt({0.4f, 0, -3.5f});
+    EXPECT_EQ(SeeToast("Marker Placed"), "Saved to section");
+    EXPECT_TRUE(sandbox.Requests("CreateTasks").empty());
+    SeeNo("Show model");
+
+    TapMarker("Aphids on bench 2");
+    WaitUntil("the selection", [] { return Manager()->HasSelectedMarker(); });
+    SeeNo("Finding");
+}
+
+TEST_F(Inspecting, ReturnWhileAFindingIsOpenClosesItAndLeavesTheSection)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    TapMarker("Aphids on bench 2");
+    See("Finding");
+    Tap("Return");
+    SeeNo("Finding");
+    See("Scan");
+    SeeNo("Section Main Hall");
+    EXPECT_TRUE(Markers().empty());
+    EXPECT_EQ(Data().SourceTaskId, 0u);
+    EXPECT_FALSE(Find<InspectionTaskCreationWorkflow>()->IsWorkflowActive());
+}
+
+} // namespace
+} // namespace Tillora
