@@ -23,27 +23,7 @@ void SensorPlacementWorkflowController::OnEnable()
         Listen(anchorGroupManager->OnAnchorGroupTracked, &SensorPlacementWorkflowController::OnImageTracked);
     if (imageTracker)
         Listen(imageTracker->OnTrackingReset, &SensorPlacementWorkflowController::OnTrackingReset);
-    if (markerManager) {
-        Listen(markerManager->OnMarkerSelected, [this](InspectionMarkerInteractable* marker) {
-            Log::Info("[SensorPlacement] Sensor marker selected: {0}", marker->MarkerId());
-            RefreshInteractionButtons();
-        });
-        for (auto* event : {&markerManager->OnMarkerDeselected, &markerManager->OnPlacementModeStarted,
-                            &markerManager->OnPlacementModeEnded, &markerManager->OnWritingChanged})
-            Listen(*event, &SensorPlacementWorkflowController::RefreshInteractionButtons);
-        Listen(markerManager->OnSensorPlaced, [this] {
-            NotifyPositive("Sensor Placed", "Position saved successfully");
-            OnMarkerChanged();
-        });
-        Listen(markerManager->OnSensorRepositioned, [this] {
-            NotifyPositive("Sensor Moved", "Position updated successfully");
-            RefreshInteractionButtons();
-        });
-        Listen(markerManager->OnSensorDeleted, [this] {
-            NotifyPositive("Sensor Position Removed", "The sensor position has been removed");
-            OnMarkerChanged();
-        });
-    }
+    ListenToMarkers();
     Listen(Bus().OrganizationEvents.OnSensorPlacementOperationSelected,
            &SensorPlacementWorkflowController::HandleSensorPlacementOperationSelectedInAR);
     Listen(Bus().AREvents.SensorSelectedInAR, &SensorPlacementWorkflowController::HandleSensorSelectedInAR);
@@ -52,6 +32,32 @@ void SensorPlacementWorkflowController::OnEnable()
     if (sensorOverviewPage)
         Listen(sensorOverviewPage->OnPageClosed, &SensorPlacementWorkflowController::HandleSensorOverviewPageClosed);
     ListenToButtons();
+}
+
+// What the marker manager reports shows on the buttons; a change is announced once the backend has it.
+void SensorPlacementWorkflowController::ListenToMarkers()
+{
+    if (!markerManager)
+        return;
+    Listen(markerManager->OnMarkerSelected, [this](InspectionMarkerInteractable* marker) {
+        Log::Info("[SensorPlacement] Sensor marker selected: {0}", marker->MarkerId());
+        RefreshInteractionButtons();
+    });
+    for (auto* event : {&markerManager->OnMarkerDeselected, &markerManager->OnPlacementModeStarted,
+                        &markerManager->OnPlacementModeEnded, &markerManager->OnWritingChanged})
+        Listen(*event, &SensorPlacementWorkflowController::RefreshInteractionButtons);
+    Listen(markerManager->OnSensorPlaced, [this] {
+        NotifyPositive("Sensor Placed", "Position saved successfully");
+        OnMarkerChanged();
+    });
+    Listen(markerManager->OnSensorRepositioned, [this] {
+        NotifyPositive("Sensor Moved", "Position updated successfully");
+        RefreshInteractionButtons();
+    });
+    Listen(markerManager->OnSensorDeleted, [this] {
+        NotifyPositive("Sensor Position Removed", "The sensor position has been removed");
+        OnMarkerChanged();
+    });
 }
 
 void SensorPlacementWorkflowController::ListenToButtons()

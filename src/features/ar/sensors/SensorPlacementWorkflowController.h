@@ -100,6 +100,7 @@ private:
     void HandlePopupClosedFromCancellation(Panel* closed);
 
     // The buttons
+    void ListenToMarkers();
     void ListenToButtons();
     Async<> ConfirmDelete();
     void OnMarkerChanged();
