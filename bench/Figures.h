@@ -24,6 +24,12 @@ double Milliseconds(Work&& work)
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
+inline double Median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    return values[values.size() / 2];
+}
+
 /// The median of several runs of `measure`, which returns its own figure.
 template<class Measure>
 double Median(int runs, Measure&& measure)
@@ -31,8 +37,7 @@ double Median(int runs, Measure&& measure)
     std::vector<double> values;
     for (int run = 0; run < runs; ++run)
         values.push_back(measure());
-    std::ranges::sort(values);
-    return values[values.size() / 2];
+    return Median(std::move(values));
 }
 
 } // namespace Bench

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int Materials = 12;
 constexpr int Side = 40;
+static_assert(Side * Side == ElementsPerStorey);
 
 QJsonArray ToJson(const QVector3D& vector)
 {
@@ -74,25 +75,35 @@ QJsonArray Palette()
 
 } // namespace
 
+QString ElementId(int index)
+{
+    return QStringLiteral("1%1").arg(index, 21, 36, QLatin1Char('0'));
+}
+
+QString StoreyId(int storey)
+{
+    return QStringLiteral("2%1").arg(storey, 21, 36, QLatin1Char('0'));
+}
+
 QByteArray GenerateBuilding(int elements)
 {
     QRandomGenerator random(1);
     Data data;
     QJsonArray meshes;
     QJsonArray nodes;
-    std::vector<QJsonArray> storeys(elements / (Side * Side) + 1);
+    std::vector<QJsonArray> storeys(StoreyCount(elements));
     for (int index = 0; index < elements; ++index) {
-        const int storey = index / (Side * Side);
+        const int storey = index / ElementsPerStorey;
         meshes.append(Box(data, random));
-        nodes.append(QJsonObject{{"name", QStringLiteral("Element %1").arg(index)},
+        nodes.append(QJsonObject{{"name", ElementId(index)},
                                  {"mesh", index},
                                  {"translation", QJsonArray{index % Side, storey, index / Side % Side}}});
         storeys[storey].append(index);
     }
     QJsonArray roots;
-    for (const auto& children : storeys) {
+    for (int storey = 0; storey < std::ssize(storeys); ++storey) {
         roots.append(nodes.size());
-        nodes.append(QJsonObject{{"name", "Storey"}, {"children", children}});
+        nodes.append(QJsonObject{{"name", StoreyId(storey)}, {"children", storeys[storey]}});
     }
 
     QByteArray json =

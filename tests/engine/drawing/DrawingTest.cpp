@@ -150,6 +150,28 @@ TEST_F(Drawing, ChangingOneElementRebuildsOnlyItsBatch)
     EXPECT_EQ(Count(Qt::red), 0);
 }
 
+TEST_F(Drawing, AnElementWithinItsBatchsBoundsComesAndGoes)
+{
+    auto* model = Node::Root()->CreateChild<Transform>();
+    model->MakeBatchRoot();
+    auto* left = Add(Quad, Qt::red, {-1.5F, 0, 0}, model);
+    Add(Quad, Qt::red, {1.5F, 0, 0}, model);
+    auto* middle = Add(Quad, Qt::red, {0, 0, 0}, model);
+    Draw();
+    EXPECT_EQ(view->BatchCount(), 1);
+
+    middle->SetActive(false);
+    Draw();
+    EXPECT_THAT(At(middle->Position()), LooksLike(Qt::black));
+    EXPECT_THAT(At(left->Position()), LooksLike(Qt::red));
+
+    middle->SetActive(true);
+    middle->SetLocalPosition({0, 0.6F, 0});
+    Draw();
+    EXPECT_THAT(At(middle->Position()), LooksLike(Qt::red));
+    EXPECT_THAT(At({0, -0.3F, 0}), LooksLike(Qt::black));
+}
+
 TEST_F(Drawing, TexturesStandUprightAndGlassBlendsOverTheBackground)
 {
     QImage texture(16, 16, QImage::Format_RGB32);

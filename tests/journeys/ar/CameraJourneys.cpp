@@ -47,7 +47,7 @@ TEST_F(CameraTour, APictureIsTrackedInAVideoOnEveryVisit)
         EXPECT_FALSE(Sees("Simulated site: *"));
         const auto* picture = Find<ConfigurableImageTracker>()->GetTrackedObjectTransform("Demo-1");
         EXPECT_LT(picture->Position().distanceToPoint(shot.position), 0.02);
-        Screenshot("ar-camera");
+        Screenshots("ar-camera");
         Press(Qt::Key_Escape);
     }
 }
@@ -63,7 +63,7 @@ TEST_F(CameraTour, WithoutACameraOrWithWrongSettingsTheSceneSaysSo)
         See("AR is not available. *");
         EXPECT_FALSE(Sees("Scan"));
         EXPECT_TRUE(log.Contains(complaint));
-        Screenshot("ar-unavailable");
+        Screenshots("ar-unavailable");
         QuitApp();
     }
 }

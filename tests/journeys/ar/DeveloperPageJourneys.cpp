@@ -31,7 +31,7 @@ TEST_F(TrackingPagesTour, TheTestPageLoadsTracksAndUnloads)
         WalkTo("Demo-2");
         Tap("Start Tracking");
         See("TRACKED: Demo-2");
-        Screenshot("ar-tracking-test");
+        Screenshots("ar-tracking-test");
         Tap("Stop Tracking");
         See("Stopped (1 tracked)");
         Tap("Reset");
@@ -50,7 +50,7 @@ TEST_F(TrackingPagesTour, TheTrackerDemoTracksAndResets)
     WaitForLibrary();
     Tap("Track Image");
     See("Ready! Please scan for images.");
-    Screenshot("ar-tracker-demo");
+    Screenshots("ar-tracker-demo");
     WalkTo("Demo-1");
     See("Tracked image: Demo-1");
     Tap("Reset");
@@ -70,13 +70,13 @@ TEST_F(TrackingPagesTour, ACalibrationIsSavedToAFileAndLoadedNextTime)
     Tap("Close");
     ScanOnScreen("Demo-2", "Scan Image");
     See("Reference: Reference image scanned\nImages to calibrate: 1");
-    Screenshot("ar-standalone-calibration");
+    Screenshots("ar-standalone-calibration");
     Tap("Confirm");
     See("Calibration Sucessful");
     Tap("Close");
     Tap("Save");
     See("Saved 2 relative positions to: *");
-    Screenshot("ar-standalone-menu");
+    Screenshots("ar-standalone-menu");
 
     Press(Qt::Key_Escape);
     OpenDeveloperPage("Calibration to a file");
@@ -86,7 +86,7 @@ TEST_F(TrackingPagesTour, ACalibrationIsSavedToAFileAndLoadedNextTime)
     Tap("Scan Info");
     Tap("Poses");
     See("*Uncalibrated Images:\nDemo-3");
-    Screenshot("ar-standalone-poses");
+    Screenshots("ar-standalone-poses");
 }
 
 TEST_F(TrackingPagesTour, APictureIsUncalibrated)
@@ -96,9 +96,9 @@ TEST_F(TrackingPagesTour, APictureIsUncalibrated)
     Tap("Start Calibration");
     Tap("Scan Info");
     See("Calibrated (3)");
-    Screenshot("ar-banners");
+    Screenshots("ar-banners");
     Tap(Picture(2));
-    Screenshot("ar-banner-popup");
+    Screenshots("ar-banner-popup");
     Tap("Uncalibrate");
     SeeToast("Image Anchor Updated");
 

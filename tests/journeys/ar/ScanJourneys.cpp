@@ -68,7 +68,7 @@ TEST_F(ARTour, ANewUserWalksToAPictureAndScansIt)
     Screenshots("ar-site");
     Tap("Scan");
     See("Scan frame");
-    Screenshot("ar-scanning");
+    Screenshots("ar-scanning");
 
     QTest::keyPress(Window(), Qt::Key_W);
     WaitUntil("the end of the aisle", [this] { return InWorld(Site().CameraPose().position).z() < -7.9f; });
@@ -83,7 +83,7 @@ TEST_F(ARTour, ASecondPictureIsCalibratedAndThenGivesTheSameRootAlone)
     Begin();
     Scan(4);
     See("This image in \"Main Hall\" is not calibrated yet. Would you like to start calibration?");
-    Screenshot("ar-uncalibrated");
+    Screenshots("ar-uncalibrated");
     Tap("Start Calibration");
     Scan(4);
     See("1 image(s) scanned. Scan a registered image to enable calibration.");
@@ -115,13 +115,14 @@ TEST_F(ARTour, ATargetedScanNamesItsSection)
     See("Scan Image on section Main Hall to select an operation.");
     WalkTo(3, 2.6f);
     See("Move closer, with the whole picture in view");
-    Screenshot("ar-targeted-scan");
+    Screenshots("ar-targeted-scan");
     Tap("Cancel Scan");
     See("Scan");
 
     Find<FacilityScanCoordinator>()->PrepareForFacilityEntry();
     Scan(6);
     See("This image belongs to \"Packing Room\" and is not calibrated. Please scan an image from \"Main Hall\".");
+    Screenshots("ar-wrong-section");
     Tap("Retry");
 }
 
@@ -132,7 +133,7 @@ TEST_F(ARTour, ASectionsNameIsShownAsItIsWritten)
     indicator->SetText("<i>Hall</i> & Yard");
     indicator->SetNodeActive(true);
     See("Section <i>Hall</i> & Yard");
-    Screenshot("ar-section");
+    Screenshots("ar-section");
 }
 
 TEST_F(Scanning, EachSeededPictureGivesTheModelsFrameOnEveryVisit)

@@ -96,7 +96,7 @@ TEST_F(AssistantTour, Chat)
     See("Tomato Greenhouse");
     SwitchTo(SceneName::AIChatScene);
     See("Hello! I'm your AI assistant.*");
-    Screenshot("assistant-greeting");
+    Screenshots("assistant-greeting");
     for (const auto* prompt : {"What should I do first today?", "How is the climate in the greenhouse?"}) {
         Ask(prompt);
         WaitForAnswer();
@@ -109,7 +109,7 @@ TEST_F(AssistantTour, DailyOverview)
     OpenDeveloperPage("Daily overview", "worker");
     Tap("Generate Daily Overview");
     SeeToast("Feature in Progress");
-    Screenshot("assistant-overview-short");
+    Screenshots("assistant-overview-short");
     Tap("Request the summary");
     See("*Start with <b>Service the irrigation pump</b>*");
     Screenshots("assistant-overview");
@@ -120,7 +120,7 @@ TEST_F(AssistantTour, DailyOverview)
     OpenDeveloperPage("Generated task fields");
     Tap("Inspect the tomato rows");
     See("Generate fields from the title");
-    Screenshot("assistant-fields");
+    Screenshots("assistant-fields");
 }
 
 } // namespace

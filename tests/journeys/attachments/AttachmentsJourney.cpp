@@ -217,13 +217,13 @@ TEST_F(AttachmentsTour, PanelAndCamera)
     Screenshots("attachments");
     Hold("tomato-rows.jpg");
     See("Download");
-    Screenshot("attachments-options");
+    Screenshots("attachments-options");
     Tap("Close");
 
     sandbox.AddFault({.operation = "upload", .hold = true});
     Tap("Add attachment");
     See("Take a photo");
-    Screenshot("attachments-add");
+    Screenshots("attachments-add");
     Tap("Take a photo");
     See("Shutter");
     Screenshots("camera");
@@ -240,7 +240,7 @@ TEST_F(AttachmentsTour, PanelAndCamera)
     camera.present = false;
     Add("Take a photo");
     See("Go back");
-    Screenshot("camera-missing");
+    Screenshots("camera-missing");
     Tap("Go back");
 }
 

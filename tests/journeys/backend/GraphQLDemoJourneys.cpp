@@ -10,13 +10,13 @@ TEST_F(BackendTour, TheDemosShowWhatTheServerSends)
     OpenDeveloperPage("GraphQL queries");
     See("Capsule type: *");
     See("Latest launched mission name: *");
-    Screenshot("graphql-queries");
+    Screenshots("graphql-queries");
     Press(Qt::Key_Escape);
 
     OpenDeveloperPage("GraphQL subscription");
     See("Subscription completed (server closed the connection).");
     See("Received message: ID=3*");
-    Screenshot("graphql-subscription");
+    Screenshots("graphql-subscription");
     Press(Qt::Key_Escape);
     WaitUntil("the subscription to stop", [this] { return log.Contains("Subscription stopped."); });
 }

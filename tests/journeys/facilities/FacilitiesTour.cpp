@@ -22,12 +22,12 @@ TEST_F(FacilitiesTour, DashboardAndOperations)
     Screenshots("facility-sensor-placement");
     Tap("Back");
     See("Delete facility");
-    Screenshot("facility-sensors");
+    Screenshots("facility-sensors");
 
     Tap("Back");
     Tap("Seedling House");
     See("No sensors");
-    Screenshot("facility-without-spaces");
+    Screenshots("facility-without-spaces");
 
     Tap("Back");
     SwitchView("Worker view");
@@ -36,7 +36,7 @@ TEST_F(FacilitiesTour, DashboardAndOperations)
     Screenshots("facility-worker-view");
     Tap("Today's tasks");
     See("Review the climate settings");
-    Screenshot("facility-worker-tasks");
+    Screenshots("facility-worker-tasks");
 }
 
 TEST_F(FacilitiesTour, Graphs)
@@ -51,12 +51,12 @@ TEST_F(FacilitiesTour, Graphs)
     Tap("Compare");
     Tap("Climate South");
     WaitUntilLoaded();
-    Screenshot("sensor-compare-sheet");
+    Screenshots("sensor-compare-sheet");
     Tap("Close");
     Screenshots("sensor-compared");
     Tap("Year");
     WaitUntilLoaded();
-    Screenshot("sensor-year");
+    Screenshots("sensor-year");
 
     const auto* chart = Find<Tillora::SensorDetailPanel>()->graphChart.Get();
     QTest::keyPress(Window(), Qt::Key_Q);
@@ -65,7 +65,7 @@ TEST_F(FacilitiesTour, Graphs)
     const QPoint middle = PointOf("Sensor graph");
     Drag(middle + QPoint(120, 0), middle - QPoint(120, 0));
     WaitUntil("the pan", [chart] { return chart->ScrollOffset() > 0; });
-    Screenshot("sensor-zoomed");
+    Screenshots("sensor-zoomed");
 }
 
 TEST_F(FacilitiesTour, DeveloperPages)
@@ -83,7 +83,7 @@ TEST_F(FacilitiesTour, DeveloperPages)
 
     OpenDeveloperPage("Gallery: facility widgets");
     See("Filter: turn it anticlockwise");
-    Screenshot("gallery-facility-widgets");
+    Screenshots("gallery-facility-widgets");
     Tap("Image registration");
     SeeNo("Helmet");
     Tap("Back");
@@ -96,5 +96,5 @@ TEST_F(FacilitiesTour, DeveloperPages)
     TakeToasts(); // the sandbox does not know the demo devices
     Tap("Synthetic data");
     SeeNo("No readings to show");
-    Screenshot("sensor-graph-test");
+    Screenshots("sensor-graph-test");
 }

@@ -26,7 +26,7 @@ TEST_F(FilesTour, PicksProbesAndDownloads)
     Fill("Address", server.Url("/map.pdf"));
     Tap("Download it");
     See("Downloading... 50%");
-    Screenshot("download");
+    Screenshots("download");
     server.Release();
     See("File exported successfully!");
     EXPECT_EQ(dialogs.exported.at(0).content.size(), 1000);

@@ -60,7 +60,7 @@ TEST_F(ManipulationTour, AModelIsPlacedTurnedScaledMovedAndDeleted)
     OpenDeveloperPage("AR placement");
     Site();
     WaitUntil("the demo's objects", [] { return ObjectCount() == 4; });
-    Screenshot("ar-placement");
+    Screenshots("ar-placement");
     Tap("Add");
     See("Crate");
     Screenshots("ar-placement-models");
@@ -80,17 +80,17 @@ TEST_F(ManipulationTour, AModelIsPlacedTurnedScaledMovedAndDeleted)
     MouseDrag(Qt::RightButton, {}, {60, 60}); // two that move together neither pinch nor twist
     EXPECT_THAT(pump->LocalScale(), IsAt(0.75, 0.75, 0.75));
     EXPECT_THAT(Site().CameraPose().rotation, TurnsLike(gaze)) << "two fingers do not look around";
-    Screenshot("ar-placement-editing");
+    Screenshots("ar-placement-editing");
 
     Tap("Placement settings");
     Tap("Raise");
     Tap("Left");
     See("5.00cm");
-    Screenshot("ar-placement-settings");
+    Screenshots("ar-placement-settings");
     Tap("Bottom");
     Tap("Confirm");
     SeeNo("Raise");
-    Screenshot("ar-placement-selected");
+    Screenshots("ar-placement-selected");
 
     TapPoint({0.5F, 0, -1.7F});
     See("Tap an object to select it");
@@ -119,7 +119,7 @@ TEST_F(ManipulationTour, TheBoxMarksASelectionAndAFailedModelIsReported)
     Tap("Start placing");
     TapPoint(Cone);
     See("Edit");
-    Screenshot("ar-placement-box");
+    Screenshots("ar-placement-box");
     Tap("Deselect");
 
     sandbox.AddFault({.path = "/storage/seed/crate.glb", .status = 500});

@@ -44,14 +44,14 @@ TEST_F(MediaTour, PicturesAndTheImageViewer)
     Tap("From memory");
     See("Full-size picture");
     Press(Qt::Key_Escape);
-    Screenshot("gallery-media");
+    Screenshots("gallery-media");
 
     Tap("Image");
     See("Full-size picture");
     Screenshots("viewer-image");
     Tap("Attachment options");
     See("Download");
-    Screenshot("viewer-sheet");
+    Screenshots("viewer-sheet");
     Tap("Delete");
     EXPECT_EQ(SeeToast("Not available"), "Can't delete attachment set for the current operation.");
     Choose("Download");
@@ -94,7 +94,7 @@ TEST_F(MediaTour, FinishedAudioPlaysOnFromTheSoughtTime)
     Tap("Unmute");
     Tap("Volume");
     EXPECT_NEAR(player->GetAudioVolume(), 0.5, 0.05);
-    Screenshot("viewer-audio");
+    Screenshots("viewer-audio");
 
     SeekTo(0.95);
     See("Play");

@@ -31,7 +31,7 @@ TEST_F(Scene3DTour, TheGreenhouseWithOneElementOutlinedAndOneHidden)
 
     Drag(middle, middle + QPoint(150, -40));
     Wheel(middle, 4);
-    Screenshot("3d-model-turned");
+    Screenshots("3d-model-turned");
     EXPECT_LT(view->BatchCount(), 40);
 
     Press(Qt::Key_Escape);
@@ -45,10 +45,10 @@ TEST_F(Scene3DTour, HighlightsAndMarkers)
     Tap("Punch");
     Tap("Highlights on");
     See("Highlights off");
-    Screenshot("3d-highlights");
+    Screenshots("3d-highlights");
     Tap("Highlights off");
     Tap("Toggle marker");
-    Screenshot("3d-highlights-off");
+    Screenshots("3d-highlights-off");
 }
 
 TEST_F(Scene3DTour, TheProcedureLoader)
@@ -57,7 +57,7 @@ TEST_F(Scene3DTour, TheProcedureLoader)
     Tap("Load procedures");
     See("Replace the pump filter");
     WaitUntilLoaded();
-    Screenshot("procedure-loader");
+    Screenshots("procedure-loader");
 }
 
 } // namespace Tillora

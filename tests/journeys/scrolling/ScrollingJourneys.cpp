@@ -37,7 +37,7 @@ TEST_F(ScrollingTour, ALongListWithACarouselAStickyBarAndPullToRefresh)
 TEST_F(ScrollingTour, NestedListsAndPinnedRows)
 {
     OpenDeveloperPage("Gallery: nested scrolling");
-    Screenshot("gallery-nested-scrolling");
+    Screenshots("gallery-nested-scrolling");
     Drag(PointOf("Tray 4"), {200, 20});
     EXPECT_TRUE(Sees("Tray 1"));
     Drag({200, 800}, {200, 200});
@@ -49,7 +49,7 @@ TEST_F(ScrollingTour, NestedListsAndPinnedRows)
     Wheel({200, 500}, -10);
     EXPECT_TRUE(Sees("Row 2"));
     EXPECT_FALSE(Sees("Row 3"));
-    Screenshot("gallery-sticky-rows");
+    Screenshots("gallery-sticky-rows");
     Tap("Scroll to the pinned row");
     EXPECT_TRUE(Sees("Row 3"));
 }
@@ -59,7 +59,7 @@ TEST_F(ScrollingTour, LayoutAndKeyboard)
     OpenDeveloperPage("Gallery: layout");
     Tap("Red, then green");
     Tap("Pulsing shadows");
-    Screenshot("gallery-layout");
+    Screenshots("gallery-layout");
     Tap("Pulsing shadows");
     Tap("At once");
     SeeNo("Open a web page");
@@ -68,7 +68,7 @@ TEST_F(ScrollingTour, LayoutAndKeyboard)
     Press(Qt::Key_Escape);
 
     OpenDeveloperPage("Gallery: keyboard");
-    Screenshot("gallery-keyboard");
+    Screenshots("gallery-keyboard");
     for (const auto* label : {"Just clears the keyboard", "Rises by the keyboard's height", "Jumps by a guess"}) {
         const Ref input = See(label);
         const qreal rest = input->mapToScene({}).y();

@@ -159,7 +159,7 @@ TEST_F(SheetsTour, EveryPicker)
             Tap("Operations of Seedling bay");
             See("Sensor Placement");
         }
-        Screenshot("picker-" + name);
+        Screenshots("picker-" + name);
         Tap("Close");
     }
 }
@@ -181,7 +181,7 @@ TEST_F(SheetsTour, AFormNoticesItsTextAndItsDates)
     See(Shown(Day(9, 1)));
     EXPECT_EQ(Find<CalendarUIManager>()->GetCurrentEndDate(), Day(9, 1).startOfDay());
     See("Unsaved changes");
-    Screenshot("form");
+    Screenshots("form");
 
     Tap("Start and due");
     Tap("Previous month");

@@ -12,14 +12,14 @@ TEST_F(StartUpTour, LogoAndDeveloperPages)
     WaitUntil("the logo", [this] { return Sees("Tillora") && Find<AlphaAnimator>()->Target()->opacity() == 1; });
     Snapshot("start-up");
     See("Developer pages");
-    Screenshot("developer-pages");
+    Screenshots("developer-pages");
 
     OpenDeveloperPage("Gallery: controls");
     Screenshots("gallery-controls");
     Press(Qt::Key_Escape);
     OpenDeveloperPage("Gallery: animators");
     Tap("Play all");
-    Screenshot("gallery-animators");
+    Screenshots("gallery-animators");
 }
 
 TEST_F(StartUpTour, ToastsOverlayAndDialogs)
@@ -35,7 +35,7 @@ TEST_F(StartUpTour, ToastsOverlayAndDialogs)
     Snapshot("loading-overlay");
 
     Tap("Confirmation");
-    Screenshot("popup-confirm");
+    Screenshots("popup-confirm");
     Press(Qt::Key_Escape);
     See("Answer: no");
 
@@ -43,12 +43,12 @@ TEST_F(StartUpTour, ToastsOverlayAndDialogs)
     See("Must be at least 2 characters");
     Type("Irrigation");
     Tap("Colour 3");
-    Screenshot("popup-colour-input");
+    Screenshots("popup-colour-input");
     Tap("Confirm");
     See("Answer: Irrigation, #6db8ff");
 
     Tap("No connection");
-    Screenshot("popup-no-connection");
+    Screenshots("popup-no-connection");
     Tap("Retry");
     SeeNo("Retry");
 }

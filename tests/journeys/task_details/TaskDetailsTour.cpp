@@ -12,10 +12,10 @@ TEST_F(TaskDetailsTour, EveryPartOfThePage)
     Screenshots("task-details");
     Tap("Add step");
     Type("Report to the grower");
-    Screenshot("task-details-new-step");
+    Screenshots("task-details-new-step");
     Tap("Discard step");
     Tap("Edit labels");
-    Screenshot("task-details-labels");
+    Screenshots("task-details-labels");
     Tap("Close");
 
     Tap("Comments");
@@ -26,10 +26,10 @@ TEST_F(TaskDetailsTour, EveryPartOfThePage)
     Screenshots("task-details-subtasks");
     Tap("Aphids on bench 2");
     See("Task #102");
-    Screenshot("task-details-subtask");
+    Screenshots("task-details-subtask");
 
     Tap("Task options");
-    Screenshot("task-details-options");
+    Screenshots("task-details-options");
     Tap("Add task");
     See("New Task");
     Screenshots("task-details-new");

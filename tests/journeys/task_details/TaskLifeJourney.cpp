@@ -29,6 +29,11 @@ TEST_F(TaskLife, FromCreationToDeletion)
     NextUpdate("StatusName");
     Pick("Priority", "Critical");
     NextUpdate("Priority");
+    Tap("Priority");
+    Tap("Critical"); // a task always has a priority
+    See("Close");
+    Tap("Close");
+    SeeNo("Close");
     Pick("Assignee", "Priya Nair");
     NextUpdate("AssigneeID");
     Pick("Facility", "North Field");

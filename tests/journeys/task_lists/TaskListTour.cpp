@@ -9,11 +9,11 @@ TEST_F(TaskListTour, DashboardAndFilter)
     StartAtTasks();
     Screenshots("tasks");
     ScrollTo("Trial the shade cloth");
-    Screenshot("tasks-scrolled");
+    Screenshots("tasks-scrolled");
 
     Tap("Filter");
     See("Select Assignee");
-    Screenshot("task-filter-empty");
+    Screenshots("task-filter-empty");
     Tap("Assignee");
     Tap("Priya Nair");
     Tap("Labels");
@@ -28,7 +28,7 @@ TEST_F(TaskListTour, DashboardAndFilter)
     Screenshots("task-filter");
     Tap("Apply");
     See("List is empty");
-    Screenshot("tasks-empty");
+    Screenshots("tasks-empty");
 }
 
 TEST_F(TaskListTour, WorkerView)
@@ -47,7 +47,7 @@ TEST_F(TaskListTour, AssigneeDropdown)
     See("select assignee");
     Tap("Assignee");
     See("Mateo Reyes");
-    Screenshot("assignee-dropdown");
+    Screenshots("assignee-dropdown");
     Tap("Mateo Reyes");
     See("Chosen: worker@tillora.example");
     Tap("Preselect me");

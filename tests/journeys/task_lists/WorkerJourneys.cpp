@@ -19,6 +19,7 @@ TEST_F(WorkersDay, TicksStepsAndFinishesATask)
     Tap("Status of Inspect the tomato rows");
     Tap("Close");
     Tap("Status of Service the irrigation pump");
+    Tap("To Do"); // its own status stays chosen, and the sheet open
     Tap("Done");
     SeeNo("Service the irrigation pump");
     ASSERT_EQ(sandbox.Requests("UpdateTask").size(), 1u);

@@ -58,6 +58,40 @@ TEST_F(ViewerJourney, ASensorLandsOnItsBenchAndNotOnAMirrorImage)
     EXPECT_EQ(below, QStringList{"Bench 3 table"});
 }
 
+TEST_F(ViewerJourney, AMarkerShowsWhileItsRowIsOnAndEachKindKeepsItsGroupInTheTree)
+{
+    OpenViewer();
+    Tap("Sensors");
+    See("Bench 3 Soil Probe");
+    EXPECT_FALSE(Sees("Climate South")) << "it has no stored position";
+    Tap("Close");
+    SeeNo("Close");
+
+    const auto marker = [] { return Transform::Of(Viewer().modelRoot->FindChild("Climate North")); };
+    const auto groups = [] {
+        QStringList names;
+        for (const auto& row : Viewer().HierarchyPanel()->VisibleRows())
+            if (row->isGroup && row->depth == 0)
+                names << row->Name();
+        return names;
+    };
+    Switch("Sensors", {"Climate North"});
+    ASSERT_TRUE(marker());
+    const QVector3D stored = marker()->LocalPosition();
+    Switch("Tasks", {"Aphids on bench 2"});
+    EXPECT_TRUE(Viewer().modelRoot->FindChild("Aphids on bench 2"));
+    EXPECT_TRUE(groups().contains("Sensors") && groups().contains("Tasks")) << groups().join(", ").toStdString();
+
+    Switch("Sensors", {"Climate North"});
+    EXPECT_FALSE(marker());
+    EXPECT_FALSE(groups().contains("Sensors"));
+    EXPECT_TRUE(groups().contains("Tasks"));
+
+    Switch("Sensors", {"Climate North"});
+    ASSERT_TRUE(marker());
+    EXPECT_EQ(marker()->LocalPosition(), stored);
+}
+
 TEST_F(ViewerJourney, MouseAndSheetsMoveTheCamera)
 {
     OpenViewer();
@@ -95,7 +129,7 @@ TEST_F(ViewerJourney, AModelThatFailsToLoadIsAnError)
     WaitUntilLoaded();
     See("The model could not be loaded.");
     EXPECT_FALSE(Sees("Tree"));
-    Screenshot("viewer-failed");
+    Screenshots("viewer-failed");
     LeaveViewer();
 }
 
@@ -169,9 +203,9 @@ TEST_F(ViewerJourney, TheDemoLoadsATypedAddressWithItsPicturesAndLayer)
     EXPECT_TRUE(log.Contains("[IfcDemoTest] IFC mapping: 0 elements matched"));
 
     Switch("Layers", {"Shade cloth"});
-    Screenshot("viewer-demo");
+    Screenshots("viewer-demo");
     Tap("Change the model");
-    Screenshot("viewer-demo-form");
+    Screenshots("viewer-demo-form");
     Tap("Add a marker anchor");
     WaitUntil("the marker", [] { return Viewer().AnchorTransforms().size() == 8; });
     Tap("Back");

@@ -33,7 +33,7 @@ TEST_F(ViewerTour, TheSheets)
         for (const auto& row : rows)
             Tap(row);
         WaitUntilLoaded();
-        Screenshot("viewer-" + tool.toLower());
+        Screenshots("viewer-" + tool.toLower());
         Tap("Close");
         SeeNo("Close");
     }
@@ -45,7 +45,7 @@ TEST_F(ViewerTour, TheSheets)
     Screenshots("viewer-groups");
     Tap("Close");
     SeeNo("Model tree");
-    Screenshot("viewer-markers");
+    Screenshots("viewer-markers");
 
     Tap("Anchors");
     Tap("Anchor picture 1");

@@ -86,18 +86,23 @@ void Drawable::SetMesh(const MergedMesh& mesh)
     using Vertex = MergedMesh::Vertex;
     using enum QQuick3DGeometry::Attribute::Semantic;
     using enum QQuick3DGeometry::Attribute::ComponentType;
-    geometry->clear();
-    geometry->setStride(static_cast<int>(mesh.stride));
-    geometry->addAttribute(PositionSemantic, offsetof(Vertex, position), F32Type);
-    geometry->addAttribute(NormalSemantic, offsetof(Vertex, normal), F32Type);
-    if (mesh.stride > offsetof(Vertex, uv))
-        geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
-    if (mesh.stride > offsetof(Vertex, color))
-        geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
-    geometry->addAttribute(IndexSemantic, 0, U32Type);
+    // New bounds make Qt draw the scene again in the frame after; most changes keep them, and need only new buffers.
+    const Layout layout{mesh.stride, mesh.bounds->Min(), mesh.bounds->Max()};
+    if (layout != shownLayout) {
+        shownLayout = layout;
+        geometry->clear();
+        geometry->setStride(static_cast<int>(mesh.stride));
+        geometry->addAttribute(PositionSemantic, offsetof(Vertex, position), F32Type);
+        geometry->addAttribute(NormalSemantic, offsetof(Vertex, normal), F32Type);
+        if (mesh.stride > offsetof(Vertex, uv))
+            geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
+        if (mesh.stride > offsetof(Vertex, color))
+            geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
+        geometry->addAttribute(IndexSemantic, 0, U32Type);
+        geometry->setBounds(layout.min, layout.max);
+    }
     geometry->setVertexData(mesh.PackedVertices());
     geometry->setIndexData(BytesOf(mesh.indices));
-    geometry->setBounds(mesh.bounds->Min(), mesh.bounds->Max());
     geometry->update();
 }
 

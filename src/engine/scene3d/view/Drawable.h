@@ -29,10 +29,19 @@ public:
     std::optional<QMatrix4x4> Place(const QMatrix4x4& worldMatrix);
 
 private:
+    struct Layout {
+        std::size_t stride = 0;
+        QVector3D min;
+        QVector3D max;
+
+        bool operator==(const Layout&) const = default;
+    };
+
     std::vector<std::shared_ptr<QQuick3DObject>> textures;
     std::unique_ptr<QQuick3DObject> node;
     QQuick3DGeometry* geometry;
     const Shader* shader;
+    Layout shownLayout;
 };
 
 /// Makes the Qt Quick 3D objects of one view. They have no public C++ classes, so they come from QML files.
