@@ -101,8 +101,9 @@ Panel {
         imageTrackingUIController: scanScreen.controller
         sectorIndicatorUI: sector.controller
         facilityScanCoordinator: facilityScan
-        mainButton: mainButton
-        scanButton: scanButton
+        buttonFlipper: flipper
+        returnButton: returnClicks
+        controlsInset: view.controlsInset + mainButton.height + Theme.spaceS
         topInset: sector.y + sector.height + Theme.spaceS
     }
 

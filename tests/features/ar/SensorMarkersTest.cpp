@@ -2,7 +2,7 @@
 #include "backend/requests/DeviceRequests.h"
 #include "backend/requests/OrganizationRequests.h"
 #include "engine/xr/ScriptedProvider.h"
-#include "features/ar/sensors/SensorMarkerManager.h"
+#include "features/ar/sensors/SensorPlacementWorkflowController.h"
 #include "support/BackendTest.h"
 #include "support/Near.h"
 
@@ -39,9 +39,21 @@ protected:
                 XrPlaneManager {}
                 XrRaycastManager { id: rays; camera: eye }
                 Node3D { id: marker; active: false; layer: "SensorMarkers"; Node3D { MeshRenderer { shape: Primitive.Sphere } } }
-                SensorMarkerManager { arRaycastManager: rays; arCamera: eye; markerTemplate: marker; markerLayerMask: ["SensorMarkers"] }
+                SensorMarkerManager { id: markers; arRaycastManager: rays; arCamera: eye; markerTemplate: marker; markerLayerMask: ["SensorMarkers"] }
+                SensorPlacementWorkflowController {
+                    markerManager: markers
+                    placeButton: place
+                    confirmButton: confirm
+                    moveButton: move
+                    deleteButton: remove
+                }
+                Panel { ARButton { id: place } }
+                Panel { ARButton { id: confirm } }
+                Panel { ARButton { id: move } }
+                Panel { ARButton { id: remove } }
             })");
         manager = Engine::Node::Root()->GetComponentInChildren<SensorMarkerManager>();
+        workflow = Engine::Node::Root()->GetComponentInChildren<SensorPlacementWorkflowController>();
         root->SetLocal({1, 0, 0}, {}, {1, 1, -1});
 
         Data().OrganizationRelatedData = Fetch(OrganizationRequests().OrganizationRelatedData({}));
@@ -94,8 +106,25 @@ protected:
 
     int Raised(const Event<>& event) { return raised[&event]; }
 
+    /// The buttons that show: of place, confirm, move and delete.
+    std::vector<bool> ShownButtons() const
+    {
+        std::vector<bool> shown;
+        for (const auto* button :
+             {&workflow->placeButton, &workflow->confirmButton, &workflow->moveButton, &workflow->deleteButton})
+            shown.push_back((*button)->GetNode()->IsActive());
+        return shown;
+    }
+
+    void EnterSectionWith(int device)
+    {
+        Data().SelectedSensorDevice = Device(device);
+        workflow->HandleTrackedImageFromDispatcher({Sandbox::SeedId(5, 1), root, true});
+    }
+
     ScriptedProvider* provider = nullptr;
     Ref<SensorMarkerManager> manager;
+    Ref<SensorPlacementWorkflowController> workflow;
     Ref<Engine::Transform> root = Node::Root()->CreateChild<Engine::Transform>("Root");
     DeviceList devices;
     std::map<const Event<>*, int> raised;
@@ -259,4 +288,32 @@ TEST_F(SensorMarkers, LeavingDuringAWriteIsHarmless)
     manager->GetNode()->Destroy();
     sandbox.Release();
     ASSERT_TRUE(WaitUntil([&] { return Device(2)->HasPosition(); }));
+}
+
+TEST_F(SensorMarkers, TheWorkflowWaitsForTheTrackingToSettleAndOffersWhatTheSensorNeeds)
+{
+    using Shown = std::vector<bool>;
+    Data().IsWorkerViewMode = true; // without the operations sheet
+    Data().SelectedProjectId = Greenhouse;
+    EnterSectionWith(1);
+    EXPECT_TRUE(workflow->IsInsideSection());
+    Advance(0.4);
+    EXPECT_FALSE(Marker());
+    Advance(0.15);
+    ASSERT_TRUE(Marker());
+    EXPECT_EQ(ShownButtons(), (Shown{false, false, false, false}));
+    EXPECT_EQ(workflow->property("sensorStatusText").toString(), "Placed");
+    Marker()->Select();
+    EXPECT_EQ(ShownButtons(), (Shown{false, false, true, true}));
+
+    // One without a position is placed at once.
+    EnterSectionWith(2);
+    Advance(0.5);
+    EXPECT_EQ(manager->CurrentMode(), Mode::Placing);
+    EXPECT_EQ(ShownButtons(), (Shown{false, true, false, false}));
+    EXPECT_EQ(workflow->property("sensorStatusText").toString(), "Not Placed");
+    workflow->confirmButton->Click();
+    ASSERT_TRUE(WaitUntil([&] { return manager->CurrentMode() == Mode::Idle; }));
+    EXPECT_TRUE(log.Contains("Not shown: Sensor Placed: Position saved successfully"));
+    EXPECT_EQ(workflow->property("sensorStatusText").toString(), "Placed");
 }

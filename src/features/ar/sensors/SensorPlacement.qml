@@ -18,13 +18,15 @@ Panel {
     required property ImageTrackingUIController imageTrackingUIController
     required property ARSectorIndicatorUI sectorIndicatorUI
     required property FacilityScanCoordinator facilityScanCoordinator
-    // The scan button's place, which the return button takes while a section is open.
-    required property Item mainButton
-    required property Panel scanButton
+    required property ButtonFlipper buttonFlipper
+    required property ARButton returnButton
+    // How much of the bottom edge the scene's own buttons cover.
+    property real controlsInset: 0
     property real topInset: 0
     readonly property alias workflow: workflow
 
     name: "Sensor Placement"
+    active: false
 
     SensorPlacementWorkflowController {
         id: workflow
@@ -33,9 +35,16 @@ Panel {
         imageTrackingUIController: root.imageTrackingUIController
         sectorIndicatorUI: root.sectorIndicatorUI
         facilityScanCoordinator: root.facilityScanCoordinator
-        buttonFlipper: flipper
+        buttonFlipper: root.buttonFlipper
+        returnButton: root.returnButton
         markerManager: markers
         sensorOverviewPage: overview.logic
+        placeButton: place
+        confirmButton: confirm
+        cancelButton: cancel
+        moveButton: move
+        deleteButton: remove
+        sensorInfoPanel: info
     }
 
     SensorMarkerManager {
@@ -47,8 +56,6 @@ Panel {
         markerLayerMask: ["SensorMarkers"]
         uiLayerMask: ["UI"]
     }
-
-    ButtonFlipper { id: flipper; flipContainer: root.mainButton; scanImageContainer: root.scanButton; returnButtonContainer: back }
 
     PlacementReticle { id: reticle; active: false }
 
@@ -65,10 +72,8 @@ Panel {
             MeshRenderer { shape: Primitive.Sphere; color: Theme.info }
             BounceTween {}
         }
-        // Section roots mirror Z; the label mirrors it back, or it would turn its back on the camera.
         Node3D {
             position: Qt.vector3d(0, 0.16, 0)
-            scale: Qt.vector3d(1, 1, -1)
 
             ExcludeFromBounds {}
             BillboardLabel { label: caption }
@@ -77,47 +82,50 @@ Panel {
     }
 
     Panel {
-        id: back
-        parent: root.mainButton
-        anchors.fill: parent
-        active: false
-
-        Button {
-            anchors.fill: parent
-            radius: height / 2
-            kind: Button.Secondary
-            iconName: "arrow_back"
-            text: "Return"
-            onClicked: workflow.HandleReturnButtonClicked()
-        }
-    }
-
-    Surface {
         id: info
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: root.topInset }
         width: Math.min(parent.width - 2 * Theme.spaceL, Theme.maxDialogWidth)
-        visible: workflow.sensorInfoShown
-        padding: Theme.spaceM
+        active: false
 
-        contentItem: RowLayout {
-            spacing: Theme.spaceM
+        Surface {
+            width: parent.width
+            padding: Theme.spaceM
 
-            IconBadge { iconName: "sensors"; tone: Theme.info; size: 40 }
-            Label { text: workflow.sensorNameText; font: Theme.heading; elide: Text.ElideRight; Layout.fillWidth: true }
-            Chip { text: workflow.sensorStatusText; tone: workflow.sensorStatusText === "Placed" ? Theme.accent : Theme.textMuted }
+            contentItem: RowLayout {
+                spacing: Theme.spaceM
+
+                IconBadge { iconName: "sensors"; tone: Theme.info; size: 40 }
+                Label { text: workflow.sensorNameText; font: Theme.heading; elide: Text.ElideRight; Layout.fillWidth: true }
+                Chip { text: workflow.sensorStatusText; tone: workflow.sensorStatusText === "Placed" ? Theme.accent : Theme.textMuted }
+            }
         }
     }
 
-    RowLayout {
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.height - root.mainButton.y + Theme.spaceM }
+    Row {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.controlsInset }
         spacing: Theme.spaceS
 
-        Button { iconName: "add_location_alt"; text: "Place"; visible: workflow.placeShown; onClicked: workflow.OnPlaceClicked() }
-        Button { iconName: "close"; text: "Cancel"; kind: Button.Secondary; visible: workflow.cancelShown; enabled: !workflow.busy; onClicked: workflow.OnCancelClicked() }
-        Button { iconName: "check"; text: workflow.busy ? "Saving…" : "Confirm"; visible: workflow.confirmShown; enabled: !workflow.busy; onClicked: workflow.OnConfirmClicked() }
-        Button { iconName: "open_with"; text: "Move"; kind: Button.Secondary; visible: workflow.moveShown; enabled: !workflow.busy; onClicked: workflow.OnMoveClicked() }
-        // Over the camera's picture the danger tint would be too faint.
-        Button { iconName: "delete"; text: "Delete"; kind: Button.Secondary; textColor: Theme.danger; visible: workflow.deleteShown; enabled: !workflow.busy; onClicked: workflow.OnDeleteClicked() }
+        Panel {
+            ARButton { id: place }
+            Button { iconName: "add_location_alt"; text: "Place"; onClicked: place.Click() }
+        }
+        Panel {
+            ARButton { id: cancel }
+            Button { iconName: "close"; text: "Cancel"; kind: Button.Secondary; enabled: !workflow.busy; onClicked: cancel.Click() }
+        }
+        Panel {
+            ARButton { id: confirm }
+            Button { iconName: "check"; text: workflow.busy ? "Saving…" : "Confirm"; enabled: !workflow.busy; onClicked: confirm.Click() }
+        }
+        Panel {
+            ARButton { id: move }
+            Button { iconName: "open_with"; text: "Move"; kind: Button.Secondary; enabled: !workflow.busy; onClicked: move.Click() }
+        }
+        Panel {
+            ARButton { id: remove }
+            // Over the camera's picture the danger tint would be too faint.
+            Button { iconName: "delete"; text: "Delete"; kind: Button.Secondary; textColor: Theme.danger; enabled: !workflow.busy; onClicked: remove.Click() }
+        }
     }
 
     SensorOverviewView { id: overview; anchors.fill: parent }

@@ -26,7 +26,7 @@ void SensorPlacementWorkflowController::OnConfirmClicked()
 
 void SensorPlacementWorkflowController::OnCancelClicked()
 {
-    if (!markerManager)
+    if (!markerManager || markerManager->IsWriting())
         return;
     markerManager->CancelCurrentOperation();
     markerManager->DeselectCurrentMarker();
@@ -74,26 +74,36 @@ void SensorPlacementWorkflowController::RefreshInteractionButtons()
     if (!_isInsideSection)
         return HideButtons();
 
-    using Mode = SensorMarkerManager::Mode;
-    const bool idle = markerManager->CurrentMode() == Mode::Idle;
+    const bool idle = markerManager->CurrentMode() == SensorMarkerManager::Mode::Idle;
     const bool selected = markerManager->HasSelectedMarker();
-    Set(placeShown, idle && (!_selectedDevice || !_selectedDevice->HasPosition()));
-    Set(confirmShown, !idle);
-    Set(cancelShown, !idle);
-    Set(moveShown, idle && selected);
-    Set(deleteShown, idle && selected);
+    ShowButtons(idle && (!_selectedDevice || !_selectedDevice->HasPosition()), !idle, idle && selected);
     Set(busy, markerManager->IsWriting());
-    Set(sensorInfoShown, _selectedDevice != nullptr);
+    if (sensorInfoPanel)
+        sensorInfoPanel->SetActive(_selectedDevice != nullptr);
     if (_selectedDevice) {
         Set(sensorNameText, _selectedDevice->DisplayName());
         Set(sensorStatusText, _selectedDevice->HasPosition() ? "Placed" : "Not Placed");
     }
 }
 
+void SensorPlacementWorkflowController::ShowButtons(bool place, bool confirmAndCancel, bool moveAndDelete) const
+{
+    const auto show = [](const Ref<ARButton>& button, bool shown) {
+        if (button)
+            button->SetShown(shown);
+    };
+    show(placeButton, place);
+    show(confirmButton, confirmAndCancel);
+    show(cancelButton, confirmAndCancel);
+    show(moveButton, moveAndDelete);
+    show(deleteButton, moveAndDelete);
+}
+
 void SensorPlacementWorkflowController::HideButtons()
 {
-    for (bool* shown : {&placeShown, &confirmShown, &cancelShown, &moveShown, &deleteShown, &sensorInfoShown})
-        Set(*shown, false);
+    ShowButtons(false, false, false);
+    if (sensorInfoPanel)
+        sensorInfoPanel->SetActive(false);
     Set(busy, false);
 }
 

@@ -23,27 +23,7 @@ void SensorPlacementWorkflowController::OnEnable()
         Listen(anchorGroupManager->OnAnchorGroupTracked, &SensorPlacementWorkflowController::OnImageTracked);
     if (imageTracker)
         Listen(imageTracker->OnTrackingReset, &SensorPlacementWorkflowController::OnTrackingReset);
-    if (markerManager) {
-        Listen(markerManager->OnMarkerSelected, [this](InspectionMarkerInteractable* marker) {
-            Log::Info("[SensorPlacement] Sensor marker selected: {0}", marker->MarkerId());
-            RefreshInteractionButtons();
-        });
-        for (auto* event : {&markerManager->OnMarkerDeselected, &markerManager->OnPlacementModeStarted,
-                            &markerManager->OnPlacementModeEnded, &markerManager->OnWritingChanged})
-            Listen(*event, &SensorPlacementWorkflowController::RefreshInteractionButtons);
-        Listen(markerManager->OnSensorPlaced, [this] {
-            NotifyPositive("Sensor Placed", "Position saved successfully");
-            OnMarkerChanged();
-        });
-        Listen(markerManager->OnSensorRepositioned, [this] {
-            NotifyPositive("Sensor Moved", "Position updated successfully");
-            RefreshInteractionButtons();
-        });
-        Listen(markerManager->OnSensorDeleted, [this] {
-            NotifyPositive("Sensor Position Removed", "The sensor position has been removed");
-            OnMarkerChanged();
-        });
-    }
+    ListenToMarkers();
     Listen(Bus().OrganizationEvents.OnSensorPlacementOperationSelected,
            &SensorPlacementWorkflowController::HandleSensorPlacementOperationSelectedInAR);
     Listen(Bus().AREvents.SensorSelectedInAR, &SensorPlacementWorkflowController::HandleSensorSelectedInAR);
@@ -51,6 +31,48 @@ void SensorPlacementWorkflowController::OnEnable()
         Listen(popupController->OnPopupClosed, &SensorPlacementWorkflowController::HandlePopupClosedFromCancellation);
     if (sensorOverviewPage)
         Listen(sensorOverviewPage->OnPageClosed, &SensorPlacementWorkflowController::HandleSensorOverviewPageClosed);
+    ListenToButtons();
+}
+
+// What the marker manager reports shows on the buttons; a change is announced once the backend has it.
+void SensorPlacementWorkflowController::ListenToMarkers()
+{
+    if (!markerManager)
+        return;
+    Listen(markerManager->OnMarkerSelected, [this](InspectionMarkerInteractable* marker) {
+        Log::Info("[SensorPlacement] Sensor marker selected: {0}", marker->MarkerId());
+        RefreshInteractionButtons();
+    });
+    for (auto* event : {&markerManager->OnMarkerDeselected, &markerManager->OnPlacementModeStarted,
+                        &markerManager->OnPlacementModeEnded, &markerManager->OnWritingChanged})
+        Listen(*event, &SensorPlacementWorkflowController::RefreshInteractionButtons);
+    Listen(markerManager->OnSensorPlaced, [this] {
+        NotifyPositive("Sensor Placed", "Position saved successfully");
+        OnMarkerChanged();
+    });
+    Listen(markerManager->OnSensorRepositioned, [this] {
+        NotifyPositive("Sensor Moved", "Position updated successfully");
+        RefreshInteractionButtons();
+    });
+    Listen(markerManager->OnSensorDeleted, [this] {
+        NotifyPositive("Sensor Position Removed", "The sensor position has been removed");
+        OnMarkerChanged();
+    });
+}
+
+void SensorPlacementWorkflowController::ListenToButtons()
+{
+    using Self = SensorPlacementWorkflowController;
+    const std::pair<Ref<ARButton>&, void (Self::*)()> clicks[] = {{returnButton, &Self::HandleReturnButtonClicked},
+                                                                  {placeButton, &Self::OnPlaceClicked},
+                                                                  {confirmButton, &Self::OnConfirmClicked},
+                                                                  {cancelButton, &Self::OnCancelClicked},
+                                                                  {moveButton, &Self::OnMoveClicked},
+                                                                  {deleteButton, &Self::OnDeleteClicked}};
+    for (const auto& [button, handler] : clicks) {
+        if (button)
+            Listen(button->OnClick, [this, handler] { (this->*handler)(); });
+    }
 }
 
 void SensorPlacementWorkflowController::OnDisable()
@@ -147,8 +169,6 @@ void SensorPlacementWorkflowController::HandlePopupClosedFromCancellation(Panel*
 
 void SensorPlacementWorkflowController::HandleReturnButtonClicked()
 {
-    if (!IsActiveAndEnabled())
-        return;
     if (anchorGroupManager)
         anchorGroupManager->ClearRoot();
     if (ScannerDispatcher::Instance)

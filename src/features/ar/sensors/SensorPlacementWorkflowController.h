@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/ar/scan/ARButton.h"
 #include "features/ar/scan/ARWorkflow.h"
 #include "features/ar/scan/FacilityScanCoordinator.h"
 #include "features/ar/sensors/SensorMarkerManager.h"
@@ -25,18 +26,17 @@ class SensorPlacementWorkflowController : public ARWorkflow {
     Q_PROPERTY(Tillora::PopupController* popupController MEMBER popupController)
     Q_PROPERTY(Engine::Panel* panelSensorOperations MEMBER panelSensorOperations)
     Q_PROPERTY(Tillora::SensorOverviewPage* sensorOverviewPage MEMBER sensorOverviewPage)
-    // What the scene shows.
-    Q_PROPERTY(bool placeShown MEMBER placeShown NOTIFY changed)
-    Q_PROPERTY(bool confirmShown MEMBER confirmShown NOTIFY changed)
-    Q_PROPERTY(bool cancelShown MEMBER cancelShown NOTIFY changed)
-    Q_PROPERTY(bool moveShown MEMBER moveShown NOTIFY changed)
-    Q_PROPERTY(bool deleteShown MEMBER deleteShown NOTIFY changed)
-    Q_PROPERTY(bool sensorInfoShown MEMBER sensorInfoShown NOTIFY changed)
+    Q_PROPERTY(Tillora::ARButton* returnButton MEMBER returnButton)
+    Q_PROPERTY(Tillora::ARButton* placeButton MEMBER placeButton)
+    Q_PROPERTY(Tillora::ARButton* confirmButton MEMBER confirmButton)
+    Q_PROPERTY(Tillora::ARButton* cancelButton MEMBER cancelButton)
+    Q_PROPERTY(Tillora::ARButton* moveButton MEMBER moveButton)
+    Q_PROPERTY(Tillora::ARButton* deleteButton MEMBER deleteButton)
+    Q_PROPERTY(Engine::Panel* sensorInfoPanel MEMBER sensorInfoPanel)
     Q_PROPERTY(QString sensorNameText MEMBER sensorNameText NOTIFY changed)
     Q_PROPERTY(QString sensorStatusText MEMBER sensorStatusText NOTIFY changed)
     /// A position is being written: the buttons wait.
     Q_PROPERTY(bool busy MEMBER busy NOTIFY changed)
-    Q_PROPERTY(bool insideSection READ IsInsideSection NOTIFY changed)
 
 public:
     static constexpr double TRACKING_STABILIZATION_DELAY = 0.5;
@@ -45,12 +45,12 @@ public:
     void HandleFacilityEntry() override;
     void RetryFacilityScan() override;
 
-    Q_INVOKABLE void OnPlaceClicked();
-    Q_INVOKABLE void OnConfirmClicked();
-    Q_INVOKABLE void OnCancelClicked();
-    Q_INVOKABLE void OnMoveClicked();
-    Q_INVOKABLE void OnDeleteClicked();
-    Q_INVOKABLE void HandleReturnButtonClicked();
+    void OnPlaceClicked();
+    void OnConfirmClicked();
+    void OnCancelClicked();
+    void OnMoveClicked();
+    void OnDeleteClicked();
+    void HandleReturnButtonClicked();
 
     bool IsInsideSection() const { return _isInsideSection; }
     bool IsWaitingForStabilization() const { return _isWaitingForStabilization; }
@@ -68,6 +68,13 @@ public:
     Ref<PopupController> popupController;
     Ref<Panel> panelSensorOperations;
     Ref<SensorOverviewPage> sensorOverviewPage;
+    Ref<ARButton> returnButton;
+    Ref<ARButton> placeButton;
+    Ref<ARButton> confirmButton;
+    Ref<ARButton> cancelButton;
+    Ref<ARButton> moveButton;
+    Ref<ARButton> deleteButton;
+    Ref<Panel> sensorInfoPanel;
 
 protected:
     void OnWake() override;
@@ -93,9 +100,13 @@ private:
     void HandlePopupClosedFromCancellation(Panel* closed);
 
     // The buttons
+    void ListenToMarkers();
+    void ListenToButtons();
     Async<> ConfirmDelete();
     void OnMarkerChanged();
     void RefreshInteractionButtons();
+    void ShowButtons(bool place, bool confirmAndCancel, bool moveAndDelete) const;
+    /// All five buttons and the info panel.
     void HideButtons();
 
     bool _isInsideSection = false;
@@ -107,12 +118,6 @@ private:
     bool _isSensorSelectionInProgress = false;
     std::shared_ptr<DeviceData> _selectedDevice;
 
-    bool placeShown = false;
-    bool confirmShown = false;
-    bool cancelShown = false;
-    bool moveShown = false;
-    bool deleteShown = false;
-    bool sensorInfoShown = false;
     bool busy = false;
     QString sensorNameText;
     QString sensorStatusText;
