@@ -2,7 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventBus.h"
-#include "core/SessionRecords.h"
+#include "features/ar/scan/SectionImage.h"
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
@@ -122,38 +122,30 @@ void FieldInspectionWorkflowController::HandleFacilityEntry()
 
 void FieldInspectionWorkflowController::OnImageTracked(const TrackedImageResult& result)
 {
-    if (result.ImageName.isEmpty())
+    const auto image = ClassifySectionImage(result);
+    switch (image.kind) {
+    case SectionImage::Kind::Unknown:
         return;
-    const auto anchor = Data().GetAnchorDataFromAnchorId(result.ImageName);
-    if (!anchor)
-        return;
-    const QString schema = Data().GetMetadataSchemaForAnchorData(anchor);
-    if (!ProviderSchemaNames::IsSpaceSchema(schema)) {
+    case SectionImage::Kind::Equipment:
         Log::Warning("[FieldInspection] Tracked equipment anchor '{0}' (schema: '{1}') — not valid for inspection",
-                     result.ImageName, schema);
+                     result.ImageName, image.schema);
         HideScanParts();
-        ExplainWrongAnchor(result.ImageName, schema);
+        ExplainWrongAnchor(result.ImageName, image.schema);
+        return;
+    case SectionImage::Kind::Section:
+        return ProcessValidSpaceAnchor(result, image.scanned);
+    case SectionImage::Kind::OtherSection:
+        Log::Info("[FieldInspection] Tracked image from different space group '{0}' (expected '{1}')",
+                  image.scanned->Name, image.desired->Name);
+        AskToSwitchSection(result, image.scanned->Name, image.desired->Name);
         return;
     }
-    const auto group = Data().GetAnchorsGroupFromAnchorData(anchor);
-    if (!group)
-        return;
-    const auto desired = Data().DesiredAnchorGroup;
-    if (!desired || GetProviderID(*group) == GetProviderID(*desired))
-        return ProcessValidSpaceAnchor(result, group);
-
-    Log::Info("[FieldInspection] Tracked image from different space group '{0}' (expected '{1}')", group->Name,
-              desired->Name);
-    AskToSwitchSection(result, group->Name, desired->Name);
 }
 
 void FieldInspectionWorkflowController::HideScanParts() const
 {
-    if (!imageTrackingUIController)
-        return;
-    imageTrackingUIController->DisableNavigationImageHintUI();
-    imageTrackingUIController->DisableScanerImageOverlay();
-    imageTrackingUIController->DisableScanImageUI();
+    if (imageTrackingUIController)
+        imageTrackingUIController->HideScanParts();
 }
 
 Async<> FieldInspectionWorkflowController::ExplainWrongAnchor(QString anchorId, QString schema)

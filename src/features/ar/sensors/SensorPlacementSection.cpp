@@ -1,5 +1,5 @@
 #include "core/DataManager.h"
-#include "core/SessionRecords.h"
+#include "features/ar/scan/SectionImage.h"
 #include "features/ar/sensors/SensorPlacementWorkflowController.h"
 #include "toolkit/Feedback.h"
 
@@ -8,21 +8,20 @@ namespace Tillora {
 
 void SensorPlacementWorkflowController::OnImageTracked(const TrackedImageResult& result)
 {
-    const auto anchor = result.ImageName.isEmpty() ? nullptr : Data().GetAnchorDataFromAnchorId(result.ImageName);
-    if (!anchor)
+    const auto image = ClassifySectionImage(result);
+    switch (image.kind) {
+    case SectionImage::Kind::Unknown:
         return;
-    if (!ProviderSchemaNames::IsSpaceSchema(Data().GetMetadataSchemaForAnchorData(anchor))) {
+    case SectionImage::Kind::Equipment:
         Log::Warning("[SensorPlacement] Tracked equipment anchor — not valid for sensor placement");
         OnWrongAnchor();
         return;
-    }
-    const auto scanned = Data().GetAnchorsGroupFromAnchorData(anchor);
-    if (!scanned)
+    case SectionImage::Kind::Section:
+        return ProcessValidSpaceAnchor(result, image.scanned);
+    case SectionImage::Kind::OtherSection:
+        AskToSwitchSection(result, image.scanned, image.desired);
         return;
-    const auto desired = Data().DesiredAnchorGroup;
-    if (!desired || GetProviderID(*scanned) == GetProviderID(*desired))
-        return ProcessValidSpaceAnchor(result, scanned);
-    AskToSwitchSection(result, scanned, desired);
+    }
 }
 
 Async<> SensorPlacementWorkflowController::AskToSwitchSection(TrackedImageResult result,
