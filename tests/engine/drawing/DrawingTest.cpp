@@ -220,6 +220,34 @@ TEST_F(Drawing, AHighlightSurroundsItsShapeThroughWalls)
     EXPECT_EQ(Count(Qt::green), 0);
 }
 
+TEST_F(Drawing, EachHighlightKeepsItsOwnOutline)
+{
+    const auto highlight = [](const QVector3D& position, const HighlightStyle& style) {
+        auto* box = Add(Cube, Qt::red, position);
+        auto* effect = box->AddComponent<HighlightEffect>();
+        effect->SetStyle(style);
+        effect->SetHighlighted(true);
+    };
+    highlight({-1, 0, 0.5F}, {.outlineWidth = 1, .outlineColor = Qt::green});
+    highlight({1, 0, 0.5F}, {.outlineWidth = 0.25F, .outlineColor = Qt::yellow});
+    highlight({0, 1.2F, 0.5F}, {.outline = 0});
+    Draw();
+
+    // Pixels outward from the outer edge of a box's front face.
+    const auto beside = [this](const QVector3D& center, float pixels) {
+        const float side = center.x() < 0 ? -1 : 1;
+        const QVector3D edge = center + QVector3D(side * 0.5F, 0, -0.5F);
+        const QVector2D point = view->GetCamera()->WorldToScreenPoint(edge).toVector2D();
+        return picture.pixelColor(view->ToItem(point + QVector2D(side * pixels, 0)).toPoint());
+    };
+    EXPECT_THAT(beside({-1, 0, 0.5F}, -3), LooksLike(Qt::red));
+    EXPECT_THAT(beside({-1, 0, 0.5F}, 4), LooksLike(Qt::green));
+    EXPECT_THAT(beside({-1, 0, 0.5F}, 9), LooksLike(Qt::black));
+    EXPECT_THAT(beside({1, 0, 0.5F}, 1), LooksLike(Qt::yellow));
+    EXPECT_THAT(beside({1, 0, 0.5F}, 5), LooksLike(Qt::black));
+    EXPECT_THAT(beside({0.01F, 1.2F, 0.5F}, 2), LooksLike(Qt::black));
+}
+
 TEST_F(Drawing, LinesLabelsLightAndOwnShadersShow)
 {
     auto* line = Node::Root()->CreateChild<Transform>()->AddComponent<LineRenderer>();

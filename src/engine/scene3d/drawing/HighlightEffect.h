@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-/// The look of a highlight. Strengths run from 0 (off) to 1; a width of 1 is some six pixels of outline, and sixteen
-/// of glow. All of it is drawn on top of the rest of the scene.
+/// The look of a highlight. Strengths run from 0 (off) to 1; a width of 1 is some six pixels of outline, which grows
+/// no wider, and sixteen of glow. All of it is drawn on top of the rest of the scene.
 struct HighlightStyle {
     float outline = 1;
     float outlineWidth = 0.45F;

@@ -50,10 +50,14 @@ QObject* Create(QQmlComponent& component, const QVariantMap& properties)
 
 Drawable::Drawable(std::unique_ptr<QQuick3DObject> node, const Shader* shader)
     : node(std::move(node))
-    , geometry(new QQuick3DGeometry(this->node.get()))
     , shader(shader)
 {
-    this->node->setProperty("geometry", QVariant::fromValue(geometry));
+    for (const char* property : {"geometry", "maskGeometry"}) {
+        if (this->node->metaObject()->indexOfProperty(property) < 0)
+            continue;
+        auto* geometry = geometries.emplace_back(new QQuick3DGeometry(this->node.get()));
+        this->node->setProperty(property, QVariant::fromValue(geometry));
+    }
 }
 
 Drawable::~Drawable() = default;
@@ -88,22 +92,26 @@ void Drawable::SetMesh(const MergedMesh& mesh)
     using enum QQuick3DGeometry::Attribute::ComponentType;
     // New bounds make Qt draw the scene again in the frame after; most changes keep them, and need only new buffers.
     const Layout layout{mesh.stride, mesh.bounds->Min(), mesh.bounds->Max()};
-    if (layout != shownLayout) {
-        shownLayout = layout;
-        geometry->clear();
-        geometry->setStride(static_cast<int>(mesh.stride));
-        geometry->addAttribute(PositionSemantic, offsetof(Vertex, position), F32Type);
-        geometry->addAttribute(NormalSemantic, offsetof(Vertex, normal), F32Type);
-        if (mesh.stride > offsetof(Vertex, uv))
-            geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
-        if (mesh.stride > offsetof(Vertex, color))
-            geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
-        geometry->addAttribute(IndexSemantic, 0, U32Type);
-        geometry->setBounds(layout.min, layout.max);
+    const bool newLayout = std::exchange(shownLayout, layout) != layout;
+    const QByteArray vertices = mesh.PackedVertices();
+    const QByteArray indices = BytesOf(mesh.indices);
+    for (auto* geometry : geometries) {
+        if (newLayout) {
+            geometry->clear();
+            geometry->setStride(static_cast<int>(mesh.stride));
+            geometry->addAttribute(PositionSemantic, offsetof(Vertex, position), F32Type);
+            geometry->addAttribute(NormalSemantic, offsetof(Vertex, normal), F32Type);
+            if (mesh.stride > offsetof(Vertex, uv))
+                geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
+            if (mesh.stride > offsetof(Vertex, color))
+                geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
+            geometry->addAttribute(IndexSemantic, 0, U32Type);
+            geometry->setBounds(layout.min, layout.max);
+        }
+        geometry->setVertexData(vertices);
+        geometry->setIndexData(indices);
+        geometry->update();
     }
-    geometry->setVertexData(mesh.PackedVertices());
-    geometry->setIndexData(BytesOf(mesh.indices));
-    geometry->update();
 }
 
 std::optional<QMatrix4x4> Drawable::Place(const QMatrix4x4& worldMatrix)

@@ -39,7 +39,8 @@ private:
 
     std::vector<std::shared_ptr<QQuick3DObject>> textures;
     std::unique_ptr<QQuick3DObject> node;
-    QQuick3DGeometry* geometry;
+    /// One for each property of the node that takes the mesh: Qt gives an object to one view alone.
+    std::vector<QQuick3DGeometry*> geometries;
     const Shader* shader;
     Layout shownLayout;
 };

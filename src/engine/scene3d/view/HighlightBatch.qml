@@ -1,13 +1,15 @@
 import QtQuick
 import QtQuick3D
 
-// The highlight of one merged mesh. The shape is first drawn in front of everything, which masks it in the depth
-// buffer; copies of it, each shifted on the screen and just behind the mask, then show only as a rim around it.
+// The highlight of one merged mesh. The shape is drawn in front of everything, which masks it in the depth buffer;
+// copies of it, each shifted on the screen and just behind the mask, then show only as a glow around it. Its outline is
+// drawn by the view from a second mask, which holds the outline's colour and width.
 Node {
     id: root
 
     required property Item view
     property Geometry geometry
+    property Geometry maskGeometry
     readonly property QtObject surface: root
     property bool blended
     property bool doubleSided
@@ -20,7 +22,6 @@ Node {
     property vector4d rimColor
     property vector4d fillColor
 
-    readonly property int outlineCopies: 8
     readonly property int glowCopies: 12
 
     function shift(turns: real, pixels: real): vector2d {
@@ -47,7 +48,8 @@ Node {
             shadingMode: CustomMaterial.Unshaded
             vertexShader: "qrc:/scene3d/shaders/Highlight.vert"
             fragmentShader: "qrc:/scene3d/shaders/Highlight.frag"
-            cullMode: Material.NoCulling
+            // The glow is masked by the front faces alone, and so is the veil.
+            cullMode: masks && !root.doubleSided ? Material.BackFaceCulling : Material.NoCulling
             depthDrawMode: masks ? Material.AlwaysDepthDraw : Material.NeverDepthDraw
             sourceBlend: CustomMaterial.One
             destinationBlend: CustomMaterial.OneMinusSrcAlpha
@@ -69,16 +71,34 @@ Node {
         }
     }
 
-    Repeater3D {
-        model: root.outlineColor.w > 0 ? root.outlineCopies : 0
+    Model {
+        parent: root.view.outlines
+        visible: root.visible && root.outlineColor.w > 0
+        position: root.position
+        rotation: root.rotation
+        scale: root.scale
+        geometry: root.maskGeometry
+        castsShadows: false
+        receivesShadows: false
+        materials: CustomMaterial {
+            // The colour in six bits a channel, and in the two bits left in each the width in half pixels times four
+            // plus the strength in thirds.
+            property vector4d code: {
+                const extra = Math.round(Math.min(root.outlinePixels, 6) * 2) * 4 + Math.round(root.outlineColor.w * 3);
+                const channel = (value, part) => (Math.round(value * 63) * 4 + (extra >> (2 * part)) % 4) / 255;
+                return Qt.vector4d(channel(root.outlineColor.x, 0), channel(root.outlineColor.y, 1),
+                                   channel(root.outlineColor.z, 2), 1);
+            }
 
-        Pass {
-            required property int index
+            shadingMode: CustomMaterial.Unshaded
+            fragmentShader: "qrc:/scene3d/shaders/OutlineMask.frag"
+            cullMode: root.doubleSided ? Material.NoCulling : Material.BackFaceCulling
+        }
 
-            geometry: root.geometry
-            depthBias: -1200
-            fill: root.outlineColor
-            shift: root.shift(index / root.outlineCopies, root.outlinePixels)
+        Component.onCompleted: ++root.view.outlineCount
+        Component.onDestruction: {
+            if (root.view)
+                --root.view.outlineCount;
         }
     }
 }
