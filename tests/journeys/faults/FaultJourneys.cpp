@@ -5,6 +5,7 @@
 #include "features/tasks/comments/CommentPanel.h"
 #include "features/tasks/controller/TaskScreenManager.h"
 #include "journeys/support/Journey.h"
+#include "session/OrganizationSessionManager.h"
 #include "toolkit/feedback/NotificationGlobalManager.h"
 
 #include <boost/json.hpp>
@@ -55,17 +56,17 @@ int RowsWith(const Engine::Json::Value& state, std::string_view table, std::stri
 
 void OpenTask(Journey& journey, quint64 taskId)
 {
+    if (!Journey::Find<TaskScreenManager>()) {
+        journey.Tap("Tasks");
+        journey.See("Create Task");
+        journey.WaitUntilLoaded();
+    }
     Bus().TaskEvents.OnTaskDetailsRequest.Raise(taskId);
     journey.See(QString("Task #%1").arg(taskId));
 }
 
 void OpenTaskComments(Journey& journey, quint64 taskId)
 {
-    if (!Journey::Find<TaskScreenManager>()) {
-        journey.Tap("Tasks");
-        journey.See("Create Task");
-        journey.WaitUntilLoaded();
-    }
     OpenTask(journey, taskId);
     journey.Tap("Comments");
 }
@@ -150,6 +151,59 @@ const Action RenameFacility{
         },
     .seeAnswered = [](Journey& journey) { journey.See("Glasshouse"); },
     .timesDone = [](const auto& state) { return RowsWith(state, "projects", "name", "Glasshouse"); },
+};
+
+const Action RetitleTask{
+    .name = "RetitleTask",
+    .operation = "UpdateTask",
+    .member = "updateTask",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.See("Tomato Greenhouse");
+            OpenTask(journey, 108);
+        },
+    .start = [](Journey& journey) { journey.Fill("Task title", "Check the vents"); },
+    .retry = [](Journey& journey) { journey.Fill("Task title", "Check the vents"); },
+    // The field shows the typed title all along: the saved one is the sign.
+    .seeDone =
+        [](Journey& journey) {
+            journey.WaitUntil("the title to be saved", [&] {
+                return RowsWith(journey.sandbox.State(), "tasks", "title", "Check the vents") == 1;
+            });
+        },
+    .leave = [](Journey& journey) { journey.Tap("Back"); },
+    .seeAnswered =
+        [](Journey& journey) {
+            journey.WaitUntil("the answer",
+                              [] { return Data().TaskRelatedData.TaskDetails.Title == "Check the vents"; });
+        },
+    .timesDone = [](const auto& state) { return RowsWith(state, "tasks", "title", "Check the vents"); },
+};
+
+const QString Hillside = Sandbox::SeedId(2, 2);
+
+const Action SwitchOrganization{
+    .name = "SwitchOrganization",
+    .operation = "OrganizationRelatedData",
+    .member = "members",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.See("Tomato Greenhouse");
+        },
+    .start =
+        [](Journey& journey) {
+            journey.Tap("Menu");
+            journey.See("Add organization");
+            journey.Tap("Hillside Orchard");
+        },
+    .retry = [](Journey& journey) { journey.Tap("Hillside Orchard"); },
+    .seeDone = [](Journey& journey) { journey.See("Cold Store"); },
+    .leave = [](Journey& journey) { journey.Press(Qt::Key_Escape); },
+    .seeAnswered = [](Journey& journey) { journey.See("Cold Store"); },
+    // The backend keeps no trace of it: the app's session tells.
+    .timesDone = [](const auto&) { return int(CurrentOrganizationId() == Hillside); },
 };
 
 class Faults : public Journey, public testing::WithParamInterface<std::tuple<Action, Fault>> {
@@ -239,15 +293,14 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, Faults,
-                         testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility),
-                                          testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError,
-                                                          Fault::NullData, Fault::WrongType, Fault::ExpiredToken,
-                                                          Fault::HeldPastTheScene)),
-                         [](const auto& info) {
-                             return std::get<Action>(info.param).name
-                                 + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Faults,
+    testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask, SwitchOrganization),
+                     testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError, Fault::NullData,
+                                     Fault::WrongType, Fault::ExpiredToken, Fault::HeldPastTheScene)),
+    [](const auto& info) {
+        return std::get<Action>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
+    });
 
 } // namespace
 } // namespace Testing
