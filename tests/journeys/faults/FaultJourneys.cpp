@@ -206,6 +206,30 @@ const Action SwitchOrganization{
     .timesDone = [](const auto&) { return int(CurrentOrganizationId() == Hillside); },
 };
 
+const Action CreateOrganization{
+    .name = "CreateOrganization",
+    .operation = "CreateOrganization",
+    .member = "createdOrganization",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.Tap("Menu");
+            journey.Tap("Add organization");
+            journey.Fill("Organization name", "Sunrise Acres");
+            journey.Fill("Domain", "sunrise.example");
+        },
+    .start = [](Journey& journey) { journey.Tap("Create organization"); },
+    .retry = [](Journey& journey) { journey.Tap("Create organization"); },
+    .seeDone = [](Journey& journey) { journey.SeeToast("Organization Created"); },
+    .leave =
+        [](Journey& journey) {
+            journey.Press(Qt::Key_Escape);
+            journey.WaitUntil("the form to close", [&] { return !journey.Sees("Organization name"); });
+        },
+    .seeAnswered = [](Journey& journey) { journey.SeeToast("Organization Created"); },
+    .timesDone = [](const auto& state) { return RowsWith(state, "organizations", "name", "Sunrise Acres"); },
+};
+
 class Faults : public Journey, public testing::WithParamInterface<std::tuple<Action, Fault>> {
 protected:
     const Action& action() const { return std::get<Action>(GetParam()); }
@@ -293,14 +317,16 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, Faults,
-    testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask, SwitchOrganization),
-                     testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError, Fault::NullData,
-                                     Fault::WrongType, Fault::ExpiredToken, Fault::HeldPastTheScene)),
-    [](const auto& info) {
-        return std::get<Action>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-    });
+INSTANTIATE_TEST_SUITE_P(Actions, Faults,
+                         testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask,
+                                                          SwitchOrganization, CreateOrganization),
+                                          testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError,
+                                                          Fault::NullData, Fault::WrongType, Fault::ExpiredToken,
+                                                          Fault::HeldPastTheScene)),
+                         [](const auto& info) {
+                             return std::get<Action>(info.param).name
+                                 + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
+                         });
 
 } // namespace
 } // namespace Testing
