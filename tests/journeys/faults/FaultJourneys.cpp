@@ -1,0 +1,332 @@
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "engine/json/Describe.h"
+#include "engine/widgets/Toast.h"
+#include "features/tasks/comments/CommentPanel.h"
+#include "features/tasks/controller/TaskScreenManager.h"
+#include "journeys/support/Journey.h"
+#include "session/OrganizationSessionManager.h"
+#include "toolkit/feedback/NotificationGlobalManager.h"
+
+#include <boost/json.hpp>
+
+namespace Testing {
+namespace {
+
+using namespace Tillora;
+
+/// One of the user's main actions, as a user does it.
+struct Action {
+    const char* name;
+    /// The operation that carries it out, and the member of its answer's "data".
+    QString operation;
+    QString member;
+    /// Reaches the screen where the action starts.
+    std::function<void(Journey&)> open;
+    std::function<void(Journey&)> start;
+    /// Tries again from where a failure left the user.
+    std::function<void(Journey&)> retry;
+    /// Waits until the user sees it done.
+    std::function<void(Journey&)> seeDone;
+    /// Leaves the scene while the answer is held.
+    std::function<void(Journey&)> leave;
+    /// Waits until the app has the answer after it was left.
+    std::function<void(Journey&)> seeAnswered;
+    /// How often the backend's tables hold what the action makes.
+    std::function<int(const Engine::Json::Value&)> timesDone;
+};
+
+void PrintTo(const Action& action, std::ostream* out)
+{
+    *out << action.name;
+}
+
+enum class Fault { Dropped, Http500, GraphQLError, NullData, WrongType, ExpiredToken, HeldPastTheScene };
+BOOST_DESCRIBE_ENUM(Fault, Dropped, Http500, GraphQLError, NullData, WrongType, ExpiredToken, HeldPastTheScene)
+
+/// The rows of a table whose member has this text.
+int RowsWith(const Engine::Json::Value& state, std::string_view table, std::string_view member, const QString& text)
+{
+    const auto& rows = state[table].Tree().as_array();
+    return int(std::ranges::count_if(rows, [&](const auto& row) {
+        const auto* value = row.as_object().if_contains(member);
+        return value && value->is_string() && value->as_string() == text.toStdString();
+    }));
+}
+
+void OpenTask(Journey& journey, quint64 taskId)
+{
+    if (!Journey::Find<TaskScreenManager>()) {
+        journey.Tap("Tasks");
+        journey.See("Create Task");
+        journey.WaitUntilLoaded();
+    }
+    Bus().TaskEvents.OnTaskDetailsRequest.Raise(taskId);
+    journey.See(QString("Task #%1").arg(taskId));
+}
+
+void OpenTaskComments(Journey& journey, quint64 taskId)
+{
+    OpenTask(journey, taskId);
+    journey.Tap("Comments");
+}
+
+int CommentCards()
+{
+    auto* panel = Journey::Find<CommentPanel>();
+    return panel ? panel->Cards()->Count() : 0;
+}
+
+const Action CreateTask{
+    .name = "CreateTask",
+    .operation = "CreateTasks",
+    .member = "createTask",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.Tap("Tasks");
+            journey.Tap("Create Task");
+            journey.See("New Task");
+        },
+    .start = [](Journey& journey) { journey.Retype("Mend the vent"); },
+    .retry = [](Journey& journey) { journey.Tap("Create task"); },
+    .seeDone = [](Journey& journey) { journey.SeeToast("Task Created"); },
+    .leave = [](Journey& journey) { journey.Tap("Back"); },
+    .seeAnswered =
+        [](Journey& journey) {
+            journey.WaitUntil("the new task in the list", [] {
+                return std::ranges::count(Data().TaskRelatedData.Tasks.Items, "Mend the vent", &TaskData::Title) > 0;
+            });
+        },
+    .timesDone = [](const auto& state) { return RowsWith(state, "tasks", "title", "Mend the vent"); },
+};
+
+const Action PostComment{
+    .name = "PostComment",
+    .operation = "CreateTaskComment",
+    .member = "comment",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.See("Tomato Greenhouse");
+            OpenTaskComments(journey, 108);
+            journey.See("No comments yet.");
+        },
+    .start = [](Journey& journey) { journey.Fill("Write a comment", "Needs two people"); },
+    .retry = [](Journey& journey) { journey.Tap("Send comment"); },
+    .seeDone = [](Journey& journey) { journey.WaitUntil("the comment's card", [] { return CommentCards() == 1; }); },
+    .leave = [](Journey& journey) { journey.Tap("Organization"); },
+    .seeAnswered =
+        [](Journey& journey) {
+            OpenTaskComments(journey, 108);
+            journey.See("Needs two people");
+            EXPECT_EQ(CommentCards(), 1);
+        },
+    .timesDone = [](const auto& state) { return RowsWith(state, "comments", "content", "Needs two people"); },
+};
+
+const Action RenameFacility{
+    .name = "RenameFacility",
+    .operation = "UpdateProject",
+    .member = "project",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.Tap("Tomato Greenhouse");
+            journey.See("Facility name");
+            journey.WaitUntilLoaded();
+        },
+    .start = [](Journey& journey) { journey.Fill("Facility name", "Glasshouse"); },
+    .retry =
+        [](Journey& journey) {
+            journey.Tap("Facility name");
+            journey.Press(Qt::Key_Return);
+        },
+    .seeDone = [](Journey& journey) { journey.SeeToast("Request Success"); },
+    // The overlay is up: the system's back key is the way out.
+    .leave =
+        [](Journey& journey) {
+            journey.Press(Qt::Key_Escape);
+            journey.WaitUntil("the facility to close", [&] { return !journey.Sees("Facility name"); });
+        },
+    .seeAnswered = [](Journey& journey) { journey.See("Glasshouse"); },
+    .timesDone = [](const auto& state) { return RowsWith(state, "projects", "name", "Glasshouse"); },
+};
+
+const Action RetitleTask{
+    .name = "RetitleTask",
+    .operation = "UpdateTask",
+    .member = "updateTask",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.See("Tomato Greenhouse");
+            OpenTask(journey, 108);
+        },
+    .start = [](Journey& journey) { journey.Fill("Task title", "Check the vents"); },
+    .retry = [](Journey& journey) { journey.Fill("Task title", "Check the vents"); },
+    // The field shows the typed title all along: the saved one is the sign.
+    .seeDone =
+        [](Journey& journey) {
+            journey.WaitUntil("the title to be saved", [&] {
+                return RowsWith(journey.sandbox.State(), "tasks", "title", "Check the vents") == 1;
+            });
+        },
+    .leave = [](Journey& journey) { journey.Tap("Back"); },
+    .seeAnswered =
+        [](Journey& journey) {
+            journey.WaitUntil("the answer",
+                              [] { return Data().TaskRelatedData.TaskDetails.Title == "Check the vents"; });
+        },
+    .timesDone = [](const auto& state) { return RowsWith(state, "tasks", "title", "Check the vents"); },
+};
+
+const QString Hillside = Sandbox::SeedId(2, 2);
+
+const Action SwitchOrganization{
+    .name = "SwitchOrganization",
+    .operation = "OrganizationRelatedData",
+    .member = "members",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.See("Tomato Greenhouse");
+        },
+    .start =
+        [](Journey& journey) {
+            journey.Tap("Menu");
+            journey.See("Add organization");
+            journey.Tap("Hillside Orchard");
+        },
+    .retry = [](Journey& journey) { journey.Tap("Hillside Orchard"); },
+    .seeDone = [](Journey& journey) { journey.See("Cold Store"); },
+    .leave = [](Journey& journey) { journey.Press(Qt::Key_Escape); },
+    .seeAnswered = [](Journey& journey) { journey.See("Cold Store"); },
+    // The backend keeps no trace of it: the app's session tells.
+    .timesDone = [](const auto&) { return int(CurrentOrganizationId() == Hillside); },
+};
+
+const Action CreateOrganization{
+    .name = "CreateOrganization",
+    .operation = "CreateOrganization",
+    .member = "createdOrganization",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn();
+            journey.Tap("Menu");
+            journey.Tap("Add organization");
+            journey.Fill("Organization name", "Sunrise Acres");
+            journey.Fill("Domain", "sunrise.example");
+        },
+    .start = [](Journey& journey) { journey.Tap("Create organization"); },
+    .retry = [](Journey& journey) { journey.Tap("Create organization"); },
+    .seeDone = [](Journey& journey) { journey.SeeToast("Organization Created"); },
+    .leave =
+        [](Journey& journey) {
+            journey.Press(Qt::Key_Escape);
+            journey.WaitUntil("the form to close", [&] { return !journey.Sees("Organization name"); });
+        },
+    .seeAnswered = [](Journey& journey) { journey.SeeToast("Organization Created"); },
+    .timesDone = [](const auto& state) { return RowsWith(state, "organizations", "name", "Sunrise Acres"); },
+};
+
+class Faults : public Journey, public testing::WithParamInterface<std::tuple<Action, Fault>> {
+protected:
+    const Action& action() const { return std::get<Action>(GetParam()); }
+
+    /// Counts the toasts of each kind from here on.
+    void WatchToasts()
+    {
+        WaitUntil("the toasts", [] { return NotificationGlobalManager::Instance != nullptr; });
+        const NotificationGlobalManager* manager = NotificationGlobalManager::Instance;
+        QObject::connect(manager->positiveNotification, &Engine::Toast::changed, manager,
+                         [this] { positives += NotificationGlobalManager::Instance->positiveNotification->IsOpen(); });
+        QObject::connect(manager->negativeNotification, &Engine::Toast::changed, manager,
+                         [this] { negatives += NotificationGlobalManager::Instance->negativeNotification->IsOpen(); });
+    }
+
+    int TimesDone() const { return action().timesDone(sandbox.State()); }
+
+    /// The answer fails: the user is told, nothing is left up, nothing is announced, and the action works after.
+    void ExpectFailure(Sandbox::Fault fault)
+    {
+        fault.operation = action().operation;
+        sandbox.AddFault(fault);
+        action().start(*this);
+        WaitUntil("the failure to be told", [this] { return negatives > 0; });
+        WaitUntilLoaded();
+        TakeToasts();
+        EXPECT_EQ(positives, 0) << "a success was announced";
+        EXPECT_EQ(TimesDone(), 0);
+
+        positives = 0;
+        action().retry(*this);
+        action().seeDone(*this);
+        WaitUntilLoaded();
+        EXPECT_EQ(TimesDone(), 1);
+    }
+
+    void ExpectDoneOnceAfterExpiry()
+    {
+        sandbox.ExpireTokens();
+        action().start(*this);
+        action().seeDone(*this);
+        WaitUntilLoaded();
+        EXPECT_EQ(TimesDone(), 1);
+        EXPECT_FALSE(sandbox.Requests("refresh_token").empty());
+    }
+
+    void ExpectDoneOnceAfterLeaving()
+    {
+        sandbox.AddFault({.operation = action().operation, .hold = true});
+        action().start(*this);
+        WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
+        action().leave(*this);
+        sandbox.Release();
+        action().seeAnswered(*this);
+        WaitUntilLoaded();
+        TakeToasts();
+        EXPECT_EQ(TimesDone(), 1);
+        EXPECT_EQ(sandbox.Requests(action().operation).size(), 1);
+    }
+
+    int positives = 0;
+    int negatives = 0;
+};
+
+TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
+{
+    action().open(*this);
+    WatchToasts();
+    sandbox.ClearRequests();
+    switch (std::get<Fault>(GetParam())) {
+    case Fault::Dropped:
+        return ExpectFailure({.drop = true});
+    case Fault::Http500:
+        return ExpectFailure({.status = 500});
+    case Fault::GraphQLError:
+        return ExpectFailure({.error = "The backend is down"});
+    case Fault::NullData:
+        return ExpectFailure({.body = R"({"data":null})"});
+    case Fault::WrongType:
+        return ExpectFailure({.body = QString(R"({"data":{"%1":"text"}})").arg(action().member)});
+    case Fault::ExpiredToken:
+        return ExpectDoneOnceAfterExpiry();
+    case Fault::HeldPastTheScene:
+        return ExpectDoneOnceAfterLeaving();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, Faults,
+                         testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask,
+                                                          SwitchOrganization, CreateOrganization),
+                                          testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError,
+                                                          Fault::NullData, Fault::WrongType, Fault::ExpiredToken,
+                                                          Fault::HeldPastTheScene)),
+                         [](const auto& info) {
+                             return std::get<Action>(info.param).name
+                                 + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
+                         });
+
+} // namespace
+} // namespace Testing
