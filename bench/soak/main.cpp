@@ -1,7 +1,9 @@
-// Walks through the organization, task, AR and model scenes round after round, and compares the memory and the
-// event handlers after the last round with those after the first fifth. `scripts/bench soak [ROUNDS]`
+// Walks through the organization, task, AR (with a field inspection) and model scenes round after round, and compares
+// the memory and the event handlers after the last round with those after the first fifth.
+// `scripts/bench soak [ROUNDS]`
 
 #include "Figures.h"
+#include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "journeys/support/ARJourney.h"
 #include "support/VirtualDisplay.h"
 
@@ -66,6 +68,12 @@ private:
         Tap("AR");
         WaitForAR();
         Scan(1);
+        Tap("Field Inspection");
+        Tap("Inspect the tomato rows");
+        WaitUntil("the findings",
+                  [] { return Find<InspectionMarkerManager>()->Spawner().SpawnedMarkers().size() == 2; });
+        Tap("Return");
+        See("Scan");
 
         Tap("Organization");
         Tap("Tomato Greenhouse");
