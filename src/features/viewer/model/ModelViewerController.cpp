@@ -28,6 +28,14 @@ bool HasPose(const QMatrix4x4& matrix)
                                [&](int column) { return matrix.column(column).lengthSquared() >= 1e-10F; });
 }
 
+/// Of the narrower of the camera's two angles: on a portrait screen the horizontal one, or the model's sides are cut.
+float HalfViewTangent(const Engine::Camera& camera)
+{
+    const QSizeF screen = camera.ScreenSize();
+    const float aspect = screen.height() > 0 ? static_cast<float>(screen.width() / screen.height()) : 1;
+    return std::tan(qDegreesToRadians(camera.FieldOfView()) / 2) * std::min(aspect, 1.0F);
+}
+
 } // namespace
 
 void ModelViewerController::OnEnable()
@@ -154,7 +162,7 @@ void ModelViewerController::FrameCamera(const std::optional<Bounds>& bounds)
     float distance = RigDistance();
     if (bounds) {
         cameraPivot->SetPosition(bounds->center);
-        distance = bounds->extents.length() / std::tan(qDegreesToRadians(modelCamera->FieldOfView()) / 2) * Margin;
+        distance = bounds->extents.length() / HalfViewTangent(*modelCamera) * Margin;
     }
     SetDistance(std::clamp(distance, minZoom, maxZoom));
     originalView.pivotPosition = cameraPivot->Position();
