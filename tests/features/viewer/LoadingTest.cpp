@@ -68,7 +68,8 @@ TEST_F(Loading, TheFramedModelFitsTheNarrowerSideOfTheScreen)
         viewer->modelCamera->SetScreenSize(screen);
         Load(ProviderOf());
         const Bounds bounds = Engine::RendererBoundsOf(*root->FindChild("Model")).value();
-        EXPECT_NEAR(viewer->CurrentDistance(), bounds.extents.length() / halfViewTangent * 1.8, 1e-3) << screen.width() << " wide";
+        EXPECT_NEAR(viewer->CurrentDistance(), bounds.extents.length() / halfViewTangent * 1.8, 1e-3)
+            << screen.width() << " wide";
         root->FindChild("Model")->Destroy(); // the next load adds its own
     }
 }

@@ -135,8 +135,9 @@ TEST_F(ViewerFit, TheKeyboardReachesTheTreeAndTheSheets)
         passed << FocusedText();
     }
     // In the order of the list, each row with its own buttons.
-    EXPECT_EQ(passed, QStringList({"Collapse all", "Hide all", "Close", "Project", "Expand Project", "Hide Project",
-                                   "Anchors", "Expand Anchors"}));
+    EXPECT_EQ(passed,
+              QStringList({"Collapse all", "Hide all", "Close", "Project", "Expand Project", "Hide Project", "Anchors",
+                           "Expand Anchors"}));
 
     TabTo("Project", Qt::ShiftModifier);
     Press(Qt::Key_Right);
