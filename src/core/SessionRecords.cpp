@@ -1,7 +1,7 @@
 #include "core/SessionRecords.h"
 
 #include "core/DataManager.h"
-#include "core/session/Queries.h"
+#include "core/Queries.h"
 
 namespace Tillora {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/runtime/Vocabulary.h"
+#include "records/devices/DeviceData.h"
 #include "records/organizations/OrganizationOperations.h"
 #include "records/organizations/OrganizationRelatedData.h"
 
@@ -14,5 +16,8 @@ OrganizationRelatedParams RelatedDataParams();
 
 /// Puts the data, and the names of its active statuses, into the session store.
 void StoreRelatedData(const OrganizationRelatedResponseData& data);
+
+/// None after a failure: the session can do without.
+Async<DeviceList> RequestOrganizationDevices(QString organizationId);
 
 } // namespace Tillora

@@ -6,7 +6,7 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "engine/device/Preferences.h"
-#include "session/login/SessionStart.h"
+#include "session/OrganizationLoading.h"
 
 namespace Tillora {
 namespace {
@@ -89,7 +89,7 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
     }
     StoreRelatedData(*related);
 
-    const DeviceList devices = co_await SessionStart::RequestOrganizationDevices(CurrentOrganizationId());
+    const DeviceList devices = co_await RequestOrganizationDevices(CurrentOrganizationId());
     if (!IsStillSignedIn(userId))
         co_return false;
     Data().Devices = devices;

@@ -1,9 +1,9 @@
 #include "engine/json/Json.h"
 #include "records/facilities/IfcData.h"
 #include "records/scene/AssetData.h"
-#include "records/scene/MediaSceneObjects.h"
 #include "records/scene/ProcedureMetadata.h"
 #include "records/scene/SceneObjectData.h"
+#include "records/tasks/StepMediaAttachments.h"
 #include "support/RuntimeTest.h"
 
 using namespace Tillora;

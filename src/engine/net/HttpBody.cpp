@@ -44,11 +44,6 @@ void MultipartForm::AddText(const QString& name, const QString& value, const QSt
     parts.push_back({.name = name, .contentType = contentType, .data = value.toUtf8()});
 }
 
-void MultipartForm::AddBytes(const QString& name, const QString& fileName, const QString& contentType, QByteArray data)
-{
-    parts.push_back({.name = name, .fileName = fileName, .contentType = contentType, .data = std::move(data)});
-}
-
 void MultipartForm::AddFile(const QString& name, const QString& fileName, const QString& contentType,
                             const QString& path)
 {

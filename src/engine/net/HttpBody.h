@@ -35,7 +35,6 @@ public:
     };
 
     void AddText(const QString& name, const QString& value, const QString& contentType = {});
-    void AddBytes(const QString& name, const QString& fileName, const QString& contentType, QByteArray data);
     /// The file is read from `path` while it is sent.
     void AddFile(const QString& name, const QString& fileName, const QString& contentType, const QString& path);
 

@@ -24,7 +24,6 @@ public:
     QVector3D Rotation() const { return rotation; }
     void SetRotation(QVector3D value) { setProperty("rotation", value); }
     QVector3D Scale() const { return scale; }
-    void SetScale(QVector3D value) { setProperty("scale", value); }
 
     /// The position at which the item's centre lies on the centre of `other`.
     QPointF PositionOver(const QQuickItem* other) const;

@@ -29,7 +29,6 @@ public:
     /// Makes the provider; null when it cannot.
     std::function<std::unique_ptr<XrProvider>()> createProvider;
 
-    bool IsInitializationComplete() const { return provider != nullptr; }
     void InitializeLoader();
     void DeinitializeLoader();
     void StartSubsystems();

@@ -4,8 +4,8 @@
 #include "backend/requests/SceneObjectsRequests.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
-#include "records/scene/MediaSceneObjects.h"
 #include "records/scene/ProcedureMetadata.h"
+#include "records/tasks/StepMediaAttachments.h"
 #include "toolkit/Feedback.h"
 #include "toolkit/feedback/LoadingManager.h"
 

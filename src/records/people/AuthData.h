@@ -2,8 +2,6 @@
 
 #include "engine/json/Describe.h"
 
-#include <QDateTime>
-
 namespace Tillora {
 
 /// The session's copy of the identity server's token response.
@@ -21,9 +19,6 @@ struct AuthData {
     /// The value of the "Authorization" header.
     QString AccessToken() const { return token_type + ' ' + access_token; }
     void SetAccessToken(const QString& token) { access_token = token; }
-
-    /// Seconds that a token issued at that time has left; never negative.
-    qint64 RemainingLifetime(const QDateTime& issuedAt, const QDateTime& now) const;
 
     /// Holds the tokens: not for the log.
     QString ToJson() const;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "records/Paging.h"
-#include "records/tasks/AttachmentData.h"
 
 namespace Tillora {
 
@@ -43,14 +42,5 @@ struct MediaSceneObjectsResponseData {
     std::optional<Paginatable<SceneObjectWithAsset>> SceneObjects;
 };
 BOOST_DESCRIBE_STRUCT(MediaSceneObjectsResponseData, (), (SceneObjects))
-
-/// Lets the attachment viewers show a step's media.
-namespace MediaAssetConverter {
-
-std::optional<AttachmentData> ToAttachmentData(const SceneObjectWithAsset& object);
-/// Skips the objects without content.
-std::vector<AttachmentData> ToAttachmentDataList(const std::vector<SceneObjectWithAsset>& objects);
-
-} // namespace MediaAssetConverter
 
 } // namespace Tillora

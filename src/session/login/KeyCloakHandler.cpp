@@ -95,7 +95,7 @@ Routine KeyCloakHandler::StartSession()
         }
         Bus().OrganizationEvents.OnOrganizationRelatedDataLoaded.Raise(*related);
         StoreRelatedData(*related);
-        Data().Devices = co_await SessionStart::RequestOrganizationDevices(Data().currentOrganization->Id);
+        Data().Devices = co_await RequestOrganizationDevices(Data().currentOrganization->Id);
         Open(SceneName::OrganizationScene);
     }
     Open(SceneName::OverlayScene);

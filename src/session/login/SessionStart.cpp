@@ -1,7 +1,6 @@
 #include "session/login/SessionStart.h"
 
 #include "backend/GraphQLManager.h"
-#include "backend/requests/DeviceRequests.h"
 #include "backend/requests/OrganizationRequests.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
@@ -23,31 +22,6 @@ std::optional<T> DataOrReport(const GraphQLResult<T>& result, const char* succes
     Log::Error("{0}", Engine::EnumName(result.ErrorType));
     Log::Error("{0}", result.ErrorMessage);
     return std::nullopt;
-}
-
-QString Describe(const DeviceData& device)
-{
-    const auto& place = device.Location;
-    QStringList lines{
-        Format("[Devices] === Device: {0} ===", device.Id),
-        Format("  Name: \"{0}\"", device.Name),
-        Format("  Type: \"{0}\"", device.Type),
-        Format("  DateCreated: {0}", device.DateCreated),
-        Format("  LastUpdated: {0}", device.LastUpdated),
-        "  Location: "
-            + (place ? Format("type={0}, lat={1}, lon={2}", place->Type, place->Latitude, place->Longitude) : "null"),
-        Format("  Organizations: [{0}]", device.Organizations.join(", ")),
-        Format("  Projects: [{0}]", device.Projects.join(", ")),
-        Format("  Attributes ({0}):", device.Attributes.size()),
-    };
-    for (const auto& attribute : device.Attributes) {
-        const auto unit = attribute.Metadata.value_or(DeviceMetadata());
-        lines << Format("    - {0} (type: {1}) = {2} | ", attribute.Name, attribute.Type, attribute.Value.ToString())
-                + Format("unit: {0} ({1}) | ", unit.UnitName, unit.UnitSymbol)
-                + Format("unitCode: {0} | isDynamic: {1}", unit.UnitCode,
-                         unit.IsDynamic ? Format("{0}", *unit.IsDynamic) : "");
-    }
-    return lines.join('\n');
 }
 
 } // namespace
@@ -99,20 +73,6 @@ Async<std::optional<OrganizationRelatedResponseData>> RequestOrganizationRelated
 {
     co_return DataOrReport(co_await OrganizationRequests::OrganizationRelatedData(RelatedDataParams()),
                            "RETRIEVED ORGANIZATION DATA!!!");
-}
-
-Async<DeviceList> RequestOrganizationDevices(QString organizationId)
-{
-    const auto result = co_await DeviceRequests::GetDevices(organizationId, std::nullopt);
-    if (!result.IsSuccess) {
-        Log::Error("[Devices] Failed to retrieve devices: {0}", result.ErrorMessage);
-        co_return {};
-    }
-    const DeviceList& devices = result.ResponseData->Devices;
-    Log::Info("[Devices] Retrieved {0} devices for organization {1}", devices.size(), organizationId);
-    for (const auto& device : devices)
-        Log::Info("{0}", Describe(*device));
-    co_return devices;
 }
 
 } // namespace Tillora::SessionStart

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Vocabulary.h"
 #include "identity/KeycloakCredentials.h"
-#include "records/devices/DeviceData.h"
 #include "session/OrganizationLoading.h"
 
 /// The steps from a sign-in to a working session. The requests leave the session store to their caller, who knows
@@ -18,7 +17,5 @@ void ChooseOrganization(const std::vector<std::shared_ptr<OrganizationData>>& or
 /// These two give nothing after a failure, which they have shown to the user.
 Async<std::optional<RetrieveOrganizationsResponseData>> RetrieveOrganizations();
 Async<std::optional<OrganizationRelatedResponseData>> RequestOrganizationRelatedData();
-/// None after a failure: the session can do without.
-Async<DeviceList> RequestOrganizationDevices(QString organizationId);
 
 } // namespace Tillora::SessionStart

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "toolkit/media/SmartMediaOrientation.h"
 #include "toolkit/media/SmartMediaStatus.h"
-#include "toolkit/media/pictures/SmartMediaOrientation.h"
 
 #include <QImage>
 

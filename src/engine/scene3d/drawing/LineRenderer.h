@@ -36,7 +36,6 @@ public:
 
     const std::vector<QVector3D>& Points() const { return points; }
     void SetPoints(std::vector<QVector3D> value);
-    const Style& GetStyle() const { return style; }
     void SetStyle(const Style& value);
     void SetWidth(float width);
 

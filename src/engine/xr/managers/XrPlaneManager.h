@@ -11,7 +11,6 @@ class XrPlaneManager : public Component {
     QML_ELEMENT
 
 public:
-    bool ArePlanesVisible() const { return planesVisible; }
     void SetPlanesVisible(bool visible);
 
 protected:

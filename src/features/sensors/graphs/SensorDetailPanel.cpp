@@ -2,7 +2,7 @@
 
 #include "backend/requests/DeviceRequests.h"
 #include "core/DataManager.h"
-#include "core/session/Queries.h"
+#include "core/Queries.h"
 #include "features/sensors/graphs/SensorLegendItem.h"
 #include "features/sensors/graphs/SensorSeries.h"
 #include "toolkit/Feedback.h"

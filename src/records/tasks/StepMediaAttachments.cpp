@@ -1,4 +1,4 @@
-#include "records/scene/MediaSceneObjects.h"
+#include "records/tasks/StepMediaAttachments.h"
 
 namespace Tillora {
 

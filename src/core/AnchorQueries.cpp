@@ -1,5 +1,5 @@
 #include "core/DataManager.h"
-#include "core/session/Queries.h"
+#include "core/Queries.h"
 
 namespace Tillora {
 

@@ -1,4 +1,4 @@
-#include "toolkit/media/pictures/SmartMediaOrientation.h"
+#include "toolkit/media/SmartMediaOrientation.h"
 
 namespace Tillora {
 
