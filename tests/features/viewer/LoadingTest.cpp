@@ -61,14 +61,13 @@ TEST_F(Loading, TheFramedModelFitsTheNarrowerSideOfTheScreen)
 {
     struct Case {
         QSizeF screen;
-        double halfViewTangent;
+        double radii; // times the tangent of half the camera's 60 degrees
     };
-    const double vertical = std::tan(M_PI / 6); // of the camera's 60 degrees
-    for (const auto& [screen, halfViewTangent] : {Case{{892, 446}, vertical}, Case{{446, 892}, vertical / 2}}) {
+    for (const auto& [screen, radii] : {Case{{892, 446}, 1.8}, Case{{834, 1112}, 1.8}, Case{{446, 892}, 2.2}}) {
         viewer->modelCamera->SetScreenSize(screen);
         Load(ProviderOf());
         const Bounds bounds = Engine::RendererBoundsOf(*root->FindChild("Model")).value();
-        EXPECT_NEAR(viewer->CurrentDistance(), bounds.extents.length() / halfViewTangent * 1.8, 1e-3)
+        EXPECT_NEAR(viewer->CurrentDistance(), bounds.extents.length() * radii / std::tan(M_PI / 6), 1e-3)
             << screen.width() << " wide";
         root->FindChild("Model")->Destroy(); // the next load adds its own
     }
