@@ -155,3 +155,25 @@ TEST_F(ViewerFit, TheKeyboardReachesTheTreeAndTheSheets)
     SeeNo("Model tree");
     EXPECT_EQ(FocusedText(), "Tree");
 }
+
+TEST_F(ViewerFit, AFacilityWithNothingPlacedShowsEmptySheets)
+{
+    OpenFacility("Seedling House");
+    Tap("Show model of Seedling House");
+    WaitForScene(SceneName::ModelViewScene);
+    WaitUntil("the markers",
+              [this] { return log.Contains("Populated sensors panel") && log.Contains("Populated tasks panel"); });
+    WaitUntilLoaded();
+    SeeNo("Anchors");
+    const std::vector<std::pair<QString, QString>> sheets{{"Layers", "No items available"},
+                                                          {"Types", "No items available"},
+                                                          {"Sensors", "No sensors with positions"},
+                                                          {"Tasks", "No tasks with positions"}};
+    for (const auto& [tool, empty] : sheets) {
+        Tap(tool);
+        See(empty);
+        Screenshots("viewer-empty-" + tool.toLower());
+        Tap("Close");
+        SeeNo("Close");
+    }
+}
