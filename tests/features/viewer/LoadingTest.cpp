@@ -51,11 +51,26 @@ TEST_F(Loading, NamesTheLevelsConvertsOpaqueMaterialsAndFramesTheModel)
 
     const Bounds bounds = Engine::RendererBoundsOf(*root).value();
     EXPECT_THAT(viewer->cameraPivot->Position(), IsNear(bounds.center));
-    EXPECT_NEAR(viewer->CurrentDistance(), bounds.extents.length() / std::tan(M_PI / 6) * 1.8, 1e-3);
     EXPECT_TRUE(scene->GetComponent<ModelViewerGrid>()->IsVisible());
 
     viewer->GoBack();
     EXPECT_THAT(reports, ElementsAre("overlay", "back"));
+}
+
+TEST_F(Loading, TheFramedModelFitsTheNarrowerSideOfTheScreen)
+{
+    struct Case {
+        QSizeF screen;
+        double radii; // times the tangent of half the camera's 60 degrees
+    };
+    for (const auto& [screen, radii] : {Case{{892, 446}, 1.8}, Case{{834, 1112}, 1.8}, Case{{446, 892}, 2.2}}) {
+        viewer->modelCamera->SetScreenSize(screen);
+        Load(ProviderOf());
+        const Bounds bounds = Engine::RendererBoundsOf(*root->FindChild("Model")).value();
+        EXPECT_NEAR(viewer->CurrentDistance(), bounds.extents.length() * radii / std::tan(M_PI / 6), 1e-3)
+            << screen.width() << " wide";
+        root->FindChild("Model")->Destroy(); // the next load adds its own
+    }
 }
 
 TEST_F(Loading, EachFailureIsOneErrorAndEndsTheLoad)

@@ -28,6 +28,18 @@ bool HasPose(const QMatrix4x4& matrix)
                                [&](int column) { return matrix.column(column).lengthSquared() >= 1e-10F; });
 }
 
+/// How far the camera stands from a model, in radii of its bounding sphere: with room to spare above and below, and
+/// far enough that a portrait screen does not cut the model's sides.
+float FramingDistance(const Engine::Camera& camera)
+{
+    constexpr float Margin = 1.8F;
+    constexpr float SideMargin = 1.1F;
+    const float tangent = std::tan(qDegreesToRadians(camera.FieldOfView()) / 2);
+    const QSizeF screen = camera.ScreenSize();
+    const float aspect = screen.height() > 0 ? static_cast<float>(screen.width() / screen.height()) : 1;
+    return std::max(Margin / tangent, SideMargin / (tangent * aspect));
+}
+
 } // namespace
 
 void ModelViewerController::OnEnable()
@@ -150,11 +162,10 @@ float ModelViewerController::RigDistance() const
 
 void ModelViewerController::FrameCamera(const std::optional<Bounds>& bounds)
 {
-    constexpr float Margin = 1.8F;
     float distance = RigDistance();
     if (bounds) {
         cameraPivot->SetPosition(bounds->center);
-        distance = bounds->extents.length() / std::tan(qDegreesToRadians(modelCamera->FieldOfView()) / 2) * Margin;
+        distance = bounds->extents.length() * FramingDistance(*modelCamera);
     }
     SetDistance(std::clamp(distance, minZoom, maxZoom));
     originalView.pivotPosition = cameraPivot->Position();

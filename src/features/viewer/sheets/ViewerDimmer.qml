@@ -8,6 +8,8 @@ Rectangle {
     id: root
 
     required property ModelViewerSlidingPanel logic
+    property Item content // the panel, in which Tab then begins
+    readonly property bool open: logic.isOpen
 
     anchors.fill: parent
     color: "black"
@@ -16,4 +18,24 @@ Rectangle {
 
     InputBlocker { onClicked: root.logic.Close() }
     BackHandler { onBack: root.logic.Close() }
+
+    onOpenChanged: if (open && content) Qt.callLater(focusFirstStop)
+
+    function focusFirstStop() {
+        const stop = firstStop(content);
+        if (stop)
+            stop.forceActiveFocus();
+    }
+
+    function firstStop(item) {
+        for (let index = 0; index < item.children.length; ++index) {
+            const child = item.children[index];
+            if (!child.visible || !child.enabled)
+                continue;
+            const stop = child.activeFocusOnTab ? child : firstStop(child);
+            if (stop)
+                return stop;
+        }
+        return null;
+    }
 }

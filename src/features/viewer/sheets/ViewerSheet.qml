@@ -15,7 +15,7 @@ Item {
     visible: logic.isOpen || logic.slide > 0
 
     data: [
-        ViewerDimmer { logic: root.logic },
+        ViewerDimmer { logic: root.logic; content: card },
         SheetCard {
             id: card
             anchors.bottomMargin: (root.logic.slide - 1) * height

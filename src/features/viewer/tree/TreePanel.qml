@@ -14,7 +14,7 @@ Panel {
 
     ModelHierarchyPanel { id: tree; panelRect: drawer; scrollView: list; rowHeight: Theme.target }
 
-    ViewerDimmer { logic: tree; visible: drawer.visible }
+    ViewerDimmer { logic: tree; content: drawer; visible: drawer.visible }
 
     Rectangle {
         id: drawer

@@ -12,7 +12,8 @@ Tappable {
     text: card.nameLabel
     y: card.position * height
     visible: card.position >= 0
-    leftPadding: Math.min(indentPerLevel * card.depth, width / 2)
+    // Deep rows stop moving right before their names get too short to tell apart.
+    leftPadding: Math.min(indentPerLevel * card.depth, width / 3)
     radius: Theme.radiusS
     color: card.highlighted ? Theme.tint(Theme.info, 0.25) : "transparent"
     Accessible.role: Accessible.TreeItem
@@ -20,6 +21,70 @@ Tappable {
     // The second click of a double click is reported as nothing else.
     onClicked: card.Tap()
     onDoubleClicked: card.Tap()
+
+    // Views are pooled, so the order of the focus chain is not that of the list: keys go from row to row.
+    Keys.onTabPressed: event => root.step(root, event.modifiers & Qt.ShiftModifier ? -1 : 1)
+    Keys.onBacktabPressed: root.step(root, -1)
+    Keys.onUpPressed: root.focusRow(-1, false)
+    Keys.onDownPressed: root.focusRow(1, false)
+    Keys.onRightPressed: if (card.hasChildren && !card.isExpanded) card.ToggleExpand()
+    Keys.onLeftPressed: if (card.hasChildren && card.isExpanded) card.ToggleExpand()
+
+    onActiveFocusChanged: enter(root)
+
+    function views() {
+        return Array.from(parent.children).filter(item => item.card !== undefined && item.visible);
+    }
+
+    function stops() {
+        return [root, expand, eye].filter(stop => stop.visible);
+    }
+
+    // Tab and Shift+Tab: through the row's own buttons, then on to the next row.
+    function step(from, direction) {
+        const own = stops();
+        const next = own.indexOf(from) + direction;
+        if (next >= 0 && next < own.length)
+            own[next].forceActiveFocus(Qt.ShortcutFocusReason);
+        else
+            focusRow(direction, direction < 0);
+    }
+
+    // Tab from before the list lands on whichever view comes first among its items: on to the first row instead, or
+    // from after it to the last. The moves within the list have another reason.
+    function enter(stop) {
+        if (stop.activeFocus)
+            Qt.callLater(() => {
+                const reason = stop.focusReason;
+                if (!stop.activeFocus || (reason !== Qt.TabFocusReason && reason !== Qt.BacktabFocusReason))
+                    return;
+                const ordered = views().sort((a, b) => a.card.position - b.card.position);
+                const own = ordered[reason === Qt.TabFocusReason ? 0 : ordered.length - 1].stops();
+                own[reason === Qt.TabFocusReason ? 0 : own.length - 1].forceActiveFocus(Qt.ShortcutFocusReason);
+            });
+    }
+
+    function focusRow(direction, atItsEnd) {
+        const next = views().find(item => item.card.position === card.position + direction);
+        if (next) {
+            const own = next.stops();
+            return own[atItsEnd ? own.length - 1 : 0].forceActiveFocus(Qt.ShortcutFocusReason);
+        }
+        // Past either end of the list, to what comes before or after it.
+        let item = root;
+        for (let hops = 0; item && hops < 200 && isInList(item); ++hops)
+            item = item.nextItemInFocusChain(direction > 0);
+        if (item && !isInList(item))
+            item.forceActiveFocus(Qt.ShortcutFocusReason);
+    }
+
+    function isInList(item) {
+        for (let above = item; above; above = above.parent) {
+            if (above === root.parent)
+                return true;
+        }
+        return false;
+    }
 
     contentItem: RowLayout {
         spacing: 0
@@ -29,6 +94,7 @@ Tappable {
             Layout.fillHeight: true
 
             IconButton {
+                id: expand
                 anchors.fill: parent
                 visible: root.card.hasChildren
                 text: (root.card.isExpanded ? "Collapse " : "Expand ") + root.text
@@ -36,6 +102,9 @@ Tappable {
                 iconColor: Theme.textMuted
                 radius: Theme.radiusS
                 onClicked: root.card.ToggleExpand()
+                onActiveFocusChanged: root.enter(expand)
+                Keys.onTabPressed: event => root.step(expand, event.modifiers & Qt.ShiftModifier ? -1 : 1)
+                Keys.onBacktabPressed: root.step(expand, -1)
             }
             Icon {
                 anchors.centerIn: parent
@@ -58,12 +127,16 @@ Tappable {
             Layout.fillWidth: true
         }
         IconButton {
+            id: eye
             visible: root.card.hasEye
             text: (root.card.isVisible ? "Hide " : "Show ") + root.text
             iconName: root.card.isVisible ? "visibility" : "visibility_off"
             iconSize: 20
             iconColor: root.card.isVisible ? Theme.textMuted : Theme.tint(Theme.text, Theme.disabledOpacity)
             onClicked: root.card.ToggleVisibility()
+            onActiveFocusChanged: root.enter(eye)
+            Keys.onTabPressed: event => root.step(eye, event.modifiers & Qt.ShiftModifier ? -1 : 1)
+            Keys.onBacktabPressed: root.step(eye, -1)
         }
     }
 }
