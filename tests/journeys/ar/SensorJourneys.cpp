@@ -217,6 +217,8 @@ TEST_F(SensorPlacing, APictureOfAnotherSectionOrOfEquipmentIsQuestioned)
     Scan(1);
     See("This image belongs to equipment, not a space. Please scan a space anchor.");
     LookDownAt(FurtherDown);
+    // A search of the view before the turn may still be under way, and would find the picture once more.
+    WaitUntil("the view to be searched", [this] { return !Site().IsSearching(); });
     Tap("Retry");
     See("Scan frame");
 }
