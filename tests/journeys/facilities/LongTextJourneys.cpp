@@ -24,10 +24,10 @@ QString LongText(const QString& start, qsizetype length)
 /// Names and descriptions as long as another client may have stored: every screen keeps them in its bounds.
 class LongTexts : public FacilityJourney {
 protected:
-    template<typename Operation>
-    void Await(const QString& what, Operation&& operation)
+    template<typename Sent>
+    void Await(const QString& what, Sent&& sent)
     {
-        WaitUntil(what, [&] { return operation.IsDone(); });
+        WaitUntil(what, [&] { return sent.IsDone(); });
     }
 
     /// The next answer for the facility's dashboard is the sandbox's own, with one sensor renamed.
