@@ -96,4 +96,16 @@ TEST_F(Keyboard, AnOpenPageKeepsTheOneItCoversOutOfTheWay)
     EXPECT_FALSE(graph.contains("Delete facility"));
 }
 
+TEST_F(Keyboard, ThePublicOrganizationsKeepTheNewOrganizationFormOutOfTheWay)
+{
+    StartSignedIn("newcomer");
+    See("New organization");
+    Tap("Join an organization");
+    See("Riverside Growers");
+    const QStringList round = Tabs(8);
+    EXPECT_TRUE(round.contains("Join Riverside Growers"));
+    EXPECT_FALSE(round.contains("Organization name"));
+    EXPECT_FALSE(round.contains("Create organization"));
+}
+
 } // namespace Tillora
