@@ -8,6 +8,7 @@ Panel {
     z: Theme.layerContent
 
     OrganizationView {
+        enabled: !edit.visible && !facility.showing && !newFacility.showing // the keyboard stays out of what they cover
         logic.editOrganizationPanel: edit.logic
         logic.facilityDashboard: facility.logic
         logic.createFacilityPanel: newFacility.logic

@@ -10,9 +10,9 @@ Panel {
     OverlaySceneLogic { id: header }
     OverlayPopupPanelsLogic { profilePanel: profile.logic; settingsPanel: settings.logic }
 
-    AppHeader { logic: header; onMenuClicked: side.menu.ToggleMenu(); onAccountClicked: account.open() }
+    AppHeader { id: bar; logic: header; onMenuClicked: side.menu.ToggleMenu(); onAccountClicked: account.open() }
     NavigationBar { visible: header.bottomNavigationBox }
-    SideMenu { id: side }
+    SideMenu { id: side; opener: bar.menuButton }
     ProfilePanel { id: profile }
     SettingsPanel { id: settings }
     AccountSheet { id: account }

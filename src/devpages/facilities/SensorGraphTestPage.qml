@@ -12,7 +12,7 @@ DeveloperPage {
         Layout.fillHeight: true
 
         Button { anchors.centerIn: parent; text: "Open graph"; onClicked: test.OpenGraph() }
-        SensorDetailView { id: graphs; topInset: 0; bottomInset: 0; sideMargin: 0 }
+        SensorDetailView { id: graphs; topInset: 0; bottomInset: 0; sideMargin: 0; canGoBack: false } // the page's own arrow leads back
     }
 
     RowLayout {

@@ -20,13 +20,15 @@ Page {
 
     content: [
         PageHeader { id: header; visible: title !== ""; onBack: root.back() },
-        ScrollView {
+        ScrollView { // reaches into the side margins, so that its bar runs beside the cards and not over them
             id: scroll
             endPadding: Theme.spaceL
             Layout.fillWidth: true
             Layout.fillHeight: true
+            Layout.leftMargin: -root.sideMargin
+            Layout.rightMargin: -root.sideMargin
 
-            ColumnLayout { id: column; width: parent.width; spacing: Theme.spaceM }
+            ColumnLayout { id: column; x: root.sideMargin; width: parent.width - 2 * root.sideMargin; spacing: Theme.spaceM }
         },
         ColumnLayout {
             id: buttons

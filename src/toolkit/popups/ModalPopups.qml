@@ -16,6 +16,8 @@ Panel {
 
         readonly property bool offline: overlay.dialog === PopupOverlay.NoInternet
 
+        TabFence {}
+
         PopupOverlay { id: overlay; inputPopup: input; inputWithColorPopup: colorInput; noInternetPopup: noInternet }
         Rectangle {
             anchors.fill: parent

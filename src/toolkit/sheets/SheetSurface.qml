@@ -19,6 +19,7 @@ FocusScope {
         onClicked: root.dismissed()
     }
     BackHandler { onBack: root.dismissed() }
+    TabFence {}
 
     // Tab then begins inside the sheet, and an edit behind it ends.
     Connections {

@@ -9,6 +9,7 @@ Panel {
     id: root
 
     readonly property alias logic: page
+    readonly property bool showing: form.visible || sensorChoice.visible
     property real topInset: Theme.headerHeight
     property real bottomInset: Theme.navBarHeight
 
@@ -68,6 +69,7 @@ Panel {
     }
 
     ContentPage {
+        id: sensorChoice
         active: false
         title: "Activate sensors"
         topInset: root.topInset

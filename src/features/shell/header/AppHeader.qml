@@ -8,6 +8,7 @@ Item {
     id: root
 
     required property OverlaySceneLogic logic
+    readonly property alias menuButton: hamburgerMenuButton
 
     signal menuClicked
     signal accountClicked

@@ -10,6 +10,16 @@ Item {
     id: root
 
     readonly property alias menu: logic
+    // Has the keyboard focus back when the menu closes with the focus inside it.
+    property Item opener
+
+    function holdsFocus() {
+        for (let item = Window.activeFocusItem; item; item = item.parent) {
+            if (item === contentPanel)
+                return true;
+        }
+        return false;
+    }
 
     anchors.fill: parent
 
@@ -34,7 +44,10 @@ Item {
 
         PositionAnimator { startPosition: Qt.point(-panel.width, 0); duration: 0.25; easeType: Easing.OutCubic }
         AlphaAnimator { duration: 0.25; easeType: Easing.OutCubic }
-        HamburgerMenu { id: logic }
+        HamburgerMenu {
+            id: logic
+            onChanged: if (!isOpen && root.opener && root.holdsFocus()) root.opener.forceActiveFocus()
+        }
 
         Rectangle {
             id: contentPanel
@@ -46,6 +59,8 @@ Item {
             visible: panel.opacity > 0
             // Tab then begins inside the menu.
             onVisibleChanged: if (visible) forceActiveFocus()
+
+            TabFence {}
 
             InputBlocker {
                 DragHandler {
