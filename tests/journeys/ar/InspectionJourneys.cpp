@@ -203,6 +203,70 @@ TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
     EXPECT_FALSE(hologram->IsVisible());
 }
 
+TEST_F(Inspecting, AfterAFreeScanTheModelIsThatOfThePicturesFacility)
+{
+    StartSignedIn();
+    EnterAR();
+    ASSERT_FALSE(Data().CurrentProjectDetails) << "no facility was opened";
+    Inspect(1);
+    auto* hologram = Find<ARHolographicModelController>();
+    Tap("Model");
+    WaitUntil("the model", [hologram] { return hologram->IsVisible(); });
+    EXPECT_EQ(sandbox.Requests("Project").size(), 1u);
+
+    // Shown again, and in the next section, without asking again.
+    Tap("Model");
+    Tap("Model");
+    EXPECT_TRUE(hologram->IsVisible());
+    Tap("Return");
+    Inspect(2, 2);
+    Tap("Model");
+    WaitUntil("the model", [hologram] { return hologram->IsVisible(); });
+    EXPECT_EQ(sandbox.Requests("Project").size(), 1u);
+}
+
+TEST_F(Inspecting, WhenTheFacilitysDetailsFailTheModelSaysSoAndARetryShowsIt)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    sandbox.AddFault({.operation = "Project", .status = 500});
+    Tap("Model");
+    EXPECT_EQ(SeeToast("Holographic View"), "Failed to load 3D model.");
+    auto* hologram = Find<ARHolographicModelController>();
+    EXPECT_FALSE(hologram->IsVisible());
+    EXPECT_FALSE(hologram->IsLoading());
+    sandbox.ClearFaults();
+    Tap("Model");
+    WaitUntil("the model", [hologram] { return hologram->IsVisible(); });
+}
+
+TEST_F(Inspecting, TheSectionsButtonsAndTheFindingPanelWorkFromTheKeyboard)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    TabTo("Place");
+    Press(Qt::Key_Space);
+    See("Confirm");
+    TabTo("Cancel");
+    Press(Qt::Key_Return);
+    SeeNo("Confirm");
+
+    TapMarker("Aphids on bench 2");
+    See("Finding");
+    for (const char* control : {"Title", "Description", "Add photo", "Delete", "Move", "Close"})
+        TabTo(control);
+    TabTo("Title", true);
+    Press(Qt::Key_Escape); // ends the edit
+    Press(Qt::Key_Escape);
+    SeeNo("Finding");
+    TabTo("Return");
+    Press(Qt::Key_Space);
+    See("Scan");
+    EXPECT_TRUE(Markers().empty());
+}
+
 TEST_F(Inspecting, LeavingWhileTheBackendIsBusyIsHarmless)
 {
     StartSignedIn();

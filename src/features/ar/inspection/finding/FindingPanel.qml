@@ -3,6 +3,7 @@ import QtQuick.Layouts
 import Tillora.AR
 import Tillora.Runtime
 import Tillora.Toolkit
+import Tillora.Widgets
 
 // The card in which a finding is named, described and photographed. A tap beside it counts as a tap outside.
 Panel {
@@ -28,6 +29,9 @@ Panel {
         onClicked: ui.TapOutside()
         Accessible.role: Accessible.Button
         Accessible.name: "Close finding"
+
+        // Escape and Back count as a tap outside too; while an input is being edited they end the edit first.
+        BackHandler { onBack: ui.TapOutside() }
     }
 
     Panel {
