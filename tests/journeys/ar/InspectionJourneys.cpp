@@ -267,6 +267,29 @@ TEST_F(Inspecting, TheSectionsButtonsAndTheFindingPanelWorkFromTheKeyboard)
     EXPECT_TRUE(Markers().empty());
 }
 
+TEST_F(Inspecting, ALongTitleAndDescriptionFitTheFindingPanelAndTheMarker)
+{
+    const QString title = QString("Aphids under the young leaves of bench two, ").repeated(3).left(100);
+    const QString description = QString("Colonies spread from the lower leaves upwards. ").repeated(43).left(2000);
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    TapMarker("Aphids on bench 2");
+    Fill("Title", title);
+    Fill("Description", description);
+    WaitForRequest("UpdateTask");
+    EXPECT_EQ(sandbox.Requests("UpdateTask").back().Variable("input.description"), description);
+    // The card stays between the section's label and the scene's buttons, and its text scrolls.
+    See("Finding");
+    See("Close");
+    See("Section Main Hall");
+    Screenshots("ar-finding-long");
+    Tap("Close");
+    const QVector3D place = PlaceOf(Marker(title)) + QVector3D(0, 0.2f, 0);
+    LookAt(place, place + QVector3D(0.3f, 0.4f, 1.2f));
+    Screenshots("ar-marker-long");
+}
+
 TEST_F(Inspecting, LeavingWhileTheBackendIsBusyIsHarmless)
 {
     StartSignedIn();
