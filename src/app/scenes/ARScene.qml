@@ -60,6 +60,7 @@ Panel {
         arView: view
         controlsInset: view.controlsInset + mainButton.height + Theme.spaceS
         topInset: Theme.headerHeight
+        panelTopInset: sector.y + sector.height + Theme.spaceS
         controller.imageTracker: tracker
         controller.anchorGroupManager: anchorGroups
         controller.imageTrackingUIController: scanScreen.controller

@@ -155,7 +155,8 @@ bool InputField::HandleKey(const QKeyEvent& event)
     } else if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back) {
         EndEdit(false);
     } else if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
-        const bool forward = event.key() == Qt::Key_Tab;
+        // Shift+Tab arrives as either, as it does in the rest of Qt Quick.
+        const bool forward = event.key() == Qt::Key_Tab && !event.modifiers().testFlag(Qt::ShiftModifier);
         if (auto* next = editor->nextItemInFocusChain(forward))
             next->forceActiveFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     } else {

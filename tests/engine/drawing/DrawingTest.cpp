@@ -372,3 +372,16 @@ int main(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     return RUN_ALL_TESTS();
 }
+
+TEST_F(Drawing, ANewPictureShowsAtOnceInPlaceOfTheOldOne)
+{
+    auto* quad = Add(Quad, Qt::white, {0, 0, 0});
+    quad->SetLocalScale({2, 2, 1});
+    for (const QColor color : {Qt::red, Qt::green, Qt::blue, Qt::yellow}) {
+        QImage picture(96, 48, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(color);
+        quad->GetComponent<Renderer>()->SetMaterial(Material::Unlit(Qt::white, picture));
+        Draw();
+        EXPECT_GT(Count(color), 10000) << color.name().toStdString();
+    }
+}

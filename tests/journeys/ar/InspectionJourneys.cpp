@@ -203,6 +203,93 @@ TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
     EXPECT_FALSE(hologram->IsVisible());
 }
 
+TEST_F(Inspecting, AfterAFreeScanTheModelIsThatOfThePicturesFacility)
+{
+    StartSignedIn();
+    EnterAR();
+    ASSERT_FALSE(Data().CurrentProjectDetails) << "no facility was opened";
+    Inspect(1);
+    auto* hologram = Find<ARHolographicModelController>();
+    Tap("Model");
+    WaitUntil("the model", [hologram] { return hologram->IsVisible(); });
+    EXPECT_EQ(sandbox.Requests("Project").size(), 1u);
+
+    // Shown again, and in the next section, without asking again.
+    Tap("Model");
+    Tap("Model");
+    EXPECT_TRUE(hologram->IsVisible());
+    Tap("Return");
+    Inspect(2, 2);
+    Tap("Model");
+    WaitUntil("the model", [hologram] { return hologram->IsVisible(); });
+    EXPECT_EQ(sandbox.Requests("Project").size(), 1u);
+}
+
+TEST_F(Inspecting, WhenTheFacilitysDetailsFailTheModelSaysSoAndARetryShowsIt)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    sandbox.AddFault({.operation = "Project", .status = 500});
+    Tap("Model");
+    EXPECT_EQ(SeeToast("Holographic View"), "Failed to load 3D model.");
+    auto* hologram = Find<ARHolographicModelController>();
+    EXPECT_FALSE(hologram->IsVisible());
+    EXPECT_FALSE(hologram->IsLoading());
+    sandbox.ClearFaults();
+    Tap("Model");
+    WaitUntil("the model", [hologram] { return hologram->IsVisible(); });
+}
+
+TEST_F(Inspecting, TheSectionsButtonsAndTheFindingPanelWorkFromTheKeyboard)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    TabTo("Place");
+    Press(Qt::Key_Space);
+    See("Confirm");
+    TabTo("Cancel");
+    Press(Qt::Key_Return);
+    SeeNo("Confirm");
+
+    TapMarker("Aphids on bench 2");
+    See("Finding");
+    for (const char* control : {"Title", "Description", "Add photo", "Delete", "Move", "Close"})
+        TabTo(control);
+    TabTo("Title", true);
+    Press(Qt::Key_Escape); // ends the edit
+    Press(Qt::Key_Escape);
+    SeeNo("Finding");
+    TabTo("Return");
+    Press(Qt::Key_Space);
+    See("Scan");
+    EXPECT_TRUE(Markers().empty());
+}
+
+TEST_F(Inspecting, ALongTitleAndDescriptionFitTheFindingPanelAndTheMarker)
+{
+    const QString title = QString("Aphids under the young leaves of bench two, ").repeated(3).left(100);
+    const QString description = QString("Colonies spread from the lower leaves upwards. ").repeated(43).left(2000);
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    TapMarker("Aphids on bench 2");
+    Fill("Title", title);
+    Fill("Description", description);
+    WaitForRequest("UpdateTask");
+    EXPECT_EQ(sandbox.Requests("UpdateTask").back().Variable("input.description"), description);
+    // The card stays between the section's label and the scene's buttons, and its text scrolls.
+    See("Finding");
+    See("Close");
+    See("Section Main Hall");
+    Screenshots("ar-finding-long");
+    Tap("Close");
+    const QVector3D place = PlaceOf(Marker(title)) + QVector3D(0, 0.2f, 0);
+    LookAt(place, place + QVector3D(0.3f, 0.4f, 1.2f));
+    Screenshots("ar-marker-long");
+}
+
 TEST_F(Inspecting, LeavingWhileTheBackendIsBusyIsHarmless)
 {
     StartSignedIn();

@@ -150,6 +150,23 @@ TEST_F(Scanning, EachSeededPictureGivesTheModelsFrameOnEveryVisit)
     }
 }
 
+TEST_F(Scanning, ACalibrationIsAskedForAndDoneWithTheKeyboard)
+{
+    Begin();
+    Scan(4);
+    See("Uncalibrated Image");
+    TabTo("Start Calibration");
+    Press(Qt::Key_Space);
+    Scan(4);
+    Scan(2);
+    See("2 image(s) scanned. Ready to calibrate.");
+    TabTo("Calibrate");
+    Press(Qt::Key_Return);
+    SeeToast("Image Anchor Updated");
+    WaitForAR();
+    EXPECT_EQ(sandbox.Requests("UpdateImageAnchor").size(), 1u);
+}
+
 TEST_F(Scanning, ANewSectionKeepsItsFirstRootOnlyWhenConfirmed)
 {
     BeginCalibrating(6);

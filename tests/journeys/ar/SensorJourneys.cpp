@@ -123,6 +123,29 @@ TEST_F(SensorPlacementTour, ASensorIsPlacedMovedAndItsPositionRemoved)
     See("Scan");
 }
 
+TEST_F(SensorPlacing, TheButtonsAndTheQuestionWorkFromTheKeyboard)
+{
+    PlaceFromTheFacility("Climate South");
+    LookDownAt(Aisle);
+    TabTo("Confirm");
+    Press(Qt::Key_Space);
+    SeeToast("Sensor Placed");
+    See("Placed");
+
+    LookAt(Aisle, Aisle + QVector3D(0.4f, 1.2f, 1.4f));
+    TapPoint(Aisle + Body);
+    TabTo("Delete");
+    Press(Qt::Key_Return);
+    See("Are you sure you want to remove the position for \"Climate South\"?");
+    TabTo("Remove");
+    Press(Qt::Key_Space);
+    SeeToast("Sensor Position Removed");
+    See("Not Placed");
+    TabTo("Return");
+    Press(Qt::Key_Space);
+    See("Scan");
+}
+
 TEST_F(SensorPlacing, AFailedWriteIsReportedAndWhatIsStoredStays)
 {
     PlaceFromTheFacility("Climate North");

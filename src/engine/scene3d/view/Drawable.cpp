@@ -4,6 +4,7 @@
 #include <QQuick3DGeometry>
 #include <QQuick3DTextureData>
 #include <QQuickItem>
+#include <QQuickWindow>
 
 namespace Engine {
 namespace {
@@ -60,7 +61,11 @@ Drawable::Drawable(std::unique_ptr<QQuick3DObject> node, const Shader* shader)
     }
 }
 
-Drawable::~Drawable() = default;
+Drawable::~Drawable()
+{
+    if (factory)
+        factory->Retire(std::move(textures));
+}
 
 void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
 {
@@ -69,7 +74,8 @@ void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
     node->setProperty("order", look.IsBlended() ? look.renderQueue - Material::TransparentQueue : 0);
 
     auto* surface = node->property("surface").value<QObject*>();
-    const auto former = std::exchange(textures, {});
+    this->factory = &factory;
+    factory.Retire(std::exchange(textures, {}));
     for (const auto& [name, value] : look.values) {
         const QByteArray property = name.toUtf8();
         if (const auto* number = std::get_if<float>(&value)) {
@@ -144,7 +150,10 @@ DrawableFactory::DrawableFactory(QQuickItem& view)
     viewport->setParent(&view);
 }
 
-DrawableFactory::~DrawableFactory() = default;
+DrawableFactory::~DrawableFactory()
+{
+    QObject::disconnect(frames);
+}
 
 std::unique_ptr<Drawable> DrawableFactory::Obtain(const MaterialState& look,
                                                   std::vector<std::unique_ptr<Drawable>>& spares)
@@ -159,6 +168,23 @@ std::unique_ptr<Drawable> DrawableFactory::Obtain(const MaterialState& look,
     }
     drawable->SetLook(look, *this);
     return drawable;
+}
+
+void DrawableFactory::Retire(std::vector<std::shared_ptr<QQuick3DObject>> former)
+{
+    if (former.empty())
+        return;
+    std::ranges::move(former, std::back_inserter(retiring));
+    if (frames || !view.window())
+        return;
+    frames = QObject::connect(
+        view.window(), &QQuickWindow::afterFrameEnd, &view,
+        [this] {
+            draining = std::exchange(retiring, {});
+            if (draining.empty())
+                QObject::disconnect(std::exchange(frames, {}));
+        },
+        Qt::QueuedConnection);
 }
 
 std::shared_ptr<QQuick3DObject> DrawableFactory::TextureOf(const QImage& image)

@@ -38,6 +38,8 @@ private:
     };
 
     std::vector<std::shared_ptr<QQuick3DObject>> textures;
+    /// Where the textures go when they are no longer shown; it outlives its drawables.
+    DrawableFactory* factory = nullptr;
     std::unique_ptr<QQuick3DObject> node;
     /// One for each property of the node that takes the mesh: Qt gives an object to one view alone.
     std::vector<QQuick3DGeometry*> geometries;
@@ -56,6 +58,9 @@ public:
     std::unique_ptr<Drawable> Obtain(const MaterialState& look, std::vector<std::unique_ptr<Drawable>>& spares);
     /// Shared by all that show the picture. White for a null one.
     std::shared_ptr<QQuick3DObject> TextureOf(const QImage& image);
+    /// Keeps textures that a drawable no longer shows until two more frames have been drawn. Qt Quick 3D shows the
+    /// new texture of a drawable as black when the old one goes away in the same frame.
+    void Retire(std::vector<std::shared_ptr<QQuick3DObject>> former);
 
 private:
     QQmlComponent& ComponentFor(const Shader& shader);
@@ -66,6 +71,10 @@ private:
     std::unique_ptr<QQmlComponent> textureComponent;
     std::map<const Shader*, std::unique_ptr<QQmlComponent>> components;
     std::map<qint64, std::weak_ptr<QQuick3DObject>> textures;
+    /// Retired since the last frame, and in the frame before.
+    std::vector<std::shared_ptr<QQuick3DObject>> retiring;
+    std::vector<std::shared_ptr<QQuick3DObject>> draining;
+    QMetaObject::Connection frames;
 };
 
 } // namespace Engine

@@ -1,5 +1,7 @@
 #include "features/ar/hologram/ARHolographicModelController.h"
 
+#include "backend/RequestFailure.h"
+#include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
 #include "engine/scene3d/drawing/Renderer.h"
 #include "toolkit/Feedback.h"
@@ -36,6 +38,39 @@ std::optional<QString> ARHolographicModelController::ResolveCurrentModelUrl()
     return std::nullopt;
 }
 
+std::optional<QString> ARHolographicModelController::ResolveModelUrl() const
+{
+    if (!facilityModel || facilityModel->first != facilityId)
+        return ResolveCurrentModelUrl();
+    if (facilityModel->second.isEmpty())
+        return std::nullopt;
+    return facilityModel->second;
+}
+
+bool ARHolographicModelController::NeedsFacilityDetails() const
+{
+    const auto& project = Data().CurrentProjectDetails;
+    const bool known = (project && project->Id == facilityId) || (facilityModel && facilityModel->first == facilityId);
+    return !facilityId.isEmpty() && !known;
+}
+
+Async<bool> ARHolographicModelController::FetchFacilityModel()
+{
+    const QString id = facilityId;
+    const auto result = co_await ProjectRequests::RetrieveProject({.projectID = id});
+    if (IsDestroyed())
+        co_return false;
+    const bool accepted = Accepted(result, &RetrieveProjectResponseData::Project,
+                                   {.logPrefix = "[ARHolographicModel] Failed to retrieve the facility's details: ",
+                                    .title = Title,
+                                    .text = "Failed to load 3D model.",
+                                    .alwaysNotify = true,
+                                    .keepOverlay = true});
+    if (accepted)
+        facilityModel.emplace(id, result.ResponseData->Project->GlbUrl);
+    co_return accepted;
+}
+
 void ARHolographicModelController::SetAnchorRoot(Engine::Transform* root)
 {
     anchorRoot = root;
@@ -56,7 +91,17 @@ Async<> ARHolographicModelController::Show()
         co_return;
     if (!anchorRoot)
         co_return Log::Warning("[ARHolographicModel] No anchor root set — scan an anchor first.");
-    const auto url = ResolveCurrentModelUrl();
+    const int clearsBefore = clears;
+    if (NeedsFacilityDetails()) {
+        SetLoading(true);
+        const bool fetched = co_await FetchFacilityModel();
+        if (IsDestroyed() || clears != clearsBefore)
+            co_return;
+        SetLoading(false);
+        if (!fetched)
+            co_return;
+    }
+    const auto url = ResolveModelUrl();
     if (!url) {
         Log::Warning("[ARHolographicModel] No GLB URL available on current project.");
         co_return NotifyNegative(Title, "No 3D model is available for this project.");
@@ -68,7 +113,6 @@ Async<> ARHolographicModelController::Show()
     }
 
     SetLoading(true);
-    const int clearsBefore = clears;
     const bool fetched = co_await gltfManager->FetchGltAsset(*url);
     if (IsDestroyed() || clears != clearsBefore)
         co_return;

@@ -27,6 +27,9 @@ public:
 
     /// Keeps the section's root, and moves a hologram that exists below it.
     void SetAnchorRoot(Engine::Transform* root);
+    /// The facility that the section belongs to. When the open project is another one, or none, as after a free
+    /// scan, the model is that of this facility's details, asked for once.
+    void SetFacility(const QString& id) { facilityId = id; }
     Q_INVOKABLE void Toggle();
     /// Loads the model when it must, and shows it.
     Async<> Show();
@@ -37,6 +40,8 @@ public:
 
     /// The project's model, else that of the model chosen for the viewer.
     static std::optional<QString> ResolveCurrentModelUrl();
+    /// The section's facility's model, when it is known, else the current one.
+    std::optional<QString> ResolveModelUrl() const;
 
     Ref<GltfAssetContentManager> gltfManager;
     QColor hologramColor{51, 153, 255};
@@ -48,6 +53,8 @@ protected:
 
 private:
     void SetLoading(bool value) { Set(isLoading, value); }
+    bool NeedsFacilityDetails() const;
+    Async<bool> FetchFacilityModel();
     Engine::Transform* CachedModelContent(const QString& url) const;
     void Build(const Engine::Transform& content, const QString& url);
     void EnsureWrapperParented() const;
@@ -58,6 +65,9 @@ private:
     Ref<Engine::Transform> wrapper;
     Ref<Engine::Transform> anchorRoot;
     QString loadedUrl;
+    QString facilityId;
+    /// The facility whose details were asked for, and their model address.
+    std::optional<std::pair<QString, QString>> facilityModel;
     bool isLoading = false;
     /// Counts the `Clear`s, so that a load that was under way during one knows that its result is unwanted.
     int clears = 0;

@@ -13,6 +13,8 @@ Panel {
     // How much of the bottom edge the scene's own buttons cover.
     property real controlsInset: 0
     property real topInset: 0
+    // Where the finding panel may reach up to: below the section's label.
+    property real panelTopInset: topInset
 
     active: false
 
@@ -85,6 +87,6 @@ Panel {
         anchors.fill: parent
 
         InspectionTaskCreationWorkflow { id: findings; enableTaskCreationWorkflow: true }
-        FindingPanel { anchors.fill: parent; bottomInset: root.controlsInset }
+        FindingPanel { anchors.fill: parent; bottomInset: root.controlsInset; topInset: root.panelTopInset }
     }
 }

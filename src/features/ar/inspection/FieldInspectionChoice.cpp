@@ -1,6 +1,7 @@
 #include "features/ar/inspection/FieldInspectionWorkflowController.h"
 
 #include "core/DataManager.h"
+#include "features/ar/scan/SectionImage.h"
 
 namespace Tillora {
 
@@ -17,8 +18,7 @@ void FieldInspectionWorkflowController::HandleFieldInspectionOperationSelectedIn
     if (!inspectionTaskOverviewPage)
         return;
     inspectionTaskOverviewPage->SetNodeActive(true);
-    const auto anchor = Data().GetAnchorDataFromAnchorId(_temporaryTrackedImageResult.ImageName);
-    inspectionTaskOverviewPage->Setup(anchor ? Data().GetFacilityIDFromAnchorData(anchor) : QString());
+    inspectionTaskOverviewPage->Setup(FacilityOfImage(_temporaryTrackedImageResult.ImageName));
 }
 
 void FieldInspectionWorkflowController::HandleInspectionTaskSelectedInAR(const TaskDetailsData& task)

@@ -1,6 +1,7 @@
 #include "features/ar/inspection/FieldInspectionWorkflowController.h"
 
 #include "core/DataManager.h"
+#include "features/ar/scan/SectionImage.h"
 
 namespace Tillora {
 namespace {
@@ -31,43 +32,16 @@ void FieldInspectionWorkflowController::ProcessValidSpaceAnchor(const TrackedIma
     if (buttonFlipper)
         buttonFlipper->Flip(false);
 
-    StopSettling();
-    _pendingTrackedResult = result;
-    _isWaitingForStabilization = true;
     Log::Info("[FieldInspection] Waiting {0}s for tracking to settle on {1} (active: {2}, enabled: {3})",
               TRACKING_STABILIZATION_DELAY, result.ImageName, GetNode()->IsActiveInHierarchy(), IsEnabled());
-    settling = StartRoutine(Settle());
-}
-
-// Counted in frame time, so it ends in the first frame at or after the delay.
-Routine FieldInspectionWorkflowController::Settle()
-{
-    while (_isWaitingForStabilization && _stabilizationTimer < TRACKING_STABILIZATION_DELAY) {
-        co_await NextFrame();
-        _stabilizationTimer += Clock::DeltaTime();
-    }
-    if (!_isWaitingForStabilization)
-        co_return;
-    const TrackedImageResult result = _pendingTrackedResult;
-    Log::Info("[FieldInspection] Tracking stabilized after {0:.2f}s - initializing markers. "
-              "_pendingTrackedResult.ImageName={1}, RootTransform={2}, markerManager={3}",
-              _stabilizationTimer, result.ImageName, NameOf(result.RootTransform), markerManager ? "set" : "NULL");
-    _isWaitingForStabilization = false;
-    _stabilizationTimer = 0;
-    _pendingTrackedResult = {};
-    OnTrackingStabilized(result);
-}
-
-void FieldInspectionWorkflowController::StopSettling()
-{
-    settling.Stop();
-    _isWaitingForStabilization = false;
-    _stabilizationTimer = 0;
-    _pendingTrackedResult = {};
+    StartSettling(result);
 }
 
 void FieldInspectionWorkflowController::OnTrackingStabilized(const TrackedImageResult& result)
 {
+    Log::Info("[FieldInspection] Tracking stabilized after {0:.2f}s - initializing markers. "
+              "_pendingTrackedResult.ImageName={1}, RootTransform={2}, markerManager={3}",
+              SettledAfter(), result.ImageName, NameOf(result.RootTransform), markerManager ? "set" : "NULL");
     const Engine::Transform* root = result.RootTransform;
     Log::Info("[FieldInspection] OnTrackingStabilized — ImageName={0}, RootTransform={1}", result.ImageName,
               NameOf(root));
@@ -77,14 +51,16 @@ void FieldInspectionWorkflowController::OnTrackingStabilized(const TrackedImageR
     }
     if (markerManager)
         markerManager->Initialize(result, _currentSectionName);
-    if (holoController)
+    if (holoController) {
+        holoController->SetFacility(FacilityOfImage(result.ImageName));
         holoController->SetAnchorRoot(result.RootTransform);
+    }
     RefreshInteractionButtons();
 }
 
 void FieldInspectionWorkflowController::OnTrackingReset()
 {
-    Log::Info("[FieldInspection] OnTrackingReset called. _isWaitingForStabilization={0}", _isWaitingForStabilization);
+    Log::Info("[FieldInspection] OnTrackingReset called. _isWaitingForStabilization={0}", IsWaitingForStabilization());
     _isInsideSection = false;
     StopSettling();
     _currentSectionName.clear();

@@ -39,7 +39,7 @@ void FieldInspectionWorkflowController::OnEnable()
 
 void FieldInspectionWorkflowController::OnDisable()
 {
-    Log::Info("[FieldInspection] Disabled. _isWaitingForStabilization={0}", _isWaitingForStabilization);
+    Log::Info("[FieldInspection] Disabled. _isWaitingForStabilization={0}", IsWaitingForStabilization());
     UnsubscribeEvents();
     if (facilityScanCoordinator)
         facilityScanCoordinator->Reset();

@@ -3,12 +3,8 @@
 #include "features/ar/hologram/ARHolographicModelController.h"
 #include "features/ar/inspection/finding/InspectionTaskCreationWorkflow.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
-#include "features/ar/scan/ARButton.h"
-#include "features/ar/scan/FacilityScanCoordinator.h"
 #include "features/ar/scan/ScannerDispatcher.h"
 #include "features/facilities/operations/InspectionTaskOverviewPage.h"
-#include "toolkit/animation/ButtonFlipper.h"
-#include "toolkit/sheets/PopupController.h"
 
 namespace Tillora {
 
@@ -18,29 +14,16 @@ namespace Tillora {
 class FieldInspectionWorkflowController : public ARWorkflow {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Tillora::ConfigurableImageTracker* imageTracker MEMBER imageTracker)
-    Q_PROPERTY(Tillora::AnchorGroupManager* anchorGroupManager MEMBER anchorGroupManager)
-    Q_PROPERTY(Tillora::ImageTrackingUIController* imageTrackingUIController MEMBER imageTrackingUIController)
-    Q_PROPERTY(Tillora::ARSectorIndicatorUI* sectorIndicatorUI MEMBER sectorIndicatorUI)
-    Q_PROPERTY(Tillora::ARButton* returnButton MEMBER returnButton)
-    Q_PROPERTY(Tillora::ButtonFlipper* buttonFlipper MEMBER buttonFlipper)
-    Q_PROPERTY(Tillora::ARButton* placeButton MEMBER placeButton)
-    Q_PROPERTY(Tillora::ARButton* confirmButton MEMBER confirmButton)
-    Q_PROPERTY(Tillora::ARButton* cancelButton MEMBER cancelButton)
     Q_PROPERTY(bool enableHolographicToggle MEMBER enableHolographicToggle)
     Q_PROPERTY(Tillora::ARButton* holoToggleButton MEMBER holoToggleButton)
     Q_PROPERTY(Engine::Panel* holoToggleContainer MEMBER holoToggleContainer)
     Q_PROPERTY(Tillora::ARHolographicModelController* holoController MEMBER holoController)
     Q_PROPERTY(Tillora::InspectionMarkerManager* markerManager MEMBER markerManager)
     Q_PROPERTY(Tillora::InspectionTaskCreationWorkflow* taskCreationWorkflow MEMBER taskCreationWorkflow)
-    Q_PROPERTY(Tillora::FacilityScanCoordinator* facilityScanCoordinator MEMBER facilityScanCoordinator)
-    Q_PROPERTY(Tillora::PopupController* popupController MEMBER popupController)
     Q_PROPERTY(Engine::Panel* panelFieldInspectionOperations MEMBER panelFieldInspectionOperations)
     Q_PROPERTY(Tillora::InspectionTaskOverviewPage* inspectionTaskOverviewPage MEMBER inspectionTaskOverviewPage)
 
 public:
-    static constexpr double TRACKING_STABILIZATION_DELAY = 0.5;
-
     void HandleTrackedImageFromDispatcher(const TrackedImageResult& result) override;
     void HandleFacilityEntry() override;
     void RetryFacilityScan() override { ResetToScanState(); }
@@ -51,26 +34,14 @@ public:
     void OnTrackingReset();
 
     bool IsInsideSection() const { return _isInsideSection; }
-    bool IsWaitingForStabilization() const { return _isWaitingForStabilization; }
     const QString& CurrentSectionName() const { return _currentSectionName; }
 
-    Ref<ConfigurableImageTracker> imageTracker;
-    Ref<AnchorGroupManager> anchorGroupManager;
-    Ref<ImageTrackingUIController> imageTrackingUIController;
-    Ref<ARSectorIndicatorUI> sectorIndicatorUI;
-    Ref<ARButton> returnButton;
-    Ref<ButtonFlipper> buttonFlipper;
-    Ref<ARButton> placeButton;
-    Ref<ARButton> confirmButton;
-    Ref<ARButton> cancelButton;
     bool enableHolographicToggle = false;
     Ref<ARButton> holoToggleButton;
     Ref<Panel> holoToggleContainer;
     Ref<ARHolographicModelController> holoController;
     Ref<InspectionMarkerManager> markerManager;
     Ref<InspectionTaskCreationWorkflow> taskCreationWorkflow;
-    Ref<FacilityScanCoordinator> facilityScanCoordinator;
-    Ref<PopupController> popupController;
     Ref<Panel> panelFieldInspectionOperations;
     Ref<InspectionTaskOverviewPage> inspectionTaskOverviewPage;
 
@@ -89,9 +60,7 @@ private:
     Async<> AskToSwitchSection(TrackedImageResult result, QString scannedName, QString desiredName);
     void OnDifferentSectionConfirmed(bool confirmed, const TrackedImageResult& pending);
     void ProcessValidSpaceAnchor(const TrackedImageResult& result, const std::shared_ptr<AnchorsGroup>& group);
-    Routine Settle();
-    void StopSettling();
-    void OnTrackingStabilized(const TrackedImageResult& result);
+    void OnTrackingStabilized(const TrackedImageResult& result) override;
     void HideScanParts() const;
     void HandleReturnButtonClicked();
 
@@ -124,10 +93,6 @@ private:
 
     bool _isInsideSection = false;
     QString _currentSectionName;
-    bool _isWaitingForStabilization = false;
-    double _stabilizationTimer = 0;
-    TrackedImageResult _pendingTrackedResult;
-    RoutineHandle settling;
     TrackedImageResult _temporaryTrackedImageResult;
     bool _isTaskSelectionInProgress = false;
     /// The marker of the finding that the panel shows.

@@ -3,6 +3,7 @@
 #include "core/AppGlobals.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
+#include "features/ar/scan/SectionImage.h"
 #include "session/SceneHandler.h"
 #include "toolkit/Feedback.h"
 
@@ -97,8 +98,7 @@ void ScannerDispatcher::OnAnchorGroupTracked(const TrackedImageResult& result)
 
     if (Data().IsWorkerViewMode) {
         Log::Info("[ScannerDispatcher] Worker view mode and field inspection detected. Processing scene transfer...");
-        const QString facilityId =
-            Data().GetFacilityIDFromAnchorData(Data().GetAnchorDataFromAnchorId(result.ImageName));
+        const QString facilityId = FacilityOfImage(result.ImageName);
         if (!facilityId.isEmpty()) {
             OpenFacilityDashboard(facilityId);
             return;

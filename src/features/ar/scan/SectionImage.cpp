@@ -26,4 +26,10 @@ SectionImage ClassifySectionImage(const TrackedImageResult& result)
     return image;
 }
 
+QString FacilityOfImage(const QString& anchorId)
+{
+    const auto anchor = anchorId.isEmpty() ? nullptr : Data().GetAnchorDataFromAnchorId(anchorId);
+    return anchor ? Data().GetFacilityIDFromAnchorData(anchor) : QString();
+}
+
 } // namespace Tillora

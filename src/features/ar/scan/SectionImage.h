@@ -23,4 +23,7 @@ struct SectionImage {
 /// Looks a recognised picture up in the session's anchors, against the section that the user set out for.
 SectionImage ClassifySectionImage(const TrackedImageResult& result);
 
+/// The facility that a picture's anchor belongs to; empty when the anchor or its facility is unknown.
+QString FacilityOfImage(const QString& anchorId);
+
 } // namespace Tillora

@@ -65,23 +65,9 @@ void SensorPlacementWorkflowController::ProcessValidSpaceAnchor(const TrackedIma
     if (buttonFlipper)
         buttonFlipper->Flip(false);
 
-    StopWaitingForStabilization();
-    _pendingTrackedResult = result;
-    _isWaitingForStabilization = true;
     Log::Info("[SensorPlacement] Image tracked: {0} - waiting for stabilization", result.ImageName);
-    _stabilization = After(TRACKING_STABILIZATION_DELAY, [this] {
-        const TrackedImageResult settled = *_pendingTrackedResult;
-        StopWaitingForStabilization();
-        OnTrackingStabilized(settled);
-    });
+    StartSettling(result);
     emit changed();
-}
-
-void SensorPlacementWorkflowController::StopWaitingForStabilization()
-{
-    _stabilization.Stop();
-    _isWaitingForStabilization = false;
-    _pendingTrackedResult.reset();
 }
 
 void SensorPlacementWorkflowController::OnTrackingStabilized(const TrackedImageResult& result)
@@ -100,7 +86,7 @@ void SensorPlacementWorkflowController::OnTrackingStabilized(const TrackedImageR
 void SensorPlacementWorkflowController::OnTrackingReset()
 {
     _isInsideSection = false;
-    StopWaitingForStabilization();
+    StopSettling();
     _currentSectionName.clear();
     if (sectorIndicatorUI)
         sectorIndicatorUI->SetNodeActive(false);

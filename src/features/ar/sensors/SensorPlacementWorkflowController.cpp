@@ -4,6 +4,7 @@
 #include "core/EventBus.h"
 #include "core/SessionRecords.h"
 #include "features/ar/scan/ScannerDispatcher.h"
+#include "features/ar/scan/SectionImage.h"
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
@@ -79,7 +80,7 @@ void SensorPlacementWorkflowController::OnDisable()
 {
     if (facilityScanCoordinator)
         facilityScanCoordinator->Reset();
-    StopWaitingForStabilization();
+    StopSettling();
 }
 
 std::optional<QString> SensorPlacementWorkflowController::GetProjectId()
@@ -134,11 +135,9 @@ void SensorPlacementWorkflowController::HandleSensorPlacementOperationSelectedIn
         popupController->StartHidePopup();
     if (!sensorOverviewPage)
         return;
-    const auto anchor = _temporaryTrackedImageResult
-        ? Data().GetAnchorDataFromAnchorId(_temporaryTrackedImageResult->ImageName)
-        : nullptr;
     sensorOverviewPage->SetNodeActive(true);
-    sensorOverviewPage->Setup(anchor ? Data().GetFacilityIDFromAnchorData(anchor) : QString());
+    sensorOverviewPage->Setup(_temporaryTrackedImageResult ? FacilityOfImage(_temporaryTrackedImageResult->ImageName)
+                                                           : QString());
 }
 
 void SensorPlacementWorkflowController::HandleSensorSelectedInAR(const std::shared_ptr<DeviceData>& device)

@@ -1,13 +1,9 @@
 #pragma once
 
-#include "features/ar/scan/ARButton.h"
 #include "features/ar/scan/ARWorkflow.h"
-#include "features/ar/scan/FacilityScanCoordinator.h"
 #include "features/ar/sensors/SensorMarkerManager.h"
 #include "features/facilities/operations/SensorOverviewPage.h"
 #include "records/placement/LocalizationProvider.h"
-#include "toolkit/animation/ButtonFlipper.h"
-#include "toolkit/sheets/PopupController.h"
 
 namespace Tillora {
 
@@ -16,20 +12,9 @@ namespace Tillora {
 class SensorPlacementWorkflowController : public ARWorkflow {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(Tillora::ConfigurableImageTracker* imageTracker MEMBER imageTracker)
-    Q_PROPERTY(Tillora::AnchorGroupManager* anchorGroupManager MEMBER anchorGroupManager)
-    Q_PROPERTY(Tillora::ImageTrackingUIController* imageTrackingUIController MEMBER imageTrackingUIController)
-    Q_PROPERTY(Tillora::ARSectorIndicatorUI* sectorIndicatorUI MEMBER sectorIndicatorUI)
-    Q_PROPERTY(Tillora::ButtonFlipper* buttonFlipper MEMBER buttonFlipper)
     Q_PROPERTY(Tillora::SensorMarkerManager* markerManager MEMBER markerManager)
-    Q_PROPERTY(Tillora::FacilityScanCoordinator* facilityScanCoordinator MEMBER facilityScanCoordinator)
-    Q_PROPERTY(Tillora::PopupController* popupController MEMBER popupController)
     Q_PROPERTY(Engine::Panel* panelSensorOperations MEMBER panelSensorOperations)
     Q_PROPERTY(Tillora::SensorOverviewPage* sensorOverviewPage MEMBER sensorOverviewPage)
-    Q_PROPERTY(Tillora::ARButton* returnButton MEMBER returnButton)
-    Q_PROPERTY(Tillora::ARButton* placeButton MEMBER placeButton)
-    Q_PROPERTY(Tillora::ARButton* confirmButton MEMBER confirmButton)
-    Q_PROPERTY(Tillora::ARButton* cancelButton MEMBER cancelButton)
     Q_PROPERTY(Tillora::ARButton* moveButton MEMBER moveButton)
     Q_PROPERTY(Tillora::ARButton* deleteButton MEMBER deleteButton)
     Q_PROPERTY(Engine::Panel* sensorInfoPanel MEMBER sensorInfoPanel)
@@ -39,8 +24,6 @@ class SensorPlacementWorkflowController : public ARWorkflow {
     Q_PROPERTY(bool busy MEMBER busy NOTIFY changed)
 
 public:
-    static constexpr double TRACKING_STABILIZATION_DELAY = 0.5;
-
     void HandleTrackedImageFromDispatcher(const TrackedImageResult& result) override;
     void HandleFacilityEntry() override;
     void RetryFacilityScan() override;
@@ -53,25 +36,13 @@ public:
     void HandleReturnButtonClicked();
 
     bool IsInsideSection() const { return _isInsideSection; }
-    bool IsWaitingForStabilization() const { return _isWaitingForStabilization; }
     const std::shared_ptr<DeviceData>& SelectedDevice() const { return _selectedDevice; }
     /// The facility of the open project, else the one chosen for the model viewer.
     static std::optional<QString> GetProjectId();
 
-    Ref<ConfigurableImageTracker> imageTracker;
-    Ref<AnchorGroupManager> anchorGroupManager;
-    Ref<ImageTrackingUIController> imageTrackingUIController;
-    Ref<ARSectorIndicatorUI> sectorIndicatorUI;
-    Ref<ButtonFlipper> buttonFlipper;
     Ref<SensorMarkerManager> markerManager;
-    Ref<FacilityScanCoordinator> facilityScanCoordinator;
-    Ref<PopupController> popupController;
     Ref<Panel> panelSensorOperations;
     Ref<SensorOverviewPage> sensorOverviewPage;
-    Ref<ARButton> returnButton;
-    Ref<ARButton> placeButton;
-    Ref<ARButton> confirmButton;
-    Ref<ARButton> cancelButton;
     Ref<ARButton> moveButton;
     Ref<ARButton> deleteButton;
     Ref<Panel> sensorInfoPanel;
@@ -89,8 +60,7 @@ private:
                                std::shared_ptr<AnchorsGroup> desired);
     Async<> OnWrongAnchor();
     void ProcessValidSpaceAnchor(const TrackedImageResult& result, const std::shared_ptr<AnchorsGroup>& group);
-    void OnTrackingStabilized(const TrackedImageResult& result);
-    void StopWaitingForStabilization();
+    void OnTrackingStabilized(const TrackedImageResult& result) override;
     void OnTrackingReset();
 
     // In the sheet and the overview page
@@ -111,9 +81,6 @@ private:
 
     bool _isInsideSection = false;
     QString _currentSectionName;
-    bool _isWaitingForStabilization = false;
-    RoutineHandle _stabilization;
-    std::optional<TrackedImageResult> _pendingTrackedResult;
     std::optional<TrackedImageResult> _temporaryTrackedImageResult;
     bool _isSensorSelectionInProgress = false;
     std::shared_ptr<DeviceData> _selectedDevice;

@@ -70,7 +70,12 @@ ColumnLayout {
         spacing: Theme.spaceS
 
         Label { text: root.opened.title ?? ""; font: Theme.heading; Layout.fillWidth: true }
-        Picture { image: root.opened.image; crop: false; implicitHeight: 240; Layout.fillWidth: true }
+        Picture {
+            image: root.opened.image
+            crop: false
+            Layout.fillWidth: true
+            Layout.preferredHeight: width * (root.opened.aspect ?? 1)
+        }
 
         RowLayout {
             Button {

@@ -84,7 +84,7 @@ Panel {
                 index: AnchorGroupUIManager.ScanInformation
 
                 ScrollView {
-                    implicitHeight: Math.min(poses.implicitHeight, root.height / 2)
+                    Layout.preferredHeight: Math.min(implicitHeight, root.height / 2)
                     Layout.fillWidth: true
 
                     MarkupLabel {

@@ -12,9 +12,15 @@ QVariantList BannersOf(const std::vector<LocalTrackedImage>& images, const QStri
 {
     QVariantList banners;
     for (const auto& [name, texture, width] : images) {
-        if (!texture.isNull())
-            banners.append(
-                QVariantMap{{"name", name}, {"image", texture}, {"title", title}, {"canUncalibrate", canUncalibrate}});
+        if (texture.isNull())
+            continue;
+        // Height over width, for the popup that shows the picture whole.
+        const qreal aspect = qreal(texture.height()) / texture.width();
+        banners.append(QVariantMap{{"name", name},
+                                   {"image", texture},
+                                   {"aspect", aspect},
+                                   {"title", title},
+                                   {"canUncalibrate", canUncalibrate}});
     }
     return banners;
 }

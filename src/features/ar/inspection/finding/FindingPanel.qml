@@ -3,14 +3,16 @@ import QtQuick.Layouts
 import Tillora.AR
 import Tillora.Runtime
 import Tillora.Toolkit
+import Tillora.Widgets
 
 // The card in which a finding is named, described and photographed. A tap beside it counts as a tap outside.
 Panel {
     id: root
 
     readonly property InspectionTaskCreationUI logic: ui
-    // How much of the bottom edge something else covers.
+    // How much of the bottom and the top edge something else covers.
     property real bottomInset: 0
+    property real topInset: 0
     readonly property bool editing: ui.mode === InspectionTaskCreationUI.Edit
 
     InspectionTaskCreationUI {
@@ -28,6 +30,9 @@ Panel {
         onClicked: ui.TapOutside()
         Accessible.role: Accessible.Button
         Accessible.name: "Close finding"
+
+        // Escape and Back count as a tap outside too; while an input is being edited they end the edit first.
+        BackHandler { onBack: ui.TapOutside() }
     }
 
     Panel {
@@ -37,52 +42,67 @@ Panel {
         width: Math.min(parent.width - 2 * Theme.spaceS, Theme.maxDialogWidth)
 
         Surface {
+            id: surface
             width: parent.width
 
             ColumnLayout {
                 width: parent.width
                 spacing: Theme.spaceM
 
+                // A long description scrolls, so that the card stays between the header and the scene's buttons.
+                ScrollView {
+                    // Its own implicit height is that of all of its content.
+                    Layout.preferredHeight: Math.min(implicitHeight, root.height - root.topInset - root.bottomInset
+                                                     - actions.height - 2 * Theme.spaceS - Theme.spaceM - surface.topPadding - surface.bottomPadding)
+                    Layout.fillWidth: true
+
+                    ColumnLayout {
+                        id: fields
+                        width: parent.width
+                        spacing: Theme.spaceM
+
+                        RowLayout {
+                            spacing: Theme.spaceS
+                            Layout.fillWidth: true
+
+                            Icon { name: "report"; color: Theme.warning }
+                            Label { text: root.editing ? "Finding" : "New finding"; font: Theme.heading; Layout.fillWidth: true }
+                        }
+                        TextBox {
+                            id: title
+                            label: "Title"
+                            placeholder: "What did you find?"
+                            errorText: ui.errorShown ? ui.errorMessage : ""
+                            focusRing.color: Theme.accent
+                            Layout.fillWidth: true
+
+                            InputFieldValidator { minLength: 2; maxLength: 100; minNonWhiteSpaceChars: 2 }
+                            KeyboardAdjuster { objectToMove: card }
+                        }
+                        TextBox {
+                            id: description
+                            active: ui.detailsShown
+                            label: "Description"
+                            placeholder: "Add details"
+                            multiline: true
+                            minimumLines: 2
+                            characterLimit: 2000
+                            Layout.fillWidth: true
+
+                            KeyboardAdjuster { objectToMove: card }
+                        }
+                        Column {
+                            spacing: Theme.spaceXS
+                            visible: ui.detailsShown
+                            Layout.fillWidth: true
+
+                            Label { text: "Photos"; font: Theme.label; muted: true }
+                            FindingPhotoStrip { id: strip; width: parent.width; active: ui.detailsShown }
+                        }
+                    }
+                }
                 RowLayout {
-                    spacing: Theme.spaceS
-                    Layout.fillWidth: true
-
-                    Icon { name: "report"; color: Theme.warning }
-                    Label { text: root.editing ? "Finding" : "New finding"; font: Theme.heading; Layout.fillWidth: true }
-                }
-                TextBox {
-                    id: title
-                    label: "Title"
-                    placeholder: "What did you find?"
-                    errorText: ui.errorShown ? ui.errorMessage : ""
-                    focusRing.color: Theme.accent
-                    Layout.fillWidth: true
-
-                    InputFieldValidator { minLength: 2; maxLength: 100; minNonWhiteSpaceChars: 2 }
-                    KeyboardAdjuster { objectToMove: card }
-                }
-                TextBox {
-                    id: description
-                    active: ui.detailsShown
-                    label: "Description"
-                    placeholder: "Add details"
-                    multiline: true
-                    minimumLines: 2
-                    characterLimit: 2000
-                    Layout.fillWidth: true
-                    Layout.maximumHeight: 160
-
-                    KeyboardAdjuster { objectToMove: card }
-                }
-                Column {
-                    spacing: Theme.spaceXS
-                    visible: ui.detailsShown
-                    Layout.fillWidth: true
-
-                    Label { text: "Photos"; font: Theme.label; muted: true }
-                    FindingPhotoStrip { id: strip; width: parent.width; active: ui.detailsShown }
-                }
-                RowLayout {
+                    id: actions
                     spacing: Theme.spaceS
                     Layout.fillWidth: true
 

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "features/ar/inspection/markers/InspectionMarkerSpawner.h"
+#include "features/ar/scan/SectionImage.h"
 
 namespace Tillora {
 
@@ -77,8 +78,7 @@ void InspectionMarkerLoader::ProcessFetchedMarkers(const std::vector<MarkerLoadR
 
 QString InspectionMarkerLoader::GetProjectIDForAnchor(const QString& anchorImageId)
 {
-    const auto anchor = Data().GetAnchorDataFromAnchorId(anchorImageId);
-    return anchor ? Data().GetFacilityIDFromAnchorData(anchor) : QString();
+    return FacilityOfImage(anchorImageId);
 }
 
 } // namespace Tillora
