@@ -2,9 +2,11 @@
 #include "core/EventBus.h"
 #include "engine/json/Describe.h"
 #include "engine/widgets/Toast.h"
+#include "features/sensors/graphs/SensorDetailPanel.h"
 #include "features/tasks/comments/CommentPanel.h"
 #include "features/tasks/controller/TaskScreenManager.h"
-#include "journeys/support/Journey.h"
+#include "features/viewer/model/ModelViewerController.h"
+#include "journeys/support/ARJourney.h"
 #include "session/OrganizationSessionManager.h"
 #include "toolkit/feedback/NotificationGlobalManager.h"
 
@@ -17,21 +19,26 @@ using namespace Tillora;
 
 /// One of the user's main actions, as a user does it.
 struct Action {
+    using Step = std::function<void(ARJourney&)>;
+
     const char* name;
-    /// The operation that carries it out, and the member of its answer's "data".
+    /// The operation that carries it out, and the member of its answer's "data"; or the path of a file it fetches.
     QString operation;
     QString member;
+    QString path;
+    /// It only shows what the backend has: coming back asks again, and "done" is the data on screen.
+    bool read = false;
     /// Reaches the screen where the action starts.
-    std::function<void(Journey&)> open;
-    std::function<void(Journey&)> start;
+    Step open;
+    Step start;
     /// Tries again from where a failure left the user.
-    std::function<void(Journey&)> retry;
+    Step retry;
     /// Waits until the user sees it done.
-    std::function<void(Journey&)> seeDone;
+    Step seeDone;
     /// Leaves the scene while the answer is held.
-    std::function<void(Journey&)> leave;
+    Step leave;
     /// Waits until the app has the answer after it was left.
-    std::function<void(Journey&)> seeAnswered;
+    Step seeAnswered;
     /// How often the backend's tables hold what the action makes.
     std::function<int(const Engine::Json::Value&)> timesDone;
 };
@@ -230,7 +237,218 @@ const Action CreateOrganization{
     .timesDone = [](const auto& state) { return RowsWith(state, "organizations", "name", "Sunrise Acres"); },
 };
 
-class Faults : public Journey, public testing::WithParamInterface<std::tuple<Action, Fault>> {
+void EnterGreenhouse(Journey& journey)
+{
+    journey.Tap("Tomato Greenhouse");
+    journey.See("Facility name");
+    journey.WaitUntilLoaded();
+}
+
+void OpenGreenhouse(Journey& journey)
+{
+    journey.StartSignedIn();
+    EnterGreenhouse(journey);
+}
+
+/// The loading overlay covers the graph until its history has come.
+void TapSensor(Journey& journey)
+{
+    journey.ScrollTo("Climate North");
+    journey.Tap("Climate North");
+}
+
+void OpenSensorGraph(Journey& journey)
+{
+    TapSensor(journey);
+    journey.See("Sensor graph");
+}
+
+/// A sensor's history is on screen.
+int GraphsShown()
+{
+    const auto* panel = Journey::Find<SensorDetailPanel>();
+    return int(panel && panel->GetNode()->IsActiveInHierarchy() && !panel->graphChart->Curves().empty());
+}
+
+const Action OpenGraph{
+    .name = "OpenGraph",
+    .operation = "TimeSeries",
+    .member = "timeSeries",
+    .read = true,
+    .open = OpenGreenhouse,
+    .start = TapSensor,
+    .retry =
+        [](Journey& journey) {
+            journey.Tap("Back");
+            OpenSensorGraph(journey);
+        },
+    .seeDone = [](Journey& journey) { journey.WaitUntil("the sensor's curve", [] { return GraphsShown() > 0; }); },
+    // The loading overlay holds back every key and tap: the panel is closed as its close button does.
+    .leave =
+        [](Journey& journey) {
+            auto* panel = Journey::Find<SensorDetailPanel>();
+            panel->Close();
+            journey.WaitUntil("the graph to close", [&] { return !panel->GetNode()->IsActiveInHierarchy(); });
+        },
+    .seeAnswered =
+        [](Journey& journey) {
+            OpenSensorGraph(journey);
+            journey.WaitUntil("the sensor's curve", [] { return GraphsShown() > 0; });
+        },
+    .timesDone = [](const auto&) { return GraphsShown(); },
+};
+
+ModelViewerController* Viewer()
+{
+    return Data().CurrentScene == SceneName::ModelViewScene ? Journey::Find<ModelViewerController>() : nullptr;
+}
+
+/// The building's model is on screen.
+int ModelsShown()
+{
+    const auto* viewer = Viewer();
+    return int(viewer && viewer->property("initialized").toBool());
+}
+
+/// From the organization's page, where leaving the model returns to.
+void ShowModel(Journey& journey)
+{
+    if (!journey.Sees("Facility name"))
+        EnterGreenhouse(journey);
+    journey.Tap("Show model of Main Hall");
+}
+
+/// The model, its tree and its markers.
+void SeeModel(Journey& journey)
+{
+    journey.WaitUntil("the model", [&] {
+        return ModelsShown() > 0 && journey.log.Contains("Populated sensors panel")
+            && journey.log.Contains("Populated tasks panel");
+    });
+}
+
+void BackFromTheModel(Journey& journey)
+{
+    journey.Tap("Back");
+    journey.WaitUntil("the organization", [] { return Data().CurrentScene == SceneName::OrganizationScene; });
+    journey.WaitUntilLoaded();
+}
+
+/// The loading overlay holds back every key and tap while the model comes: the app's own way back is taken.
+void LeaveTheLoadingModel(Journey& journey)
+{
+    const auto switching = SwitchTo(SceneName::OrganizationScene);
+    journey.WaitUntil("the organization", [&] { return switching.IsDone(); });
+}
+
+const Action OpenModel{
+    .name = "OpenModel",
+    .path = "/storage/seed/greenhouse.glb",
+    .read = true,
+    .open =
+        [](Journey& journey) {
+            OpenGreenhouse(journey);
+            journey.See("Show model of Main Hall");
+        },
+    .start = ShowModel,
+    .retry =
+        [](Journey& journey) {
+            BackFromTheModel(journey);
+            ShowModel(journey);
+        },
+    .seeDone = SeeModel,
+    .leave = LeaveTheLoadingModel,
+    .seeAnswered =
+        [](Journey& journey) {
+            ShowModel(journey);
+            SeeModel(journey);
+        },
+    .timesDone = [](const auto&) { return ModelsShown(); },
+};
+
+/// The findings' markers in the scene.
+int Findings()
+{
+    return int(std::ranges::count_if(Journey::Find<InspectionMarkerManager>()->Spawner().SpawnedMarkers(),
+                                     [](const auto& marker) { return marker && marker->IsActiveInHierarchy(); }));
+}
+
+/// In Main Hall, on the task with two findings, with a new finding's marker placed in the aisle.
+void PlaceFinding(ARJourney& journey)
+{
+    journey.PlaceFindingAt({0.4f, 0, -3.5f});
+}
+
+const Action FileFinding{
+    .name = "FileFinding",
+    .operation = "CreateTasks",
+    .member = "createTask",
+    .open =
+        [](ARJourney& journey) {
+            journey.StartSignedIn();
+            journey.EnterAR();
+            journey.Scan(1);
+            journey.Tap("Field Inspection");
+            journey.Tap("Inspect the tomato rows");
+            journey.WaitUntil("the findings", [] { return Findings() == 2; });
+            PlaceFinding(journey);
+        },
+    .start = [](Journey& journey) { journey.Fill("Title", "Cracked pane"); },
+    .retry =
+        [](ARJourney& journey) {
+            PlaceFinding(journey);
+            journey.Fill("Title", "Cracked pane");
+        },
+    .seeDone =
+        [](Journey& journey) {
+            journey.WaitForRequest("SetTaskPosition");
+            journey.See("Description");
+        },
+    .leave = [](ARJourney& journey) { journey.LeaveAR(); },
+    .seeAnswered =
+        [](Journey& journey) {
+            journey.WaitUntil("the finding's task",
+                              [&] { return RowsWith(journey.sandbox.State(), "tasks", "title", "Cracked pane") > 0; });
+        },
+    .timesDone = [](const auto& state) { return RowsWith(state, "tasks", "title", "Cracked pane"); },
+};
+
+/// Spots on the floor of the greenhouse's aisle.
+const QVector3D Aisle{0, 0, -7};
+
+const Action PlaceSensor{
+    .name = "PlaceSensor",
+    .operation = "SetDevicePosition",
+    .member = "setDevicePosition",
+    .open =
+        [](ARJourney& journey) {
+            journey.OpenSensorInAR("Climate South");
+            journey.Scan(1);
+            journey.See("Not Placed");
+            journey.LookDownAt(Aisle);
+        },
+    .start = [](Journey& journey) { journey.Tap("Confirm"); },
+    .retry =
+        [](Journey& journey) {
+            journey.Tap("Place");
+            journey.Tap("Confirm");
+        },
+    .seeDone = [](Journey& journey) { journey.SeeToast("Sensor Placed"); },
+    .leave = [](ARJourney& journey) { journey.LeaveAR(); },
+    .seeAnswered =
+        [](ARJourney& journey) {
+            journey.WaitUntil("the stored position", [&] { return journey.StoredSensorPosition(2).has_value(); });
+        },
+    .timesDone =
+        [](const auto& state) {
+            return int(std::ranges::count_if(state["sceneObjects"].Tree().as_array(), [](const auto& object) {
+                const auto* source = object.as_object().if_contains("sourceID");
+                return source && source->is_string() && source->as_string() == Sandbox::SeedId(6, 2).toStdString();
+            }));
+        },
+};
+
+class Faults : public ARJourney, public testing::WithParamInterface<std::tuple<Action, Fault>> {
 protected:
     const Action& action() const { return std::get<Action>(GetParam()); }
 
@@ -247,10 +465,18 @@ protected:
 
     int TimesDone() const { return action().timesDone(sandbox.State()); }
 
+    /// The calls that the action's fault applies to.
+    std::size_t Calls() const
+    {
+        return std::ranges::count_if(sandbox.Requests(action().operation),
+                                     [this](const auto& request) { return request.path.startsWith(action().path); });
+    }
+
     /// The answer fails: the user is told, nothing is left up, nothing is announced, and the action works after.
     void ExpectFailure(Sandbox::Fault fault)
     {
         fault.operation = action().operation;
+        fault.path = action().path;
         sandbox.AddFault(fault);
         action().start(*this);
         WaitUntil("the failure to be told", [this] { return negatives > 0; });
@@ -278,7 +504,7 @@ protected:
 
     void ExpectDoneOnceAfterLeaving()
     {
-        sandbox.AddFault({.operation = action().operation, .hold = true});
+        sandbox.AddFault({.operation = action().operation, .path = action().path, .hold = true});
         action().start(*this);
         WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
         action().leave(*this);
@@ -287,7 +513,10 @@ protected:
         WaitUntilLoaded();
         TakeToasts();
         EXPECT_EQ(TimesDone(), 1);
-        EXPECT_EQ(sandbox.Requests(action().operation).size(), 1);
+        if (action().read)
+            EXPECT_EQ(negatives, 0) << "coming back showed an error";
+        else
+            EXPECT_EQ(Calls(), 1);
     }
 
     int positives = 0;
@@ -317,16 +546,15 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, Faults,
-                         testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask,
-                                                          SwitchOrganization, CreateOrganization),
-                                          testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError,
-                                                          Fault::NullData, Fault::WrongType, Fault::ExpiredToken,
-                                                          Fault::HeldPastTheScene)),
-                         [](const auto& info) {
-                             return std::get<Action>(info.param).name
-                                 + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Actions, Faults,
+    testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask, SwitchOrganization,
+                                     CreateOrganization, OpenGraph, OpenModel, FileFinding, PlaceSensor),
+                     testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError, Fault::NullData,
+                                     Fault::WrongType, Fault::ExpiredToken, Fault::HeldPastTheScene)),
+    [](const auto& info) {
+        return std::get<Action>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
+    });
 
 } // namespace
 } // namespace Testing
