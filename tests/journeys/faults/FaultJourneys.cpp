@@ -448,6 +448,58 @@ const Action PlaceSensor{
         },
 };
 
+/// Whether a task of the backend has this status.
+int HasStatus(const Engine::Json::Value& state, quint64 taskId, std::string_view status)
+{
+    return int(std::ranges::any_of(state["tasks"].Tree().as_array(), [&](const auto& row) {
+        const auto& task = row.as_object();
+        const auto* id = task.if_contains("id");
+        const auto* name = task.if_contains("statusName");
+        return id && id->is_number() && id->template to_number<quint64>() == taskId && name && name->is_string()
+            && name->as_string() == status;
+    }));
+}
+
+void WaitForStatus(Journey& journey)
+{
+    journey.WaitUntil("the status", [&] { return HasStatus(journey.sandbox.State(), 104, "Done") > 0; });
+}
+
+void FinishThePumpService(Journey& journey)
+{
+    journey.Tap("Status of Service the irrigation pump");
+    journey.Tap("Done");
+}
+
+const Action ChangeStatus{
+    .name = "ChangeStatus",
+    .operation = "UpdateTask",
+    .member = "updateTask",
+    .open =
+        [](Journey& journey) {
+            journey.StartSignedIn("worker");
+            journey.See("Tomato Greenhouse");
+            journey.Tap("Account");
+            journey.Tap("Settings");
+            journey.Tap("Worker view");
+            journey.Press(Qt::Key_Escape);
+            journey.Tap("Tomato Greenhouse");
+            journey.Tap("Today's tasks");
+            journey.See("Service the irrigation pump");
+        },
+    .start = FinishThePumpService,
+    .retry = FinishThePumpService,
+    // The card goes at once, and comes back should the change fail: the stored status is the sign.
+    .seeDone =
+        [](Journey& journey) {
+            journey.SeeNo("Service the irrigation pump");
+            WaitForStatus(journey);
+        },
+    .leave = [](Journey& journey) { journey.Tap("Organization"); },
+    .seeAnswered = WaitForStatus,
+    .timesDone = [](const auto& state) { return HasStatus(state, 104, "Done"); },
+};
+
 class Faults : public ARJourney, public testing::WithParamInterface<std::tuple<Action, Fault>> {
 protected:
     const Action& action() const { return std::get<Action>(GetParam()); }
@@ -549,7 +601,7 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
 INSTANTIATE_TEST_SUITE_P(
     Actions, Faults,
     testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask, SwitchOrganization,
-                                     CreateOrganization, OpenGraph, OpenModel, FileFinding, PlaceSensor),
+                                     CreateOrganization, OpenGraph, OpenModel, FileFinding, PlaceSensor, ChangeStatus),
                      testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError, Fault::NullData,
                                      Fault::WrongType, Fault::ExpiredToken, Fault::HeldPastTheScene)),
     [](const auto& info) {
