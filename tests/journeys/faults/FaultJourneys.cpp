@@ -2,6 +2,7 @@
 #include "core/EventBus.h"
 #include "engine/json/Describe.h"
 #include "engine/widgets/Toast.h"
+#include "features/ar/inspection/finding/InspectionMediaGallery.h"
 #include "features/sensors/graphs/SensorDetailPanel.h"
 #include "features/tasks/comments/CommentPanel.h"
 #include "features/tasks/controller/TaskScreenManager.h"
@@ -379,31 +380,43 @@ void PlaceFinding(ARJourney& journey)
     journey.PlaceFindingAt({0.4f, 0, -3.5f});
 }
 
+void OpenInspection(ARJourney& journey)
+{
+    journey.StartSignedIn();
+    journey.EnterAR();
+    journey.Scan(1);
+    journey.Tap("Field Inspection");
+    journey.Tap("Inspect the tomato rows");
+    journey.WaitUntil("the findings", [] { return Findings() == 2; });
+}
+
+void NameFinding(Journey& journey)
+{
+    journey.Fill("Title", "Cracked pane");
+}
+
+void SeeFindingFiled(Journey& journey)
+{
+    journey.WaitForRequest("SetTaskPosition");
+    journey.See("Description");
+}
+
 const Action FileFinding{
     .name = "FileFinding",
     .operation = "CreateTasks",
     .member = "createTask",
     .open =
         [](ARJourney& journey) {
-            journey.StartSignedIn();
-            journey.EnterAR();
-            journey.Scan(1);
-            journey.Tap("Field Inspection");
-            journey.Tap("Inspect the tomato rows");
-            journey.WaitUntil("the findings", [] { return Findings() == 2; });
+            OpenInspection(journey);
             PlaceFinding(journey);
         },
-    .start = [](Journey& journey) { journey.Fill("Title", "Cracked pane"); },
+    .start = NameFinding,
     .retry =
         [](ARJourney& journey) {
             PlaceFinding(journey);
-            journey.Fill("Title", "Cracked pane");
+            NameFinding(journey);
         },
-    .seeDone =
-        [](Journey& journey) {
-            journey.WaitForRequest("SetTaskPosition");
-            journey.See("Description");
-        },
+    .seeDone = SeeFindingFiled,
     .leave = [](ARJourney& journey) { journey.LeaveAR(); },
     .seeAnswered =
         [](Journey& journey) {
@@ -411,6 +424,44 @@ const Action FileFinding{
                               [&] { return RowsWith(journey.sandbox.State(), "tasks", "title", "Cracked pane") > 0; });
         },
     .timesDone = [](const auto& state) { return RowsWith(state, "tasks", "title", "Cracked pane"); },
+};
+
+/// The attachments of the backend that the finding panel's camera took.
+int FindingPhotos(const Engine::Json::Value& state)
+{
+    return int(std::ranges::count_if(state["attachments"].Tree().as_array(), [](const auto& row) {
+        const auto* name = row.as_object().if_contains("name");
+        return name && name->is_string() && name->as_string().starts_with("inspection_photo_");
+    }));
+}
+
+void SeePhotoUploaded(Journey& journey)
+{
+    journey.WaitForRequest("upload");
+    journey.WaitUntil("the photo to be uploaded", [] {
+        const auto* photos = Journey::Find<InspectionMediaGallery>()->Items();
+        const auto spinning = [&](int index) { return photos->At<InspectionMediaItem>(index)->property("spinning"); };
+        return photos->Count() > 0 && !spinning(photos->Count() - 1).toBool();
+    });
+}
+
+const Action AddFindingPhoto{
+    .name = "AddFindingPhoto",
+    .operation = "CreateTaskAttachment",
+    .member = "createTaskAttachment",
+    .open =
+        [](ARJourney& journey) {
+            OpenInspection(journey);
+            PlaceFinding(journey);
+            NameFinding(journey);
+            SeeFindingFiled(journey);
+        },
+    .start = [](Journey& journey) { journey.Tap("Add photo"); },
+    .retry = [](Journey& journey) { journey.Tap("Add photo"); },
+    .seeDone = SeePhotoUploaded,
+    .leave = [](ARJourney& journey) { journey.LeaveAR(); },
+    .seeAnswered = [](Journey& journey) { journey.WaitForRequest("upload"); },
+    .timesDone = FindingPhotos,
 };
 
 /// Spots on the floor of the greenhouse's aisle.
@@ -598,15 +649,17 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Actions, Faults,
-    testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask, SwitchOrganization,
-                                     CreateOrganization, OpenGraph, OpenModel, FileFinding, PlaceSensor, ChangeStatus),
-                     testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError, Fault::NullData,
-                                     Fault::WrongType, Fault::ExpiredToken, Fault::HeldPastTheScene)),
-    [](const auto& info) {
-        return std::get<Action>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-    });
+INSTANTIATE_TEST_SUITE_P(Actions, Faults,
+                         testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask,
+                                                          SwitchOrganization, CreateOrganization, OpenGraph, OpenModel,
+                                                          FileFinding, AddFindingPhoto, PlaceSensor, ChangeStatus),
+                                          testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError,
+                                                          Fault::NullData, Fault::WrongType, Fault::ExpiredToken,
+                                                          Fault::HeldPastTheScene)),
+                         [](const auto& info) {
+                             return std::get<Action>(info.param).name
+                                 + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
+                         });
 
 } // namespace
 } // namespace Testing
