@@ -3,6 +3,7 @@
 #include "engine/json/Describe.h"
 #include "engine/widgets/Toast.h"
 #include "features/ar/inspection/finding/InspectionMediaGallery.h"
+#include "features/assistant/chat/AIChatController.h"
 #include "features/sensors/graphs/SensorDetailPanel.h"
 #include "features/tasks/comments/CommentPanel.h"
 #include "features/tasks/controller/TaskScreenManager.h"
@@ -10,6 +11,8 @@
 #include "journeys/support/ARJourney.h"
 #include "session/OrganizationSessionManager.h"
 #include "toolkit/feedback/NotificationGlobalManager.h"
+
+#include <QTextDocumentFragment>
 
 #include <boost/json.hpp>
 
@@ -29,6 +32,8 @@ struct Action {
     QString path;
     /// It only shows what the backend has: coming back asks again, and "done" is the data on screen.
     bool read = false;
+    /// An expired token is refreshed, and the action carried out after.
+    bool refreshesToken = true;
     /// Reaches the screen where the action starts.
     Step open;
     Step start;
@@ -551,6 +556,62 @@ const Action ChangeStatus{
     .timesDone = [](const auto& state) { return HasStatus(state, 104, "Done"); },
 };
 
+/// The assistant's answers on screen that tell of the sensors.
+int SensorAnswers()
+{
+    auto* chat = Journey::Find<AIChatController>();
+    if (!chat)
+        return 0;
+    const auto answers = chat->Bubbles()->All<AIChatBox>();
+    return int(std::ranges::count_if(answers, [](const auto* box) {
+        return QTextDocumentFragment::fromHtml(box->aiResponseText).toPlainText().contains("the latest readings");
+    }));
+}
+
+void AskAboutSensors(Journey& journey)
+{
+    journey.Fill("Ask about your farm", "And the sensors?");
+}
+
+void SeeSensorAnswer(Journey& journey)
+{
+    journey.WaitUntil("the whole answer", [] {
+        return SensorAnswers() > 0 && Journey::Find<AIChatController>()->property("sendButton").toBool();
+    });
+}
+
+void OpenChat(Journey& journey)
+{
+    journey.OpenDeveloperPage("AI chat");
+    journey.See("Hello! I'm your AI assistant.*");
+}
+
+// A question changes nothing: coming back, the user asks again.
+const Action AskAssistant{
+    .name = "AskAssistant",
+    .operation = "Chat",
+    .member = "chat",
+    .read = true,
+    // A stream keeps the token it began with, and fails on an expired one.
+    .refreshesToken = false,
+    .open = OpenChat,
+    .start = AskAboutSensors,
+    .retry = AskAboutSensors,
+    .seeDone = SeeSensorAnswer,
+    .leave =
+        [](Journey& journey) {
+            journey.Press(Qt::Key_Escape);
+            journey.See("Developer pages");
+        },
+    .seeAnswered =
+        [](Journey& journey) {
+            OpenChat(journey);
+            AskAboutSensors(journey);
+            SeeSensorAnswer(journey);
+        },
+    .timesDone = [](const auto&) { return SensorAnswers(); },
+};
+
 class Faults : public ARJourney, public testing::WithParamInterface<std::tuple<Action, Fault>> {
 protected:
     const Action& action() const { return std::get<Action>(GetParam()); }
@@ -649,17 +710,25 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, Faults,
-                         testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask,
-                                                          SwitchOrganization, CreateOrganization, OpenGraph, OpenModel,
-                                                          FileFinding, AddFindingPhoto, PlaceSensor, ChangeStatus),
-                                          testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError,
-                                                          Fault::NullData, Fault::WrongType, Fault::ExpiredToken,
-                                                          Fault::HeldPastTheScene)),
-                         [](const auto& info) {
-                             return std::get<Action>(info.param).name
-                                 + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-                         });
+/// Every action with every fault that applies to it.
+std::vector<std::tuple<Action, Fault>> Cases()
+{
+    std::vector<std::tuple<Action, Fault>> cases;
+    for (const Action& action :
+         {CreateTask, PostComment, RenameFacility, RetitleTask, SwitchOrganization, CreateOrganization, OpenGraph,
+          OpenModel, FileFinding, AddFindingPhoto, PlaceSensor, ChangeStatus, AskAssistant}) {
+        for (const auto& enumerator : Engine::Json::Enumerators<Fault>) {
+            const auto fault = Fault(enumerator.value);
+            if (fault != Fault::ExpiredToken || action.refreshesToken)
+                cases.emplace_back(action, fault);
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, Faults, testing::ValuesIn(Cases()), [](const auto& info) {
+    return std::get<Action>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
+});
 
 } // namespace
 } // namespace Testing
