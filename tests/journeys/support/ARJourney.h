@@ -128,13 +128,22 @@ public:
 
     void LookDownAt(const QVector3D& spot) { LookAt(spot, spot + QVector3D(0.3f, 1.6f, 1.8f)); }
 
-    /// Places a finding's marker on the floor there, and waits for the finding panel.
-    void PlaceFindingAt(const QVector3D& floorPoint)
+    /// Looks down at a point of the floor, from a person's height a step away.
+    void AimAt(const QVector3D& floorPoint) { LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f)); }
+
+    /// Places a finding's marker on the floor there.
+    void PlaceMarkerAt(const QVector3D& floorPoint)
     {
-        LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f));
+        AimAt(floorPoint);
         Tap("Place");
         WaitUntil("the surface", [] { return Find<Tillora::InspectionMarkerManager>()->HasValidPlacementLocation(); });
         Tap("Confirm");
+    }
+
+    /// And waits for the finding panel.
+    void PlaceFindingAt(const QVector3D& floorPoint)
+    {
+        PlaceMarkerAt(floorPoint);
         See("New finding");
     }
 
