@@ -28,16 +28,6 @@ protected:
                                      [](const auto& object) { return object && object->IsActiveInHierarchy(); });
     }
 
-    /// Places a marker on the floor there, and waits for the finding panel.
-    void PlaceAt(const QVector3D& floorPoint)
-    {
-        LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f));
-        Tap("Place");
-        WaitUntil("the surface", [] { return Manager()->HasValidPlacementLocation(); });
-        Tap("Confirm");
-        See("New finding");
-    }
-
     void TapFinding(quint64 taskId)
     {
         const auto* marker = Manager()->FindMarkerByTaskId(QString::number(taskId));
@@ -66,13 +56,13 @@ TEST_F(Findings, AFindingOpensWithItsPhotosAndTheFailuresOfItsRequestsAreShown)
     Tap("Close");
 
     sandbox.AddFault({.operation = "CreateTasks", .status = 500});
-    PlaceAt({0.4f, 0, -3.5f});
+    PlaceFindingAt({0.4f, 0, -3.5f});
     Fill("Title", "Cracked pane");
     EXPECT_EQ(SeeToast("Task Failed"), "Failed to create task");
     SeeNo("New finding");
     EXPECT_EQ(Count(), 2u) << "the new marker went with its task";
 
-    PlaceAt({0.4f, 0, -3.5f});
+    PlaceFindingAt({0.4f, 0, -3.5f});
     Fill("Title", "Cracked pane");
     WaitForRequest("SetTaskPosition");
     See("Description");

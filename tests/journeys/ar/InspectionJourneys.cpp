@@ -59,18 +59,6 @@ protected:
         return InWorld(marker->GetTransform()->Position());
     }
 
-    /// Looks down at a point of the floor, from a person's height a step away.
-    void AimAt(const QVector3D& floorPoint) { LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f)); }
-
-    /// Places a marker on the floor there, and waits for the finding panel.
-    void PlaceAt(const QVector3D& floorPoint)
-    {
-        AimAt(floorPoint);
-        Tap("Place");
-        WaitUntil("the surface", [] { return Manager()->HasValidPlacementLocation(); });
-        Tap("Confirm");
-    }
-
     void TapMarker(const QString& title)
     {
         const QVector3D place = PlaceOf(Marker(title)) + QVector3D(0, 0.09f, 0);
@@ -98,7 +86,7 @@ TEST_F(InspectionTour, AFindingIsPlacedPhotographedAndFoundAgainThroughAnotherPi
     Screenshot("ar-inspection-section");
 
     const QVector3D spot(0.4f, 0, -3.5f);
-    PlaceAt(spot);
+    PlaceMarkerAt(spot);
     See("New finding");
     Screenshots("ar-inspection-new-finding");
     Fill("Title", Vent);
@@ -397,7 +385,7 @@ TEST_F(Inspecting, WithoutFindingsAMarkerIsOnlyPlacedAndSelected)
     Find<FieldInspectionWorkflowController>()->enableHolographicToggle = false;
     Inspect(1);
     SeeNo("Model");
-    PlaceAt({0.4f, 0, -3.5f});
+    PlaceMarkerAt({0.4f, 0, -3.5f});
     EXPECT_EQ(SeeToast("Marker Placed"), "Saved to section");
     EXPECT_TRUE(sandbox.Requests("CreateTasks").empty());
     SeeNo("Model");

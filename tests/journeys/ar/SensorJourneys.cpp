@@ -4,8 +4,6 @@
 #include "journeys/support/ARJourney.h"
 #include "support/Near.h"
 
-#include <boost/json/value.hpp>
-
 namespace Tillora {
 namespace {
 
@@ -22,23 +20,9 @@ protected:
     /// From the facility's page of sensors, as a user goes, into AR and into Main Hall through picture 1.
     void PlaceFromTheFacility(const QString& sensor, bool signIn = true)
     {
-        OpenInAR(sensor, signIn);
+        OpenSensorInAR(sensor, signIn);
         Scan(1);
         See(sensor);
-    }
-
-    void OpenInAR(const QString& sensor, bool signIn = true)
-    {
-        if (signIn)
-            StartSignedIn();
-        Tap("Tomato Greenhouse");
-        See("Facility name");
-        WaitUntilLoaded();
-        Tap("Main Hall");
-        Tap("Sensor Placement");
-        ScrollTo(sensor);
-        Tap(sensor);
-        WaitForAR();
     }
 
     static std::shared_ptr<AnchorsGroup> SectionOf(int picture)
@@ -54,23 +38,6 @@ protected:
         Find<FacilityScanCoordinator>()->PrepareForFacilityEntry();
     }
 
-    /// Where the backend keeps the sensor now, in the greenhouse's frame; none when it has no position.
-    std::optional<QVector3D> Stored(int sensor) const
-    {
-        const Engine::Json::Value state = sandbox.State();
-        for (const auto& object : state["sceneObjects"].Tree().as_array()) {
-            const auto& fields = object.as_object();
-            const auto* source = fields.if_contains("sourceID");
-            if (!source || !source->is_string()
-                || source->as_string() != Testing::Sandbox::SeedId(6, sensor).toStdString())
-                continue;
-            const auto& data = fields.at("transform").at("data").as_array();
-            return QVector3D(float(data[3].to_number<double>()), float(data[7].to_number<double>()),
-                             float(data[11].to_number<double>()));
-        }
-        return std::nullopt;
-    }
-
     /// Where the sensor's marker stands, in the greenhouse's frame.
     static QVector3D MarkerPosition()
     {
@@ -78,8 +45,6 @@ protected:
             Find<AnchorGroupManager>()->Root()->GetComponentsInChildren<InspectionMarkerInteractable>();
         return InWorld(markers.at(0)->GetTransform()->Position());
     }
-
-    void LookDownAt(const QVector3D& spot) { LookAt(spot, spot + QVector3D(0.3f, 1.6f, 1.8f)); }
 };
 
 using SensorPlacementTour = SensorPlacing;
@@ -96,7 +61,7 @@ TEST_F(SensorPlacementTour, ASensorIsPlacedMovedAndItsPositionRemoved)
     Tap("Confirm");
     SeeToast("Sensor Placed");
     See("Placed");
-    EXPECT_LT(Stored(2).value().distanceToPoint(Aisle), Tolerance);
+    EXPECT_LT(StoredSensorPosition(2).value().distanceToPoint(Aisle), Tolerance);
     LookAt(Aisle, Aisle + QVector3D(0.4f, 1.2f, 1.4f));
     TapPoint(Aisle + Body);
     See("Move");
@@ -105,7 +70,7 @@ TEST_F(SensorPlacementTour, ASensorIsPlacedMovedAndItsPositionRemoved)
     LookDownAt(FurtherDown);
     Tap("Confirm");
     SeeToast("Sensor Moved");
-    EXPECT_LT(Stored(2).value().distanceToPoint(FurtherDown), Tolerance);
+    EXPECT_LT(StoredSensorPosition(2).value().distanceToPoint(FurtherDown), Tolerance);
     EXPECT_LT(MarkerPosition().distanceToPoint(FurtherDown), 0.1f);
 
     TapPoint(FurtherDown + Body);
@@ -116,7 +81,7 @@ TEST_F(SensorPlacementTour, ASensorIsPlacedMovedAndItsPositionRemoved)
     SeeToast("Sensor Position Removed");
     See("Not Placed");
     See("Place");
-    EXPECT_FALSE(Stored(2));
+    EXPECT_FALSE(StoredSensorPosition(2));
     Screenshot("ar-sensor-removed");
 
     Tap("Return");
@@ -151,7 +116,7 @@ TEST_F(SensorPlacing, AFailedWriteIsReportedAndWhatIsStoredStays)
     PlaceFromTheFacility("Climate North");
     See("Placed");
     EXPECT_FALSE(Sees("Place")) << "it has a position already";
-    const QVector3D before = Stored(1).value();
+    const QVector3D before = StoredSensorPosition(1).value();
     EXPECT_LT(before.distanceToPoint(ClimateNorth), Tolerance);
 
     sandbox.AddFault({.operation = "UpdateDevicePosition", .error = "No"});
@@ -161,7 +126,7 @@ TEST_F(SensorPlacing, AFailedWriteIsReportedAndWhatIsStoredStays)
     LookDownAt(Aisle);
     Tap("Confirm");
     EXPECT_TRUE(SeeToast("Request Error").contains("could not be updated"));
-    EXPECT_EQ(Stored(1), before);
+    EXPECT_EQ(StoredSensorPosition(1), before);
     EXPECT_LT(MarkerPosition().distanceToPoint(ClimateNorth), 0.1f);
     EXPECT_TRUE(TakeToasts().empty()) << "no \"Sensor Moved\"";
 
@@ -172,7 +137,7 @@ TEST_F(SensorPlacing, AFailedWriteIsReportedAndWhatIsStoredStays)
     Tap("Remove");
     SeeToast("Request Error");
     See("Placed");
-    EXPECT_EQ(Stored(1), before);
+    EXPECT_EQ(StoredSensorPosition(1), before);
 }
 
 TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
@@ -199,7 +164,7 @@ TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
     SeeToast("Request Error");
     See("Not Placed");
     See("Place");
-    EXPECT_FALSE(Stored(2));
+    EXPECT_FALSE(StoredSensorPosition(2));
 
     // Leaving AR while the position is written.
     Tap("Place");
@@ -208,13 +173,13 @@ TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
     WaitUntil("the write", [&] { return sandbox.HeldCount() == 1; });
     LeaveAR();
     sandbox.Release();
-    WaitUntil("the stored position", [&] { return Stored(2).has_value(); });
+    WaitUntil("the stored position", [&] { return StoredSensorPosition(2).has_value(); });
     See("Tomato Greenhouse");
 }
 
 TEST_F(SensorPlacing, APictureOfAnotherSectionOrOfEquipmentIsQuestioned)
 {
-    OpenInAR("Climate South");
+    OpenSensorInAR("Climate South");
     ScanAgainFor(6);
     Scan(1);
     const QString question = R"(You scanned "Main Hall" but you are set to place sensors in "Packing Room". Switch?)";

@@ -1,50 +1,12 @@
-#include "core/DataManager.h"
-#include "core/EventBus.h"
 #include "engine/json/Describe.h"
 #include "engine/widgets/Toast.h"
-#include "features/tasks/comments/CommentPanel.h"
-#include "features/tasks/controller/TaskScreenManager.h"
-#include "journeys/support/Journey.h"
-#include "session/OrganizationSessionManager.h"
+#include "journeys/faults/Action.h"
 #include "toolkit/feedback/NotificationGlobalManager.h"
 
 #include <boost/json.hpp>
 
 namespace Testing {
-namespace {
 
-using namespace Tillora;
-
-/// One of the user's main actions, as a user does it.
-struct Action {
-    const char* name;
-    /// The operation that carries it out, and the member of its answer's "data".
-    QString operation;
-    QString member;
-    /// Reaches the screen where the action starts.
-    std::function<void(Journey&)> open;
-    std::function<void(Journey&)> start;
-    /// Tries again from where a failure left the user.
-    std::function<void(Journey&)> retry;
-    /// Waits until the user sees it done.
-    std::function<void(Journey&)> seeDone;
-    /// Leaves the scene while the answer is held.
-    std::function<void(Journey&)> leave;
-    /// Waits until the app has the answer after it was left.
-    std::function<void(Journey&)> seeAnswered;
-    /// How often the backend's tables hold what the action makes.
-    std::function<int(const Engine::Json::Value&)> timesDone;
-};
-
-void PrintTo(const Action& action, std::ostream* out)
-{
-    *out << action.name;
-}
-
-enum class Fault { Dropped, Http500, GraphQLError, NullData, WrongType, ExpiredToken, HeldPastTheScene };
-BOOST_DESCRIBE_ENUM(Fault, Dropped, Http500, GraphQLError, NullData, WrongType, ExpiredToken, HeldPastTheScene)
-
-/// The rows of a table whose member has this text.
 int RowsWith(const Engine::Json::Value& state, std::string_view table, std::string_view member, const QString& text)
 {
     const auto& rows = state[table].Tree().as_array();
@@ -54,183 +16,14 @@ int RowsWith(const Engine::Json::Value& state, std::string_view table, std::stri
     }));
 }
 
-void OpenTask(Journey& journey, quint64 taskId)
-{
-    if (!Journey::Find<TaskScreenManager>()) {
-        journey.Tap("Tasks");
-        journey.See("Create Task");
-        journey.WaitUntilLoaded();
-    }
-    Bus().TaskEvents.OnTaskDetailsRequest.Raise(taskId);
-    journey.See(QString("Task #%1").arg(taskId));
-}
+namespace {
 
-void OpenTaskComments(Journey& journey, quint64 taskId)
-{
-    OpenTask(journey, taskId);
-    journey.Tap("Comments");
-}
+using namespace Tillora;
 
-int CommentCards()
-{
-    auto* panel = Journey::Find<CommentPanel>();
-    return panel ? panel->Cards()->Count() : 0;
-}
+enum class Fault { Dropped, Http500, GraphQLError, NullData, WrongType, ExpiredToken, HeldPastTheScene };
+BOOST_DESCRIBE_ENUM(Fault, Dropped, Http500, GraphQLError, NullData, WrongType, ExpiredToken, HeldPastTheScene)
 
-const Action CreateTask{
-    .name = "CreateTask",
-    .operation = "CreateTasks",
-    .member = "createTask",
-    .open =
-        [](Journey& journey) {
-            journey.StartSignedIn();
-            journey.Tap("Tasks");
-            journey.Tap("Create Task");
-            journey.See("New Task");
-        },
-    .start = [](Journey& journey) { journey.Retype("Mend the vent"); },
-    .retry = [](Journey& journey) { journey.Tap("Create task"); },
-    .seeDone = [](Journey& journey) { journey.SeeToast("Task Created"); },
-    .leave = [](Journey& journey) { journey.Tap("Back"); },
-    .seeAnswered =
-        [](Journey& journey) {
-            journey.WaitUntil("the new task in the list", [] {
-                return std::ranges::count(Data().TaskRelatedData.Tasks.Items, "Mend the vent", &TaskData::Title) > 0;
-            });
-        },
-    .timesDone = [](const auto& state) { return RowsWith(state, "tasks", "title", "Mend the vent"); },
-};
-
-const Action PostComment{
-    .name = "PostComment",
-    .operation = "CreateTaskComment",
-    .member = "comment",
-    .open =
-        [](Journey& journey) {
-            journey.StartSignedIn();
-            journey.See("Tomato Greenhouse");
-            OpenTaskComments(journey, 108);
-            journey.See("No comments yet.");
-        },
-    .start = [](Journey& journey) { journey.Fill("Write a comment", "Needs two people"); },
-    .retry = [](Journey& journey) { journey.Tap("Send comment"); },
-    .seeDone = [](Journey& journey) { journey.WaitUntil("the comment's card", [] { return CommentCards() == 1; }); },
-    .leave = [](Journey& journey) { journey.Tap("Organization"); },
-    .seeAnswered =
-        [](Journey& journey) {
-            OpenTaskComments(journey, 108);
-            journey.See("Needs two people");
-            EXPECT_EQ(CommentCards(), 1);
-        },
-    .timesDone = [](const auto& state) { return RowsWith(state, "comments", "content", "Needs two people"); },
-};
-
-const Action RenameFacility{
-    .name = "RenameFacility",
-    .operation = "UpdateProject",
-    .member = "project",
-    .open =
-        [](Journey& journey) {
-            journey.StartSignedIn();
-            journey.Tap("Tomato Greenhouse");
-            journey.See("Facility name");
-            journey.WaitUntilLoaded();
-        },
-    .start = [](Journey& journey) { journey.Fill("Facility name", "Glasshouse"); },
-    .retry =
-        [](Journey& journey) {
-            journey.Tap("Facility name");
-            journey.Press(Qt::Key_Return);
-        },
-    .seeDone = [](Journey& journey) { journey.SeeToast("Request Success"); },
-    // The overlay is up: the system's back key is the way out.
-    .leave =
-        [](Journey& journey) {
-            journey.Press(Qt::Key_Escape);
-            journey.WaitUntil("the facility to close", [&] { return !journey.Sees("Facility name"); });
-        },
-    .seeAnswered = [](Journey& journey) { journey.See("Glasshouse"); },
-    .timesDone = [](const auto& state) { return RowsWith(state, "projects", "name", "Glasshouse"); },
-};
-
-const Action RetitleTask{
-    .name = "RetitleTask",
-    .operation = "UpdateTask",
-    .member = "updateTask",
-    .open =
-        [](Journey& journey) {
-            journey.StartSignedIn();
-            journey.See("Tomato Greenhouse");
-            OpenTask(journey, 108);
-        },
-    .start = [](Journey& journey) { journey.Fill("Task title", "Check the vents"); },
-    .retry = [](Journey& journey) { journey.Fill("Task title", "Check the vents"); },
-    // The field shows the typed title all along: the saved one is the sign.
-    .seeDone =
-        [](Journey& journey) {
-            journey.WaitUntil("the title to be saved", [&] {
-                return RowsWith(journey.sandbox.State(), "tasks", "title", "Check the vents") == 1;
-            });
-        },
-    .leave = [](Journey& journey) { journey.Tap("Back"); },
-    .seeAnswered =
-        [](Journey& journey) {
-            journey.WaitUntil("the answer",
-                              [] { return Data().TaskRelatedData.TaskDetails.Title == "Check the vents"; });
-        },
-    .timesDone = [](const auto& state) { return RowsWith(state, "tasks", "title", "Check the vents"); },
-};
-
-const QString Hillside = Sandbox::SeedId(2, 2);
-
-const Action SwitchOrganization{
-    .name = "SwitchOrganization",
-    .operation = "OrganizationRelatedData",
-    .member = "members",
-    .open =
-        [](Journey& journey) {
-            journey.StartSignedIn();
-            journey.See("Tomato Greenhouse");
-        },
-    .start =
-        [](Journey& journey) {
-            journey.Tap("Menu");
-            journey.See("Add organization");
-            journey.Tap("Hillside Orchard");
-        },
-    .retry = [](Journey& journey) { journey.Tap("Hillside Orchard"); },
-    .seeDone = [](Journey& journey) { journey.See("Cold Store"); },
-    .leave = [](Journey& journey) { journey.Press(Qt::Key_Escape); },
-    .seeAnswered = [](Journey& journey) { journey.See("Cold Store"); },
-    // The backend keeps no trace of it: the app's session tells.
-    .timesDone = [](const auto&) { return int(CurrentOrganizationId() == Hillside); },
-};
-
-const Action CreateOrganization{
-    .name = "CreateOrganization",
-    .operation = "CreateOrganization",
-    .member = "createdOrganization",
-    .open =
-        [](Journey& journey) {
-            journey.StartSignedIn();
-            journey.Tap("Menu");
-            journey.Tap("Add organization");
-            journey.Fill("Organization name", "Sunrise Acres");
-            journey.Fill("Domain", "sunrise.example");
-        },
-    .start = [](Journey& journey) { journey.Tap("Create organization"); },
-    .retry = [](Journey& journey) { journey.Tap("Create organization"); },
-    .seeDone = [](Journey& journey) { journey.SeeToast("Organization Created"); },
-    .leave =
-        [](Journey& journey) {
-            journey.Press(Qt::Key_Escape);
-            journey.WaitUntil("the form to close", [&] { return !journey.Sees("Organization name"); });
-        },
-    .seeAnswered = [](Journey& journey) { journey.SeeToast("Organization Created"); },
-    .timesDone = [](const auto& state) { return RowsWith(state, "organizations", "name", "Sunrise Acres"); },
-};
-
-class Faults : public Journey, public testing::WithParamInterface<std::tuple<Action, Fault>> {
+class Faults : public ARJourney, public testing::WithParamInterface<std::tuple<Action, Fault>> {
 protected:
     const Action& action() const { return std::get<Action>(GetParam()); }
 
@@ -247,10 +40,18 @@ protected:
 
     int TimesDone() const { return action().timesDone(sandbox.State()); }
 
+    /// The calls that the action's fault applies to.
+    std::size_t Calls() const
+    {
+        return std::ranges::count_if(sandbox.Requests(action().operation),
+                                     [this](const auto& request) { return request.path.startsWith(action().path); });
+    }
+
     /// The answer fails: the user is told, nothing is left up, nothing is announced, and the action works after.
     void ExpectFailure(Sandbox::Fault fault)
     {
         fault.operation = action().operation;
+        fault.path = action().path;
         sandbox.AddFault(fault);
         action().start(*this);
         WaitUntil("the failure to be told", [this] { return negatives > 0; });
@@ -278,7 +79,7 @@ protected:
 
     void ExpectDoneOnceAfterLeaving()
     {
-        sandbox.AddFault({.operation = action().operation, .hold = true});
+        sandbox.AddFault({.operation = action().operation, .path = action().path, .hold = true});
         action().start(*this);
         WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
         action().leave(*this);
@@ -287,7 +88,10 @@ protected:
         WaitUntilLoaded();
         TakeToasts();
         EXPECT_EQ(TimesDone(), 1);
-        EXPECT_EQ(sandbox.Requests(action().operation).size(), 1);
+        if (action().read)
+            EXPECT_EQ(negatives, 0) << "coming back showed an error";
+        else
+            EXPECT_EQ(Calls(), 1);
     }
 
     int positives = 0;
@@ -317,16 +121,25 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, Faults,
-                         testing::Combine(testing::Values(CreateTask, PostComment, RenameFacility, RetitleTask,
-                                                          SwitchOrganization, CreateOrganization),
-                                          testing::Values(Fault::Dropped, Fault::Http500, Fault::GraphQLError,
-                                                          Fault::NullData, Fault::WrongType, Fault::ExpiredToken,
-                                                          Fault::HeldPastTheScene)),
-                         [](const auto& info) {
-                             return std::get<Action>(info.param).name
-                                 + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-                         });
+/// Every action with every fault that applies to it.
+std::vector<std::tuple<Action, Fault>> Cases()
+{
+    std::vector<std::tuple<Action, Fault>> cases;
+    for (const auto& actions : {TaskActions(), OrganizationActions(), ARActions()}) {
+        for (const Action& action : actions) {
+            for (const auto& enumerator : Engine::Json::Enumerators<Fault>) {
+                const auto fault = Fault(enumerator.value);
+                if (fault != Fault::ExpiredToken || action.refreshesToken)
+                    cases.emplace_back(action, fault);
+            }
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Actions, Faults, testing::ValuesIn(Cases()), [](const auto& info) {
+    return std::get<Action>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
+});
 
 } // namespace
 } // namespace Testing

@@ -3,11 +3,14 @@
 #include "engine/scene3d/view/SceneView.h"
 #include "engine/xr/XrManager.h"
 #include "engine/xr/site/SimulatedSite.h"
+#include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "features/ar/scan/ScannerDispatcher.h"
 #include "journeys/support/Journey.h"
 #include "journeys/support/Screen.h"
 #include "records/placement/CoordinateConverter.h"
 #include "session/SceneHandler.h"
+
+#include <boost/json/value.hpp>
 
 namespace Testing {
 
@@ -113,6 +116,58 @@ public:
             Press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
         if (!HasFocus(label))
             ADD_FAILURE() << "Tab never reached " << label.toStdString();
+    }
+
+    /// From the greenhouse's dashboard, as a user goes, into AR to place this sensor in Main Hall.
+    void OpenSensorInAR(const QString& sensor, bool signIn = true)
+    {
+        if (signIn)
+            StartSignedIn();
+        Tap("Tomato Greenhouse");
+        See("Facility name");
+        WaitUntilLoaded();
+        Tap("Main Hall");
+        Tap("Sensor Placement");
+        ScrollTo(sensor);
+        Tap(sensor);
+        WaitForAR();
+    }
+
+    /// Where the backend keeps the sensor now, in the greenhouse's frame; none when it has no position.
+    std::optional<QVector3D> StoredSensorPosition(int sensor) const
+    {
+        const Engine::Json::Value state = sandbox.State();
+        for (const auto& object : state["sceneObjects"].Tree().as_array()) {
+            const auto& fields = object.as_object();
+            const auto* source = fields.if_contains("sourceID");
+            if (!source || !source->is_string() || source->as_string() != Sandbox::SeedId(6, sensor).toStdString())
+                continue;
+            const auto& data = fields.at("transform").at("data").as_array();
+            return QVector3D(float(data[3].to_number<double>()), float(data[7].to_number<double>()),
+                             float(data[11].to_number<double>()));
+        }
+        return std::nullopt;
+    }
+
+    void LookDownAt(const QVector3D& spot) { LookAt(spot, spot + QVector3D(0.3f, 1.6f, 1.8f)); }
+
+    /// Looks down at a point of the floor, from a person's height a step away.
+    void AimAt(const QVector3D& floorPoint) { LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f)); }
+
+    /// Places a finding's marker on the floor there.
+    void PlaceMarkerAt(const QVector3D& floorPoint)
+    {
+        AimAt(floorPoint);
+        Tap("Place");
+        WaitUntil("the surface", [] { return Find<Tillora::InspectionMarkerManager>()->HasValidPlacementLocation(); });
+        Tap("Confirm");
+    }
+
+    /// And waits for the finding panel.
+    void PlaceFindingAt(const QVector3D& floorPoint)
+    {
+        PlaceMarkerAt(floorPoint);
+        See("New finding");
     }
 
     /// Where in the greenhouse a point of the section lies, according to the root that the last scan has placed.
