@@ -90,6 +90,45 @@ Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
     co_return co_await send();
 }
 
+void GraphQLManager::Subscribe(const GraphQLRequest& request, const GraphQLWrapper::ResponseType& type,
+                               const std::shared_ptr<SubscriptionBase>& handle)
+{
+    if (!Connection)
+        return handle->RaiseOnError(GraphQLWrapper::GraphQLFailure(NotConnected));
+    const std::weak_ptr<GraphQLWrapper::GraphQLConnection> connection = Connection;
+    const std::weak_ptr<SubscriptionBase> subscription = handle;
+    handle->RenewsWhenRefused = [self = Ref(this), request, type, connection, subscription,
+                                 firstSession = session](const std::vector<GraphQLWrapper::GraphQLError>& errors) {
+        GraphQLOutcome refusal;
+        refusal.UpdateGraphQLErrorMessageAndCodes(errors);
+        if (!self || self->session != firstSession
+            || !refusal.GraphQLErrorCodes.contains(REFRESH_REQUIRED_CODE_ERROR_KEY))
+            return false;
+        self->Resubscribe(request, type, connection, subscription);
+        return true;
+    };
+    GraphQLWrapper::GraphQLConnectionSubscriptionExtensions::StartSubscriptionAsync(Connection->GetClient(), request,
+                                                                                    type, handle);
+}
+
+Async<> GraphQLManager::Resubscribe(GraphQLRequest request, GraphQLWrapper::ResponseType type,
+                                    std::weak_ptr<GraphQLWrapper::GraphQLConnection> refusedBy,
+                                    std::weak_ptr<SubscriptionBase> handle)
+{
+    Log::Warning("A subscription was refused with 403 Forbidden. Assuming expired token and attempting refresh.");
+    const Ref self(this);
+    const int firstSession = session;
+    const bool refreshed = refusedBy.lock() != Connection || co_await HandleTokenRefresh();
+    const auto wanted = handle.lock();
+    if (!self || !wanted || wanted->IsDisposed())
+        co_return;
+    if (!refreshed || session != firstSession || !Connection)
+        co_return wanted->RaiseOnError(GraphQLWrapper::GraphQLFailure("The access token could not be renewed."));
+    Log::Info("Token refresh successful. Starting the subscription again...");
+    co_await GraphQLWrapper::GraphQLConnectionSubscriptionExtensions::StartSubscriptionAsync(Connection->GetClient(),
+                                                                                             request, type, wanted);
+}
+
 Async<std::optional<UntypedGraphQLResult>> GraphQLManager::ResendLastRequestAsync()
 {
     if (!LastRequest) {

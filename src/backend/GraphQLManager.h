@@ -59,13 +59,13 @@ public:
         OpenRetryPopup([requestMethod, onSuccess] { return Attempt<T>(requestMethod(), onSuccess); });
     }
 
+    /// A stream that the backend refuses for an expired token, before it has sent anything, is started once more
+    /// after the token has been refreshed, behind the same handle.
     template<class T>
     SubscriptionHandle<T> CreateSubscription(const GraphQLRequest& request)
     {
-        if (Connection)
-            return GraphQLWrapper::GraphQLConnectionSubscriptionExtensions::CreateSubscription<T>(*Connection, request);
         auto handle = std::make_shared<GraphQLSubscriptionHandle<T>>();
-        handle->RaiseOnError(GraphQLFailure(NotConnected));
+        Subscribe(request, GraphQLWrapper::ResponseType::Of<T>(), handle);
         return handle;
     }
 
@@ -97,6 +97,12 @@ protected:
 private:
     Async<GraphQLWrapper::UntypedGraphQLResult> Send(StoredRequest request);
     Async<bool> PerformTokenRefresh();
+    using SubscriptionBase = GraphQLWrapper::GraphQLSubscriptionHandleBase;
+    void Subscribe(const GraphQLRequest& request, const GraphQLWrapper::ResponseType& type,
+                   const std::shared_ptr<SubscriptionBase>& handle);
+    Async<> Resubscribe(GraphQLRequest request, GraphQLWrapper::ResponseType type,
+                        std::weak_ptr<GraphQLWrapper::GraphQLConnection> refusedBy,
+                        std::weak_ptr<SubscriptionBase> handle);
 
     template<class T>
     static Async<GraphQLOutcome> Attempt(Answer<T> sent, std::function<void(const GraphQLResult<T>&)> onSuccess)

@@ -9,29 +9,38 @@ namespace Log = Engine::Log;
 
 namespace {
 
-/// The handle owns the stream, so it is there for as long as the observer is called.
-StreamObserver ObserverFor(Engine::Ref<GraphQLSubscriptionHandleBase> handle)
+/// The handle owns the stream, so it is there for as long as the observer is called. Once the stream `attempt`
+/// has been refused and another started, what the first still sends is dropped.
+StreamObserver ObserverFor(Engine::Ref<GraphQLSubscriptionHandleBase> handle, int attempt)
 {
+    const auto current = [handle, attempt] { return handle->Attempt() == attempt; };
     StreamObserver observer;
-    observer.onMessage = [handle](const GraphQLResponse& response) {
+    observer.onMessage = [handle, attempt, current](const GraphQLResponse& response) {
         Log::Info("[GraphQL Subscription] onNext called. Data: {0}, Errors: {1}", response.Data ? "True" : "False",
                   response.Errors.size());
-        if (response.Errors.empty())
+        if (!current() || handle->TakeRefusal(attempt, response.Errors))
+            return;
+        if (response.Errors.empty()) {
+            handle->MarkAnswered();
             handle->RaiseOnMessage({.IsSuccess = true}, response.Data);
-        else
+        } else {
             handle->RaiseOnMessage(GraphQLSubscriptionOutcome::FromGraphQLErrors(response.Errors), nullptr);
+        }
     };
-    observer.onUnreadableMessage = [handle](const GraphQLFailure& failure) {
+    observer.onUnreadableMessage = [handle, current](const GraphQLFailure& failure) {
         Log::Error("[GraphQL Subscription] Error processing response: {0}", failure.Message);
-        handle->RaiseOnMessage(GraphQLSubscriptionOutcome::FromException(failure), nullptr);
+        if (current())
+            handle->RaiseOnMessage(GraphQLSubscriptionOutcome::FromException(failure), nullptr);
     };
-    observer.onFailure = [handle](const GraphQLFailure& failure) {
+    observer.onFailure = [handle, current](const GraphQLFailure& failure) {
         Log::Error("[GraphQL Subscription] onError called: {0}", failure.Message);
-        handle->RaiseOnError(failure);
+        if (current())
+            handle->RaiseOnError(failure);
     };
-    observer.onEnd = [handle] {
+    observer.onEnd = [handle, current] {
         Log::Info("[GraphQL Subscription] onCompleted called.");
-        handle->RaiseOnCompleted();
+        if (current())
+            handle->RaiseOnCompleted();
     };
     return observer;
 }
@@ -51,7 +60,7 @@ Engine::Async<> StartSubscriptionAsync(std::shared_ptr<GraphQLClient> client, Gr
         if (!wanted || wanted->IsDisposed())
             co_return;
         Log::Info("[GraphQL Subscription] Creating subscription stream...");
-        StreamObserver observer = ObserverFor(wanted.get());
+        StreamObserver observer = ObserverFor(wanted.get(), wanted->Attempt());
         Log::Info("[GraphQL Subscription] Subscribing to stream...");
         wanted->SetSubscription(socket->Subscribe(request, type, std::move(observer)));
         Log::Info("[GraphQL Subscription] Subscription created successfully.");

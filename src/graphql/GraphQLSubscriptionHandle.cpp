@@ -16,6 +16,17 @@ void GraphQLSubscriptionHandleBase::SetSubscription(std::unique_ptr<GraphQLStrea
         _subscription = std::move(subscription);
 }
 
+bool GraphQLSubscriptionHandleBase::TakeRefusal(int attempt, const std::vector<GraphQLError>& errors)
+{
+    if (attempt != _attempt || _answered || _disposed || !RenewsWhenRefused)
+        return false;
+    const auto renews = std::exchange(RenewsWhenRefused, nullptr);
+    if (!renews(errors))
+        return false;
+    ++_attempt;
+    return true;
+}
+
 void GraphQLSubscriptionHandleBase::RaiseOnCompleted()
 {
     Enqueue([this] { OnCompleted.Raise(); });

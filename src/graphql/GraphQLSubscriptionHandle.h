@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
+#include "graphql/GraphQLResult.h"
 #include "graphql/GraphQLStream.h"
 #include "graphql/GraphQLSubscriptionResult.h"
 
@@ -23,6 +24,16 @@ public:
 
     /// A disposed handle ends the stream at once.
     void SetSubscription(std::unique_ptr<GraphQLStream> subscription);
+
+    /// Set by whoever can renew the caller's credentials. Asked about errors that come before any data, it says
+    /// whether the server refused the stream for them and the stream will be started anew; what the refused
+    /// stream still sends is then dropped. It is asked once.
+    std::function<bool(const std::vector<GraphQLError>&)> RenewsWhenRefused;
+    /// Counts the refused streams; only the messages of the latest stream are passed on.
+    int Attempt() const { return _attempt; }
+    /// Whether these errors of the stream `attempt` are a refusal that `RenewsWhenRefused` takes care of.
+    bool TakeRefusal(int attempt, const std::vector<GraphQLError>& errors);
+    void MarkAnswered() { _answered = true; }
     /// `data` is the handle's record, or null.
     virtual void RaiseOnMessage(const GraphQLSubscriptionOutcome& outcome, std::shared_ptr<void> data) = 0;
     void RaiseOnCompleted();
@@ -35,6 +46,8 @@ protected:
 private:
     std::unique_ptr<GraphQLStream> _subscription;
     bool _disposed = false;
+    bool _answered = false;
+    int _attempt = 0;
 };
 
 /// Follows one subscription, which ends with `Dispose` or with the last pointer to its handle.

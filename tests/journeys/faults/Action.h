@@ -15,8 +15,6 @@ struct Action {
     QString path;
     /// It only shows what the backend has: coming back asks again, and "done" is the data on screen.
     bool read = false;
-    /// An expired token is refreshed, and the action carried out after.
-    bool refreshesToken = true;
     /// Reaches the screen where the action starts.
     Step open;
     Step start;

@@ -127,11 +127,8 @@ std::vector<std::tuple<Action, Fault>> Cases()
     std::vector<std::tuple<Action, Fault>> cases;
     for (const auto& actions : {TaskActions(), OrganizationActions(), ARActions()}) {
         for (const Action& action : actions) {
-            for (const auto& enumerator : Engine::Json::Enumerators<Fault>) {
-                const auto fault = Fault(enumerator.value);
-                if (fault != Fault::ExpiredToken || action.refreshesToken)
-                    cases.emplace_back(action, fault);
-            }
+            for (const auto& enumerator : Engine::Json::Enumerators<Fault>)
+                cases.emplace_back(action, Fault(enumerator.value));
         }
     }
     return cases;

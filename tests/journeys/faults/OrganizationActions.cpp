@@ -256,8 +256,6 @@ const Action AskAssistant{
     .operation = "Chat",
     .member = "chat",
     .read = true,
-    // A stream keeps the token it began with, and fails on an expired one.
-    .refreshesToken = false,
     .open = OpenChat,
     .start = AskAboutSensors,
     .retry = AskAboutSensors,
