@@ -222,7 +222,8 @@ void ModelViewerController::SpawnAnchor(const ModelViewerAnchorData& anchor)
     if (!anchor.Texture.isNull()) {
         object->SetLocalScale({anchor.SizeInCm / 100, anchor.SizeInCm / 100, 1});
         if (anchorsPanel)
-            anchorsPanel->AddItem<ModelViewerAnchorItemUI>()->Setup(anchor, [this](const auto& clicked) { OnAnchorItemClicked(clicked.Id); });
+            anchorsPanel->AddItem<ModelViewerAnchorItemUI>()->Setup(
+                anchor, [this](const auto& clicked) { OnAnchorItemClicked(clicked.Id); });
     } else if (!anchorPrefab) {
         object->SetLocalScale({0.1F, 0.1F, 0.1F});
     }

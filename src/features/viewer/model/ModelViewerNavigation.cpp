@@ -42,7 +42,10 @@ struct TwoFingers {
 struct CameraKeys {
     bool on;
 
-    bool AnyHeld(std::initializer_list<Qt::Key> keys) const { return on && std::ranges::any_of(keys, Input::IsKeyHeld); }
+    bool AnyHeld(std::initializer_list<Qt::Key> keys) const
+    {
+        return on && std::ranges::any_of(keys, Input::IsKeyHeld);
+    }
 
     float Axis(Qt::Key negative, Qt::Key positive) const
     {
