@@ -6,6 +6,8 @@
 #include "features/viewer/model/ModelViewerController.h"
 #include "journeys/facilities/FacilityJourney.h"
 
+#include <QTest>
+
 /// A journey that enters the model viewer from the greenhouse's dashboard.
 class ViewerJourney : public FacilityJourney {
 protected:
@@ -44,6 +46,18 @@ protected:
         WaitUntilLoaded();
         Tap("Close");
         SeeNo("Close");
+    }
+
+    /// Holds a key down over a few frames, as a person would, where a tap would end within one.
+    void HoldKey(Qt::Key key)
+    {
+        QTest::keyPress(Window(), key);
+        const auto frames = []() -> Engine::Async<> {
+            for (int frame = 0; frame < 3; ++frame)
+                co_await Engine::NextFrame();
+        }();
+        WaitUntil("a few frames", [&] { return frames.IsDone(); });
+        QTest::keyRelease(Window(), key);
     }
 
     static Tillora::ModelViewerController& Viewer() { return *Find<Tillora::ModelViewerController>(); }

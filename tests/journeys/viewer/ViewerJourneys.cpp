@@ -120,6 +120,46 @@ TEST_F(ViewerJourney, MouseAndSheetsMoveTheCamera)
                 IsAt(0, 1.5F, -7.895F));
 }
 
+TEST_F(ViewerJourney, TheCameraKeysRestWhileAPanelIsOverTheView)
+{
+    OpenViewer();
+    const auto& pivot = *Viewer().cameraPivot;
+    const auto camera = [&] { return std::tuple(pivot.Position(), pivot.Rotation(), Viewer().CurrentDistance()); };
+    const auto still = camera();
+    const auto tryTheKeys = [this] {
+        for (const auto key : {Qt::Key_W, Qt::Key_D, Qt::Key_Q, Qt::Key_Minus, Qt::Key_X})
+            HoldKey(key);
+    };
+
+    Tap("Speed");
+    See("Navigation speed");
+    Tap("Zoom speed"); // a control of the sheet has the focus
+    tryTheKeys();
+    EXPECT_EQ(camera(), still);
+    Tap("Close");
+    SeeNo("Navigation speed");
+
+    Tap("Tree");
+    Tap("Collapse all");
+    tryTheKeys();
+    EXPECT_EQ(camera(), still);
+    Press(Qt::Key_Escape);
+    SeeNo("Collapse all");
+
+    TapAt(PointAt(AnnexWall));
+    Tap("Details");
+    See("Annex south wall");
+    tryTheKeys();
+    EXPECT_EQ(camera(), still);
+    Tap("Close");
+    SeeNo("F30");
+
+    HoldKey(Qt::Key_W);
+    EXPECT_NE(pivot.Position(), std::get<0>(still));
+    HoldKey(Qt::Key_Q);
+    EXPECT_GT(Viewer().CurrentDistance(), std::get<2>(still));
+}
+
 TEST_F(ViewerJourney, AModelThatFailsToLoadIsAnError)
 {
     sandbox.AddFault({.path = "/storage/seed/greenhouse.glb", .status = 404});

@@ -40,6 +40,7 @@ Panel {
         title: start.facilityName
         sensorColor: sensors.markerColor
         taskColor: findings.markerColor
+        covered: details.active
     }
     ElementDetails { id: details }
 }

@@ -22,6 +22,9 @@ Panel {
     readonly property alias sensorsPanel: sensors
     readonly property alias tasksPanel: tasks
     property color sensorColor: Theme.info
+    /// A host's own sheet over the viewer, which holds the camera's keys as the viewer's panels do.
+    property bool covered: false
+    readonly property bool panelOpen: covered || [hierarchy.logic, layers, groups, sensors, tasks, anchorPictures, settings].some(panel => panel.isOpen)
     property color taskColor: Theme.warning
 
     ModelViewerController {
@@ -39,6 +42,7 @@ Panel {
         maxZoom: 600
         mouseScrollSensitivity: 0.5
         pinchSensitivity: 0.02
+        cameraKeys: !root.panelOpen
     }
     ModelViewerLayersPanel { id: layers; panelRect: root }
     ModelViewerLayersPanel { id: groups; panelRect: root }

@@ -1,6 +1,7 @@
 #include "features/viewer/model/ModelViewerController.h"
 
 #include "engine/scene3d/drawing/MeshRenderer.h"
+#include "features/viewer/model/ModelViewerAnchorItemUI.h"
 #include "features/viewer/model/ModelViewerGrid.h"
 #include "features/viewer/model/ModelViewerMatrixUtils.h"
 #include "features/viewer/model/ViewerMaterials.h"
@@ -221,7 +222,8 @@ void ModelViewerController::SpawnAnchor(const ModelViewerAnchorData& anchor)
     if (!anchor.Texture.isNull()) {
         object->SetLocalScale({anchor.SizeInCm / 100, anchor.SizeInCm / 100, 1});
         if (anchorsPanel)
-            anchorsPanel->AddItem()->Setup(anchor, [this](const auto& clicked) { OnAnchorItemClicked(clicked.Id); });
+            anchorsPanel->AddItem<ModelViewerAnchorItemUI>()->Setup(
+                anchor, [this](const auto& clicked) { OnAnchorItemClicked(clicked.Id); });
     } else if (!anchorPrefab) {
         object->SetLocalScale({0.1F, 0.1F, 0.1F});
     }

@@ -15,7 +15,7 @@ class ModelViewerGrid;
 ///
 /// The camera is the pivot's child, and looks at it from a distance. After a load the tree is
 /// `modelRoot` > "Model" > "Asset" > "Project" > the file's nodes, with the anchors beside "Model".
-class ModelViewerController : public Engine::Component {
+class ModelViewerController : public Engine::Component, public CameraSpeeds {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Tillora::SceneObjectPlacementManager* sceneObjectPlacementManager MEMBER sceneObjectPlacementManager)
@@ -32,6 +32,7 @@ class ModelViewerController : public Engine::Component {
     Q_PROPERTY(float maxZoom MEMBER maxZoom)
     Q_PROPERTY(float mouseScrollSensitivity MEMBER mouseScrollSensitivity)
     Q_PROPERTY(float pinchSensitivity MEMBER pinchSensitivity)
+    Q_PROPERTY(bool cameraKeys MEMBER cameraKeys)
     Q_PROPERTY(bool initialized MEMBER isInitialized NOTIFY changed)
     Q_PROPERTY(bool failed MEMBER failed NOTIFY changed)
 
@@ -68,13 +69,12 @@ public:
     float anchorSurfaceOffset = 0.005F;
     float proximityFadeStart = 1.5F;
     float proximityFadeEnd = 0.5F;
-    float rotationSpeed = 5;
-    float zoomSpeed = 40;
-    float panSpeed = 0.0005F;
     float minZoom = 0.1F;
     float maxZoom = 200;
     float mouseScrollSensitivity = 0.1F;
     float pinchSensitivity = 0.01F;
+    /// Whether the keys move the camera; the view turns them off while a panel is over it.
+    bool cameraKeys = true;
     float zoomDistance = 2;  ///< From an anchor that is zoomed to.
     float focusDistance = 2; ///< The least from an element that is focused.
     float pickMaxDragDistance = 10;

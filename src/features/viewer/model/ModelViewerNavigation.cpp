@@ -38,15 +38,20 @@ struct TwoFingers {
     Engine::Touch second;
 };
 
-bool AnyHeld(std::initializer_list<Qt::Key> keys)
-{
-    return std::ranges::any_of(keys, Input::IsKeyHeld);
-}
+/// The camera's keys, which read as released while they are off.
+struct CameraKeys {
+    bool on;
 
-float KeyAxis(Qt::Key negative, Qt::Key positive)
-{
-    return static_cast<float>(Input::IsKeyHeld(positive) - Input::IsKeyHeld(negative));
-}
+    bool AnyHeld(std::initializer_list<Qt::Key> keys) const
+    {
+        return on && std::ranges::any_of(keys, Input::IsKeyHeld);
+    }
+
+    float Axis(Qt::Key negative, Qt::Key positive) const
+    {
+        return on ? static_cast<float>(Input::IsKeyHeld(positive) - Input::IsKeyHeld(negative)) : 0;
+    }
+};
 
 float DegreesOf(const QVector2D& vector)
 {
@@ -70,7 +75,8 @@ void ModelViewerController::OnUpdate()
 bool ModelViewerController::HandlePan()
 {
     constexpr float KeyPixels = 50;
-    QVector2D pixels = QVector2D(KeyAxis(Qt::Key_D, Qt::Key_A), KeyAxis(Qt::Key_W, Qt::Key_S)) * KeyPixels;
+    const CameraKeys keys{cameraKeys};
+    QVector2D pixels = QVector2D(keys.Axis(Qt::Key_D, Qt::Key_A), keys.Axis(Qt::Key_W, Qt::Key_S)) * KeyPixels;
     if (const auto fingers = TwoFingers::Now(); pixels.isNull() && fingers && fingers->MoveTogether())
         pixels = (fingers->first.delta + fingers->second.delta) / 2;
     if (pixels.lengthSquared() <= LeastMovementSquared)
@@ -90,11 +96,11 @@ void ModelViewerController::HandleZoom()
         Log::Info("[ModelViewer] Scroll Zoom detected: {0}", scroll);
         amount += scroll * mouseScrollSensitivity;
     }
-    if (AnyHeld({Qt::Key_Q, Qt::Key_Minus})) {
+    if (CameraKeys{cameraKeys}.AnyHeld({Qt::Key_Q, Qt::Key_Minus})) {
         Log::Info("[ModelViewer] Keyboard Zoom Out detected.");
         amount -= KeyAmount;
     }
-    if (AnyHeld({Qt::Key_E, Qt::Key_Equal, Qt::Key_Plus})) {
+    if (CameraKeys{cameraKeys}.AnyHeld({Qt::Key_E, Qt::Key_Equal, Qt::Key_Plus})) {
         Log::Info("[ModelViewer] Keyboard Zoom In detected.");
         amount += KeyAmount;
     }
@@ -110,7 +116,7 @@ void ModelViewerController::HandleZoom()
 
 void ModelViewerController::HandleTwist()
 {
-    if (const float keys = KeyAxis(Qt::Key_Z, Qt::Key_X); keys != 0)
+    if (const float keys = CameraKeys{cameraKeys}.Axis(Qt::Key_Z, Qt::Key_X); keys != 0)
         cameraPivot->RotateAboutWorldAxis(Axis::Up, keys * rotationSpeed);
 
     const auto fingers = TwoFingers::Now();

@@ -1,8 +1,13 @@
 #pragma once
 
 #include "engine/widgets/CardModel.h"
-#include "features/viewer/model/ModelViewerContract.h"
 #include "features/viewer/sheets/ModelViewerSlidingPanel.h"
+
+#include <QImage>
+
+#include <concepts>
+#include <functional>
+#include <memory>
 
 namespace Tillora {
 
@@ -37,14 +42,6 @@ private:
     std::function<void()> onClick = [] {};
 };
 
-class ModelViewerAnchorItemUI : public AnchorThumbnail {
-public:
-    void Setup(const ModelViewerAnchorData& anchorData, std::function<void(const ModelViewerAnchorData&)> callback)
-    {
-        Show(anchorData.Texture.isNull() ? thumbnailImage : anchorData.Texture, anchorData, std::move(callback));
-    }
-};
-
 /// The same for an anchor as the backend keeps it.
 class ModelViewerAnchorItem : public AnchorThumbnail {
 public:
@@ -67,7 +64,11 @@ public:
     /// Without anchors the sheet has no button, and does not open.
     void SetHasAnchors(bool value) { Set(hasAnchors, value); }
     Engine::CardModel* ScrollContent() { return &items; }
-    ModelViewerAnchorItemUI* AddItem() { return items.Add<ModelViewerAnchorItemUI>(); }
+    template<std::derived_from<AnchorThumbnail> Item>
+    Item* AddItem()
+    {
+        return items.Add<Item>();
+    }
 
     void Clear()
     {

@@ -1,7 +1,6 @@
 #include "features/viewer/sheets/ModelViewerSettingsPanel.h"
 
-#include "features/viewer/model/ModelViewerController.h"
-
+#include <algorithm>
 #include <cmath>
 
 namespace Tillora {
@@ -13,47 +12,51 @@ constexpr float PanSteps = 99;
 
 } // namespace
 
-void ModelViewerSettingsPanel::Initialize(ModelViewerController* viewer)
+void ModelViewerSettingsPanel::Bind(Engine::Component* viewer, CameraSpeeds* viewerSpeeds)
 {
-    controller = viewer;
+    owner = viewer;
+    speeds = viewerSpeeds;
     emit changed();
 }
 
 float ModelViewerSettingsPanel::RotationSpeedSlider() const
 {
-    return controller ? controller->rotationSpeed : 0;
+    const auto* viewer = Speeds();
+    return viewer ? viewer->rotationSpeed : 0;
 }
 
 void ModelViewerSettingsPanel::SetRotationSpeedSlider(float value)
 {
-    Write(&ModelViewerController::rotationSpeed, value);
+    Write(&CameraSpeeds::rotationSpeed, value);
 }
 
 float ModelViewerSettingsPanel::ZoomSpeedSlider() const
 {
-    return controller ? controller->zoomSpeed : 0;
+    const auto* viewer = Speeds();
+    return viewer ? viewer->zoomSpeed : 0;
 }
 
 void ModelViewerSettingsPanel::SetZoomSpeedSlider(float value)
 {
-    Write(&ModelViewerController::zoomSpeed, value);
+    Write(&CameraSpeeds::zoomSpeed, value);
 }
 
 float ModelViewerSettingsPanel::PanSpeedSlider() const
 {
-    const float share = controller ? (controller->panSpeed - SlowestPan) / PanSpan : 0;
+    const auto* viewer = Speeds();
+    const float share = viewer ? (viewer->panSpeed - SlowestPan) / PanSpan : 0;
     return std::nearbyint(std::clamp(share, 0.0F, 1.0F) * PanSteps + 1);
 }
 
 void ModelViewerSettingsPanel::SetPanSpeedSlider(float value)
 {
-    Write(&ModelViewerController::panSpeed, std::clamp((value - 1) / PanSteps, 0.0F, 1.0F) * PanSpan + SlowestPan);
+    Write(&CameraSpeeds::panSpeed, std::clamp((value - 1) / PanSteps, 0.0F, 1.0F) * PanSpan + SlowestPan);
 }
 
-void ModelViewerSettingsPanel::Write(float ModelViewerController::* speed, float value)
+void ModelViewerSettingsPanel::Write(float CameraSpeeds::* speed, float value)
 {
-    if (controller)
-        Set(controller.Get()->*speed, value);
+    if (auto* viewer = Speeds())
+        Set(viewer->*speed, value);
 }
 
 } // namespace Tillora

@@ -2,9 +2,16 @@
 
 #include "features/viewer/sheets/ModelViewerSlidingPanel.h"
 
+#include <concepts>
+
 namespace Tillora {
 
-class ModelViewerController;
+/// The camera's speeds, which the speed sheet reads and writes. The viewer that moves the camera keeps them.
+struct CameraSpeeds {
+    float rotationSpeed = 5;
+    float zoomSpeed = 40;
+    float panSpeed = 0.0005F;
+};
 
 /// The sheet with the camera's three speeds.
 class ModelViewerSettingsPanel : public ModelViewerSlidingPanel {
@@ -15,7 +22,12 @@ class ModelViewerSettingsPanel : public ModelViewerSlidingPanel {
     Q_PROPERTY(float panSpeedSlider READ PanSpeedSlider WRITE SetPanSpeedSlider NOTIFY changed)
 
 public:
-    void Initialize(ModelViewerController* viewer);
+    template<class Viewer>
+        requires std::derived_from<Viewer, Engine::Component> && std::derived_from<Viewer, CameraSpeeds>
+    void Initialize(Viewer* viewer)
+    {
+        Bind(viewer, viewer);
+    }
 
     float RotationSpeedSlider() const;
     void SetRotationSpeedSlider(float value);
@@ -26,9 +38,13 @@ public:
     void SetPanSpeedSlider(float value);
 
 private:
-    void Write(float ModelViewerController::* speed, float value);
+    void Bind(Engine::Component* viewer, CameraSpeeds* viewerSpeeds);
+    /// Null once the viewer is gone.
+    CameraSpeeds* Speeds() const { return owner ? speeds : nullptr; }
+    void Write(float CameraSpeeds::* speed, float value);
 
-    Ref<ModelViewerController> controller;
+    Ref<Engine::Component> owner;
+    CameraSpeeds* speeds = nullptr;
 };
 
 } // namespace Tillora
