@@ -12,11 +12,14 @@ Panel {
         id: screen
         anchors.fill: parent
         active: false
-        onActiveChanged: if (active) forceActiveFocus()
 
         readonly property bool offline: overlay.dialog === PopupOverlay.NoInternet
 
         PopupOverlay { id: overlay; inputPopup: input; inputWithColorPopup: colorInput; noInternetPopup: noInternet }
+        FocusLoan { scope: screen; shown: screen.active }
+        // Return takes the positive answer, unless a button or an input has the focus.
+        Keys.onReturnPressed: if (!offline && overlay.positiveButtonShown) overlay.OnButtonYes()
+        Keys.onEnterPressed: if (!offline && overlay.positiveButtonShown) overlay.OnButtonYes()
         Rectangle {
             anchors.fill: parent
             color: Theme.scrim
