@@ -18,8 +18,8 @@ Panel {
         PopupOverlay { id: overlay; inputPopup: input; inputWithColorPopup: colorInput; noInternetPopup: noInternet }
         FocusLoan { scope: screen; shown: screen.active }
         // Return takes the positive answer, unless a button or an input has the focus.
-        Keys.onReturnPressed: if (!offline && overlay.positiveButtonShown) overlay.OnButtonYes()
-        Keys.onEnterPressed: if (!offline && overlay.positiveButtonShown) overlay.OnButtonYes()
+        Keys.onReturnPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
+        Keys.onEnterPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
         Rectangle {
             anchors.fill: parent
             color: Theme.scrim
