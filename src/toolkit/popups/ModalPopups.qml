@@ -12,6 +12,7 @@ Panel {
         id: screen
         anchors.fill: parent
         active: false
+        activeFocusOnTab: activeFocus // so that Tab goes from here into the dialog
 
         readonly property bool offline: overlay.dialog === PopupOverlay.NoInternet
 
