@@ -112,9 +112,18 @@ TEST_F(Keyboard, FillsATaskFromTitleToLabels)
     WaitForRequest("AssignTaskLabel", 2);
     Screenshot("keyboard-filled");
 
+    // Escape leaves the page, and the dashboard takes the focus: Tab starts on its first card.
     Press(Qt::Key_Escape);
     See("Create Task");
-    TabTo("Mend the vent");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "Review the climate settings");
+    TabTo("Filter");
+    Press(Qt::Key_Return);
+    See("Filter Tasks");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "Back");
+    Press(Qt::Key_Escape);
+    See("Create Task");
 }
 
 TEST_F(Keyboard, WorksThroughThePanelsAndHoldsWithTheMenuKey)
@@ -131,6 +140,8 @@ TEST_F(Keyboard, WorksThroughThePanelsAndHoldsWithTheMenuKey)
     TabTo("Needs two people");
     Press(Qt::Key_Menu);
     See("Yes");
+    Press(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), "No"); // Tab stays within the dialog
     Press(Qt::Key_Escape); // the comment stays
     SeeNo("Yes");
     See("Needs two people");

@@ -15,13 +15,27 @@ Panel {
     }
 
     // A page that comes up takes the focus, so that Tab goes on within it.
-    function focusOnShow(page: Item) {
+    function focusOnShow(page: var) {
         for (let item = page.Window.activeFocusItem; item; item = item.parent) {
             if (item === page)
                 return;
         }
         if (page.visible)
-            page.forceActiveFocus();
+            page.takeFocus();
+    }
+
+    // The dashboard takes the focus that a page leaves lying nowhere to be seen as it goes.
+    function reclaimFocus() {
+        const focused = dashboard.Window.activeFocusItem;
+        if (dashboard.enabled && (!focused || focused === dashboard.Window.contentItem || !focused.visible))
+            dashboard.takeFocus();
+    }
+
+    function pageToggled(page: var) {
+        if (page.visible)
+            focusOnShow(page);
+        else
+            reclaimFocus();
     }
 
     TaskScreenManager { taskScreensUI: screens }
@@ -33,16 +47,11 @@ Panel {
         taskFilterPage: filter.page
     }
 
-    TaskDashboardView { id: dashboard; enabled: !root.dashboardCovered }
-    TaskFilterView { id: filter; onVisibleChanged: root.focusOnShow(filter) }
-    TaskDetailsView { id: details; onVisibleChanged: root.focusOnShow(details) }
-
-    Connections {
-        target: root
-
-        function onDashboardCoveredChanged() {
-            if (!root.dashboardCovered)
-                root.focusOnShow(dashboard);
-        }
+    TaskDashboardView {
+        id: dashboard
+        enabled: !root.dashboardCovered
+        onEnabledChanged: root.reclaimFocus()
     }
+    TaskFilterView { id: filter; onVisibleChanged: root.pageToggled(filter) }
+    TaskDetailsView { id: details; onVisibleChanged: root.pageToggled(details) }
 }
