@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QPointer>
 #include <QQuickWindow>
 #include <QScopedValueRollback>
 
@@ -151,9 +152,9 @@ bool InputField::HandleKey(const QKeyEvent& event)
 {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     if (enter && (!multiline || event.modifiers().testFlag(Qt::ControlModifier))) {
-        EndEdit(true);
+        EndEditFromKey(true);
     } else if (event.key() == Qt::Key_Escape || event.key() == Qt::Key_Back) {
-        EndEdit(false);
+        EndEditFromKey(false);
     } else if (event.key() == Qt::Key_Tab || event.key() == Qt::Key_Backtab) {
         // Shift+Tab arrives as either, as it does in the rest of Qt Quick.
         const bool forward = event.key() == Qt::Key_Tab && !event.modifiers().testFlag(Qt::ShiftModifier);
@@ -163,6 +164,24 @@ bool InputField::HandleKey(const QKeyEvent& event)
         return false;
     }
     return true;
+}
+
+void InputField::EndEditFromKey(bool submit)
+{
+    const QPointer self(this);
+    EndEdit(submit);
+    if (!self || IsDestroyed() || !isVisible() || !window())
+        return;
+    // The keyboard goes on from this input, also when it is disabled while what was sent is saved.
+    keepsFocus = !isEnabled();
+    TakeBackFocus();
+}
+
+void InputField::TakeBackFocus()
+{
+    const auto* now = window() ? window()->activeFocusItem() : nullptr;
+    if (isVisible() && isEnabled() && (!now || now == window()->contentItem()))
+        forceActiveFocus(Qt::OtherFocusReason);
 }
 
 bool InputField::eventFilter(QObject* watched, QEvent* event)
@@ -182,6 +201,8 @@ void InputField::itemChange(ItemChange change, const ItemChangeData& data)
 {
     if (change == ItemVisibleHasChanged && !data.boolValue)
         EndEdit(false);
+    if (change == ItemEnabledHasChanged && data.boolValue && std::exchange(keepsFocus, false))
+        TakeBackFocus();
     Panel::itemChange(change, data);
 }
 

@@ -83,6 +83,8 @@ private slots:
 private:
     void BeginEdit();
     void EndEdit(bool submit);
+    void EndEditFromKey(bool submit);
+    void TakeBackFocus();
     bool HandleKey(const QKeyEvent& event);
 
     Ref<QQuickItem> editor;
@@ -91,6 +93,7 @@ private:
     bool interactable = true;
     bool focused = false;
     bool writingEditor = false;
+    bool keepsFocus = false; ///< an edit that a key ended disabled it, and the focus comes back with it
 };
 
 } // namespace Engine

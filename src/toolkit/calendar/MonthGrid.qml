@@ -32,17 +32,44 @@ Column {
             }
         }
     }
+    // The days are one stop for Tab: the day last focused, else a chosen date or today; the arrows move between them.
     Grid {
+        id: cells
+
+        property int lastFocused: -1
+        readonly property int tabStop: {
+            const days = root.calendar.dayCells;
+            if (lastFocused >= 0 && days[lastFocused].interactable)
+                return lastFocused;
+            const marked = days.findIndex(day => day.bold);
+            return marked >= 0 ? marked : days.findIndex(day => day.interactable);
+        }
+
+        function move(from: int, by: int) {
+            const target = days.itemAt(from + by);
+            if (target?.enabled)
+                target.forceActiveFocus(Qt.TabFocusReason);
+        }
+
         columns: 7
 
         Repeater {
+            id: days
+
             model: root.calendar.dayCells
 
             DayCell {
                 required property var modelData
+                required property int index
 
                 width: root.cellWidth
                 day: modelData
+                focusPolicy: index === cells.tabStop ? Qt.TabFocus : Qt.NoFocus
+                onActiveFocusChanged: if (activeFocus) cells.lastFocused = index
+                Keys.onLeftPressed: cells.move(index, -1)
+                Keys.onRightPressed: cells.move(index, 1)
+                Keys.onUpPressed: cells.move(index, -7)
+                Keys.onDownPressed: cells.move(index, 7)
             }
         }
     }

@@ -13,8 +13,15 @@ Panel {
     property real bottomInset: 0
     property real sideMargin: Theme.spaceL
 
+    // Puts the focus at the top of the page, without a ring: Tab goes on to its first control.
+    function takeFocus() {
+        start.forceActiveFocus();
+    }
+
     anchors.fill: parent
     data: [
+        // Tab starts from an item only while it is a stop, and this one is one only while it has the focus.
+        Item { id: start; activeFocusOnTab: activeFocus },
         Rectangle {
             anchors.fill: parent
             color: Theme.background

@@ -2,7 +2,8 @@ import QtQuick
 import Tillora.Runtime
 import Tillora.Toolkit
 
-// Turns a long press on its parent into `held`. Declare it last; taps and drags pass through.
+// Turns a long press on its parent into `held`, as does the Menu key within it. Declare it last; taps and drags pass
+// through.
 // A card that is also tapped ignores its click while `interaction.completed` is set.
 Panel {
     id: root
@@ -13,7 +14,7 @@ Panel {
 
     anchors.fill: parent
 
-    HoldInteraction { id: hold; onHeld: root.held() }
+    HoldInteraction { id: hold; keySource: root.parent; onHeld: root.held() }
     PointHandler {
         readonly property bool slidOff: active && Math.hypot(point.scenePosition.x - point.scenePressPosition.x,
                                                              point.scenePosition.y - point.scenePressPosition.y) > 12

@@ -1,5 +1,8 @@
 #include "toolkit/input/HoldInteraction.h"
 
+#include <QKeyEvent>
+#include <QQuickItem>
+
 namespace Tillora {
 
 void HoldInteraction::OnPointerDown()
@@ -40,6 +43,30 @@ void HoldInteraction::CancelHold()
         return;
     timer.Stop();
     onHoldCancel.Raise();
+}
+
+void HoldInteraction::SetKeySource(QQuickItem* item)
+{
+    if (keySource)
+        keySource->removeEventFilter(this);
+    keySource = item;
+    if (keySource)
+        keySource->installEventFilter(this);
+}
+
+bool HoldInteraction::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress || !IsActiveAndEnabled())
+        return Component::eventFilter(watched, event);
+    const auto& key = static_cast<const QKeyEvent&>(*event);
+    const bool menu =
+        key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers().testFlag(Qt::ShiftModifier));
+    if (!menu || key.isAutoRepeat())
+        return Component::eventFilter(watched, event);
+    CancelHold();
+    onHoldComplete.Raise();
+    emit held();
+    return true;
 }
 
 } // namespace Tillora

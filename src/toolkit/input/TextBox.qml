@@ -22,7 +22,8 @@ InputField {
     editor: edit
     implicitWidth: 240
     implicitHeight: column.implicitHeight
-    activeFocusOnTab: !interactable
+    // While it holds the focus it stays a stop, until its editor takes the focus over.
+    activeFocusOnTab: !interactable || activeFocus
     Layout.fillWidth: true
 
     // The keyboard's way into an input that a double tap would open.

@@ -19,8 +19,16 @@ SheetPanel {
         spacing: Theme.spaceXS
         clip: true
         boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: false // the rows take the arrows, and keep the focus
         model: root.list.listView
         Accessible.role: Accessible.List
+
+        function focusRow(index: int) {
+            if (index < 0 || index >= count)
+                return;
+            positionViewAtIndex(index, ListView.Contain);
+            (itemAtIndex(index) as PickerRow)?.takeFocus();
+        }
 
         delegate: PickerRow {
             required property int index
@@ -30,6 +38,7 @@ SheetPanel {
             onPicked: root.list.listView.Click(index)
             onUnfolded: root.list.listView.ClickAccessory(index)
             onFocused: view.positionViewAtIndex(index, ListView.Contain)
+            onStepped: by => view.focusRow(index + by)
         }
 
         Rectangle {

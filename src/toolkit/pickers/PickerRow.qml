@@ -12,6 +12,12 @@ Column {
     signal picked
     signal unfolded
     signal focused
+    // Up or Down: the row before or after it.
+    signal stepped(int by)
+
+    function takeFocus() {
+        row.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     function orElse(color: color, fallback: color): color {
         return color.valid ? color : fallback;
@@ -25,6 +31,8 @@ Column {
     objectName: entry.title
 
     Tappable {
+        id: row
+
         width: root.width
         height: root.rowHeight
         leftPadding: Theme.spaceM
@@ -39,6 +47,8 @@ Column {
         Accessible.checked: root.entry.toggled || root.entry.outline
         onClicked: root.picked()
         onVisualFocusChanged: if (visualFocus) root.focused()
+        Keys.onUpPressed: root.stepped(-1)
+        Keys.onDownPressed: root.stepped(1)
 
         contentItem: RowLayout {
             spacing: Theme.spaceM

@@ -12,13 +12,17 @@ Panel {
         id: screen
         anchors.fill: parent
         active: false
-        onActiveChanged: if (active) forceActiveFocus()
+        activeFocusOnTab: activeFocus // so that Tab goes from here into the dialog
 
         readonly property bool offline: overlay.dialog === PopupOverlay.NoInternet
 
         TabFence {}
 
         PopupOverlay { id: overlay; inputPopup: input; inputWithColorPopup: colorInput; noInternetPopup: noInternet }
+        FocusLoan { scope: screen; shown: screen.active }
+        // Return takes the positive answer, unless a button or an input has the focus.
+        Keys.onReturnPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
+        Keys.onEnterPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
         Rectangle {
             anchors.fill: parent
             color: Theme.scrim

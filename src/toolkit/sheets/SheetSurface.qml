@@ -20,14 +20,5 @@ FocusScope {
     }
     BackHandler { onBack: root.dismissed() }
     TabFence {}
-
-    // Tab then begins inside the sheet, and an edit behind it ends.
-    Connections {
-        target: root.owner
-
-        function onVisibleChanged() {
-            if (root.owner.visible)
-                root.forceActiveFocus();
-        }
-    }
+    FocusLoan { scope: root; shown: root.owner.visible }
 }

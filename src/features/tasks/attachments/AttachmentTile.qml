@@ -11,7 +11,6 @@ Card {
     text: card.fileNameText
     padding: Theme.spaceS
     onClicked: if (!hold.interaction.completed) card.Click()
-    Keys.onMenuPressed: card.CommentCardHold()
 
     contentItem: ColumnLayout {
         spacing: 2

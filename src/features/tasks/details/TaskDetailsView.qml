@@ -60,7 +60,7 @@ Page {
             onClicked: options.open()
         }
     }
-    TaskTabBar { manager: tabs; visible: !logic.isNewTask; Layout.fillWidth: true }
+    TaskTabBar { id: tabBar; manager: tabs; visible: !logic.isNewTask; Layout.fillWidth: true }
     // It reaches into the page's margins, where the scroll bars run.
     Item {
         clip: true
@@ -150,9 +150,9 @@ Page {
                 }
             }
         }
-        AttachmentsView { id: attachments; page: logic }
-        CommentsView { id: comments; page: logic }
-        SubtasksView { id: subtasks; onAddRequested: options.addSubtask() }
+        AttachmentsView { id: attachments; page: logic; onFocusDropped: tabBar.takeFocus() }
+        CommentsView { id: comments; page: logic; onFocusDropped: tabBar.takeFocus() }
+        SubtasksView { id: subtasks; onAddRequested: options.addSubtask(); onFocusDropped: tabBar.takeFocus() }
         BackHandler { enabled: tabs.detailsButton; onBack: tabs.DetailsButtonClicked() }
     }
 

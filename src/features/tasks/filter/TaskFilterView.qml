@@ -29,7 +29,13 @@ Panel {
     AlphaAnimator { duration: 0.2 }
     HeightAnimator { startHeight: root.fullHeight - 64; endHeight: root.fullHeight; duration: 0.2 }
 
+    function takeFocus() {
+        content.takeFocus();
+    }
+
     Page {
+        id: content
+
         topInset: Theme.headerHeight
         bottomInset: Theme.navBarHeight + Theme.spaceL
 

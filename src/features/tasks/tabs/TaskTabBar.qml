@@ -8,6 +8,12 @@ Item {
     id: root
 
     required property TaskTabManager manager
+    // The tab of the panel open last, which takes the focus that falls out of a closing panel.
+    property Item lastPanelTab: null
+
+    function takeFocus() {
+        lastPanelTab?.forceActiveFocus(Qt.TabFocusReason);
+    }
 
     component Tab: Tappable {
         id: tab
@@ -38,6 +44,16 @@ Item {
 
     implicitHeight: Theme.target
 
+    Connections {
+        target: root.manager
+
+        function onChanged() {
+            const open = [null, attachmentsTab, commentsTab, subtasksTab][root.manager.currentTab];
+            if (open)
+                root.lastPanelTab = open;
+        }
+    }
+
     Divider { anchors { left: parent.left; right: parent.right; bottom: parent.bottom } }
     RowLayout {
         anchors.fill: parent
@@ -52,16 +68,19 @@ Item {
             onClicked: root.manager.DetailsButtonClicked()
         }
         Tab {
+            id: attachmentsTab
             text: "Attachments"
             current: root.manager.currentTab === TaskTabManager.Attachments
             onClicked: root.manager.AttachmentsButtonClicked()
         }
         Tab {
+            id: commentsTab
             text: "Comments"
             current: root.manager.currentTab === TaskTabManager.Comments
             onClicked: root.manager.CommentsButtonClicked()
         }
         Tab {
+            id: subtasksTab
             text: "Subtasks"
             current: root.manager.currentTab === TaskTabManager.Subtasks
             onClicked: root.manager.SubtaskButtonClicked()

@@ -11,6 +11,9 @@ Item {
     required property var logic
     readonly property alias animator: slide
 
+    // Its controls went out of sight with the focus, which now lies nowhere to be seen.
+    signal focusDropped
+
     anchors.fill: parent
     data: [
         PositionAnimator {
@@ -35,6 +38,11 @@ Item {
                 spacing: Theme.spaceS
                 // Out of the keyboard's reach, too, while another panel lies on top.
                 visible: root.logic.controlShown || root.logic.sliding
+                onVisibleChanged: {
+                    const focused = root.Window.activeFocusItem;
+                    if (!visible && (!focused || focused === root.Window.contentItem || !focused.visible))
+                        root.focusDropped();
+                }
             }
         }
     ]
