@@ -1,8 +1,9 @@
 import QtQuick
 
 // Gives `scope` the focus while `shown`, so that Tab begins inside it and an edit behind it ends. Then the focus goes
-// back to the control that the keyboard had reached, unless something else has taken it meanwhile; else to nothing,
-// so that no key reaches what is no longer shown, and no scroll view jumps to an input that was left long ago.
+// back to the control that the keyboard had reached, unless something else has taken it meanwhile; else to
+// `fallback` if the keyboard was used inside; else to nothing, so that no key reaches what is no longer shown, and
+// no scroll view jumps to an input that was left long ago.
 QtObject {
     id: root
 
@@ -10,6 +11,7 @@ QtObject {
     required property bool shown
     // The control whose focus ring showed when it opened.
     property Item before: null
+    property Item fallback: null
 
     // Whether the focus is still inside, or lies nowhere to be seen.
     function leftBehind(): bool {
@@ -27,8 +29,9 @@ QtObject {
             before = focused?.visualFocus ? focused : null;
             scope.forceActiveFocus();
         } else if (leftBehind()) {
-            if (before?.visible && before.enabled)
-                before.forceActiveFocus(Qt.TabFocusReason);
+            const back = before ?? (scope.Window.activeFocusItem?.visualFocus ? fallback : null);
+            if (back?.visible && back.enabled)
+                back.forceActiveFocus(Qt.TabFocusReason);
             else
                 scope.Window.contentItem?.forceActiveFocus();
         }

@@ -10,16 +10,8 @@ Item {
     id: root
 
     readonly property alias menu: logic
-    // Has the keyboard focus back when the menu closes with the focus inside it.
+    // Has the keyboard focus back when the menu closes after the keyboard was used in it.
     property Item opener
-
-    function holdsFocus() {
-        for (let item = Window.activeFocusItem; item; item = item.parent) {
-            if (item === contentPanel)
-                return true;
-        }
-        return false;
-    }
 
     anchors.fill: parent
 
@@ -44,10 +36,8 @@ Item {
 
         PositionAnimator { startPosition: Qt.point(-panel.width, 0); duration: 0.25; easeType: Easing.OutCubic }
         AlphaAnimator { duration: 0.25; easeType: Easing.OutCubic }
-        HamburgerMenu {
-            id: logic
-            onChanged: if (!isOpen && root.opener && root.holdsFocus()) root.opener.forceActiveFocus()
-        }
+        HamburgerMenu { id: logic }
+        FocusLoan { scope: contentPanel; shown: logic.isOpen && contentPanel.visible; fallback: root.opener }
 
         Rectangle {
             id: contentPanel
@@ -57,8 +47,6 @@ Item {
             radius: Theme.radiusL
             color: Theme.surface
             visible: panel.opacity > 0
-            // Tab then begins inside the menu.
-            onVisibleChanged: if (visible) forceActiveFocus()
 
             TabFence {}
 
