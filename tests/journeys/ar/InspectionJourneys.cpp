@@ -245,7 +245,7 @@ TEST_F(Inspecting, TheSectionsButtonsAndTheFindingPanelWorkFromTheKeyboard)
     See("Finding");
     for (const char* control : {"Title", "Description", "Add photo", "Delete", "Move", "Close"})
         TabTo(control);
-    TabTo("Title", true);
+    TabTo("Title", Qt::ShiftModifier);
     Press(Qt::Key_Escape); // ends the edit
     Press(Qt::Key_Escape);
     SeeNo("Finding");

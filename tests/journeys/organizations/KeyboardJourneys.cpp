@@ -1,38 +1,8 @@
 #include "journeys/organizations/OrganizationJourney.h"
 
-#include <QAccessible>
-
 namespace Tillora {
 
-namespace {
-
-/// The accessible name of the control that has the keyboard focus.
-QString FocusedIn(QQuickWindow* window)
-{
-    for (QQuickItem* item = window->activeFocusItem(); item; item = item->parentItem()) {
-        if (auto* control = QAccessible::queryAccessibleInterface(item)) {
-            if (const QString name = control->text(QAccessible::Name); !name.isEmpty())
-                return name;
-        }
-    }
-    return {};
-}
-
-} // namespace
-
-class Keyboard : public OrganizationJourney {
-protected:
-    /// Where Tab, or Shift+Tab, leads from here on.
-    QStringList Tabs(int count, Qt::KeyboardModifiers modifiers = {})
-    {
-        QStringList names;
-        for (int i = 0; i < count; ++i) {
-            Press(Qt::Key_Tab, modifiers);
-            names << FocusedIn(Window());
-        }
-        return names;
-    }
-};
+using Keyboard = OrganizationJourney;
 
 TEST_F(Keyboard, TabGoesRoundAnOpenLayerAndNeverBehindIt)
 {
@@ -68,7 +38,7 @@ TEST_F(Keyboard, TheMenuGivesTheFocusBackToItsButton)
     See("Add organization");
     Tabs(2);
     Press(Qt::Key_Escape);
-    EXPECT_EQ(FocusedIn(Window()), "Menu");
+    EXPECT_EQ(Focused(), "Menu");
     EXPECT_EQ(Tabs(1), QStringList{"Account"});
 
     Press(Qt::Key_Return);

@@ -6,7 +6,6 @@
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "features/ar/scan/ScannerDispatcher.h"
 #include "journeys/support/Journey.h"
-#include "journeys/support/Screen.h"
 #include "records/placement/CoordinateConverter.h"
 #include "session/SceneHandler.h"
 
@@ -94,28 +93,6 @@ public:
         const auto* camera = Engine::Camera::FindWithTag("ARCamera");
         const QVector3D onScreen = camera->WorldToScreenPoint(InWorld(point));
         TapAt(camera->View()->mapToScene(camera->View()->ToItem(onScreen.toVector2D())).toPoint());
-    }
-
-    /// Whether the keyboard's focus is on the control of that label: the labelled item, one inside it, or a control
-    /// that holds it, as an input that is not being edited holds its label.
-    bool HasFocus(const QString& label) const
-    {
-        QQuickItem* focused = Window()->activeFocusItem();
-        const auto controls = Screen::Labelled(Window()->contentItem(), label);
-        return focused && std::ranges::any_of(controls, [focused](const QQuickItem* control) {
-                   return control == focused || control->isAncestorOf(focused)
-                       || (focused->activeFocusOnTab() && focused->isAncestorOf(control));
-               });
-    }
-
-    /// Moves the focus with Tab, or Shift+Tab, until it is on that control, as a person without a mouse would.
-    void TabTo(const QString& label, bool backwards = false)
-    {
-        constexpr int MostPresses = 24;
-        for (int press = 0; press < MostPresses && !HasFocus(label); ++press)
-            Press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
-        if (!HasFocus(label))
-            ADD_FAILURE() << "Tab never reached " << label.toStdString();
     }
 
     /// From the greenhouse's dashboard, as a user goes, into AR to place this sensor in Main Hall.

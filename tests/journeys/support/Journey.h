@@ -69,6 +69,13 @@ public:
 
     void Type(const QString& text);
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// The accessible name of what has the keyboard focus, or of the control around it.
+    QString Focused() const;
+    /// Where Tab, or Shift+Tab, leads from here on: the names that it passes.
+    QStringList Tabs(int count, Qt::KeyboardModifiers modifiers = {});
+    /// Presses Tab, or Shift+Tab, until `name` has the focus, as a person would, and gives the names that it
+    /// passed; a control that it never reaches fails.
+    QStringList TabTo(const QString& name, Qt::KeyboardModifiers modifiers = {});
     /// Replaces the text of the input being edited, and ends the edit.
     void Retype(const QString& text);
     /// Opens an input, with a double tap where it needs one, and retypes it.

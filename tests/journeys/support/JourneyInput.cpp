@@ -2,6 +2,7 @@
 #include "journeys/support/Journey.h"
 #include "journeys/support/Screen.h"
 
+#include <QAccessible>
 #include <QTest>
 
 namespace Testing {
@@ -87,6 +88,42 @@ void Journey::Press(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(Window(), key, modifiers);
     Breathe();
+}
+
+QString Journey::Focused() const
+{
+    for (QQuickItem* item = Window()->activeFocusItem(); item; item = item->parentItem()) {
+        // A card names itself for the screen reader as a whole.
+        if (const QString name = item->property("accessibleName").toString(); !name.isEmpty())
+            return name;
+        if (auto* control = QAccessible::queryAccessibleInterface(item)) {
+            if (const QString name = control->text(QAccessible::Name); !name.isEmpty())
+                return name;
+        }
+    }
+    return {};
+}
+
+QStringList Journey::Tabs(int count, Qt::KeyboardModifiers modifiers)
+{
+    QStringList names;
+    for (int press = 0; press < count; ++press) {
+        Press(Qt::Key_Tab, modifiers);
+        names << Focused();
+    }
+    return names;
+}
+
+QStringList Journey::TabTo(const QString& name, Qt::KeyboardModifiers modifiers)
+{
+    constexpr int MostPresses = 80;
+    QStringList passed;
+    while (passed.size() < MostPresses && Focused() != name)
+        passed << Tabs(1, modifiers);
+    if (Focused() != name)
+        ADD_FAILURE() << "Tab never reached " << name.toStdString() << "; it passed "
+                      << passed.join(" | ").toStdString();
+    return passed;
 }
 
 void Journey::Retype(const QString& text)

@@ -8,31 +8,6 @@ namespace {
 /// A task filled in and worked through with the keyboard alone, once the task screens are open.
 class Keyboard : public DetailsJourney {
 protected:
-    /// The accessible name of what has the focus, or of the control around it.
-    QString Focused() const
-    {
-        for (const QQuickItem* item = Window()->activeFocusItem(); item; item = item->parentItem()) {
-            if (const QString name = item->property("accessibleName").toString(); !name.isEmpty())
-                return name;
-            for (const auto* child : item->children()) {
-                if (child->inherits("QQuickAccessibleAttached") && !child->property("name").toString().isEmpty())
-                    return child->property("name").toString();
-            }
-        }
-        return {};
-    }
-
-    /// Presses Tab until `name` has the focus, as a person would: a control that it never reaches fails.
-    void TabTo(const QString& name)
-    {
-        QStringList passed;
-        for (int presses = 0; presses < 40 && Focused() != name; ++presses) {
-            Press(Qt::Key_Tab);
-            passed << Focused();
-        }
-        ASSERT_EQ(Focused(), name) << "Tab went through: " << passed.join(", ").toStdString();
-    }
-
     void FocusComesTo(const QString& name)
     {
         WaitUntil("the focus on " + name, [&] { return Focused() == name; });
@@ -142,7 +117,7 @@ TEST_F(Keyboard, WorksThroughThePanelsAndHoldsWithTheMenuKey)
     See("Yes");
     Press(Qt::Key_Tab);
     EXPECT_EQ(Focused(), "No"); // Tab stays within the dialog
-    Press(Qt::Key_Escape); // the comment stays
+    Press(Qt::Key_Escape);      // the comment stays
     SeeNo("Yes");
     See("Needs two people");
     Press(Qt::Key_Escape);

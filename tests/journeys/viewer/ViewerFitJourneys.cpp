@@ -40,28 +40,7 @@ QByteArray DeepModel(int levels)
 
 } // namespace
 
-class ViewerFit : public ViewerJourney {
-protected:
-    QString FocusedText() const
-    {
-        const auto* item = Window()->activeFocusItem();
-        return item ? item->property("text").toString() : QString();
-    }
-
-    /// Presses Tab until `text` has the focus, and gives the texts it passed.
-    QStringList TabTo(const QString& text, Qt::KeyboardModifiers modifiers = {})
-    {
-        QStringList passed;
-        for (int press = 0; press < 80 && FocusedText() != text; ++press) {
-            Press(Qt::Key_Tab, modifiers);
-            passed << FocusedText();
-        }
-        if (FocusedText() != text)
-            ADD_FAILURE() << "Tab never reached " << text.toStdString() << "; it passed "
-                          << passed.join(" | ").toStdString();
-        return passed;
-    }
-};
+using ViewerFit = ViewerJourney;
 
 TEST_F(ViewerFit, LongNamesAndATwelveLevelTreeFitThePanels)
 {
@@ -119,20 +98,20 @@ TEST_F(ViewerFit, TheKeyboardReachesTheTreeAndTheSheets)
     See("Navigation speed");
     Press(Qt::Key_Escape);
     SeeNo("Navigation speed");
-    EXPECT_EQ(FocusedText(), "Speed") << "the focus went back to the button that opened the sheet";
+    EXPECT_EQ(Focused(), "Speed") << "the focus went back to the button that opened the sheet";
     Press(Qt::Key_Space);
     See("Navigation speed");
-    EXPECT_EQ(FocusedText(), "Close") << "Tab begins in the sheet";
+    EXPECT_EQ(Focused(), "Close") << "Tab begins in the sheet";
     Press(Qt::Key_Space);
     SeeNo("Navigation speed");
 
     TabTo("Tree", Qt::ShiftModifier);
     Press(Qt::Key_Space);
     See("Model tree");
-    QStringList passed{FocusedText()};
+    QStringList passed{Focused()};
     for (int press = 0; press < 7; ++press) {
         Press(Qt::Key_Tab);
-        passed << FocusedText();
+        passed << Focused();
     }
     // In the order of the list, each row with its own buttons.
     EXPECT_EQ(passed,
@@ -153,7 +132,7 @@ TEST_F(ViewerFit, TheKeyboardReachesTheTreeAndTheSheets)
 
     Press(Qt::Key_Escape);
     SeeNo("Model tree");
-    EXPECT_EQ(FocusedText(), "Tree");
+    EXPECT_EQ(Focused(), "Tree");
 }
 
 TEST_F(ViewerFit, AFacilityWithNothingPlacedShowsEmptySheets)
