@@ -46,18 +46,20 @@ TEST_F(TaskController, TheDashboardAsksForTwoUtcDaysAndAWorkerOnlyForActiveStatu
 
 TEST_F(TaskController, ALateAnswerGoesToItsOwnTask)
 {
-    Data().TaskRelatedData.Tasks.Items = {{.Id = 101, .Title = "Old"}};
+    Data().TaskRelatedData.Tasks.Items = {{.Id = 101, .Title = "Old", .DueTime = 4}};
     HeldTask() = {{.Id = 101, .Title = "Old"}};
     std::optional<TaskDetailsData> updated;
     events.OnTaskUpdated.Add(globals.Get(), [&](const TaskDetailsData& task) { updated = task; });
 
-    events.UpdateTask.Raise(101, {.Title = "New", .UpdateMask = {"Title"}});
+    // A date that the update leaves empty is cleared.
+    events.UpdateTask.Raise(101, {.Title = "New", .UpdateMask = {"Title", "DueTime"}});
     HeldTask() = {{.Id = 104, .Title = "Another"}};
     controller->DestroyNode();
 
     ASSERT_TRUE(WaitUntil([&] { return updated.has_value(); }));
     EXPECT_EQ(updated->Id, 101u);
     EXPECT_EQ(updated->Title, "New");
+    EXPECT_FALSE(updated->DueTime);
     EXPECT_EQ(HeldTask().Title, "Another");
 }
 

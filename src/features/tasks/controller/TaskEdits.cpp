@@ -16,7 +16,8 @@ void ApplyUpdate(TaskDetailsData& task, const UpdateTaskPayloadInput& payload)
 {
     for (const QString& field : payload.UpdateMask) {
         const TaskFieldValue value = GetFieldValueFromPayload(payload, field);
-        if (!std::holds_alternative<std::monostate>(value))
+        const bool isDate = field == u"StartTime" || field == u"DueTime";
+        if (isDate || !std::holds_alternative<std::monostate>(value))
             task.SetField(field, value);
     }
 }

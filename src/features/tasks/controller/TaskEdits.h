@@ -22,7 +22,7 @@ template<class T, class... Payload>
     return Accepted(result, payload..., EditFailure(result));
 }
 
-/// Copies the fields that the payload's mask names. A field without a value stays as it was.
+/// Copies the fields that the payload's mask names. A date without a value is cleared; any other field stays as it was.
 void ApplyUpdate(TaskDetailsData& task, const UpdateTaskPayloadInput& payload);
 
 /// The signed-in user's tasks, most urgent first, over so many UTC days from the start of today.
