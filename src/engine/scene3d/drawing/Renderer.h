@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene3d/Component3D.h"
+#include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/drawing/Material.h"
-#include "engine/scene3d/drawing/Mesh.h"
 
 namespace Engine {
 

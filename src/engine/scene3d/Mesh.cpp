@@ -1,4 +1,4 @@
-#include "engine/scene3d/drawing/Mesh.h"
+#include "engine/scene3d/Mesh.h"
 
 #include "engine/scene3d/physics/TriangleTree.h"
 
