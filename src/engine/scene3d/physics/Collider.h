@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene3d/Component3D.h"
+#include "engine/scene3d/TriangleTree.h"
 #include "engine/scene3d/physics/Physics.h"
-#include "engine/scene3d/physics/TriangleTree.h"
 
 namespace Engine {
 
