@@ -1,5 +1,5 @@
 #include "engine/gltf/File.h"
-#include "engine/scene3d/physics/TriangleTree.h"
+#include "engine/scene3d/TriangleTree.h"
 #include "engine/scene3d/view/MergedMesh.h"
 
 // Whatever the loader accepts must also be safe to draw and to pick.

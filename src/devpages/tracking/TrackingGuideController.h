@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Vocabulary.h"
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 
 namespace Tillora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/drawing/Material.h"
-#include "engine/scene3d/drawing/Mesh.h"
 
 #include <QStringList>
 

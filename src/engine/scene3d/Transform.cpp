@@ -1,7 +1,5 @@
 #include "engine/scene3d/Transform.h"
 
-#include "engine/scene3d/drawing/Stage.h"
-
 namespace Engine {
 namespace {
 
@@ -75,7 +73,8 @@ void Transform::ParentChanged()
 {
     parentTransform = Of(Parent());
     InvalidateWorld();
-    Stage::Reparented(*this);
+    if (watcher)
+        watcher->reparented(*this);
 }
 
 void Transform::SetLocal(const QVector3D& position, const QQuaternion& rotation, const QVector3D& scale)
@@ -86,7 +85,8 @@ void Transform::SetLocal(const QVector3D& position, const QQuaternion& rotation,
     localRotation = rotation;
     localScale = scale;
     InvalidateWorld();
-    Stage::Moved(*this);
+    if (watcher)
+        watcher->moved(*this);
 }
 
 void Transform::SetLocalMatrix(const QMatrix4x4& matrix)
@@ -180,8 +180,8 @@ void Transform::LookAt(const QVector3D& target, const QVector3D& up)
 
 void Transform::SetLayer(int value)
 {
-    if (std::exchange(layer, static_cast<quint8>(value)) != value)
-        Stage::RedrawOwn(*this);
+    if (std::exchange(layer, static_cast<quint8>(value)) != value && watcher)
+        watcher->relayered(*this);
 }
 
 void Transform::SetLayerRecursively(int value)
@@ -195,7 +195,8 @@ void Transform::SetLayerRecursively(int value)
 void Transform::MakeBatchRoot()
 {
     batchRoot = true;
-    Stage::RedrawAll(*this);
+    if (watcher)
+        watcher->rebatched(*this);
 }
 
 const Transform* Transform::BatchRoot() const

@@ -93,6 +93,16 @@ public:
     /// copy. A template is an inactive transform: activate its copy.
     Transform* Clone(Node* parent) const;
 
+    /// Who redraws what the changes of transforms show; internal to the 3D layer. The stage sets it while a view
+    /// watches, and clears it after, so that a transform's change costs no call while nothing is drawn.
+    struct Watcher {
+        void (*moved)(const Transform&);
+        void (*reparented)(const Transform&);
+        void (*relayered)(const Transform&);
+        void (*rebatched)(const Transform&);
+    };
+    static void SetWatcher(const Watcher* value) { watcher = value; }
+
 protected:
     void ParentChanged() override;
 
@@ -113,6 +123,8 @@ private:
     QString tag;
     Transform* parentTransform = nullptr;
     const HighlightEffect* highlight = nullptr; ///< The effect on this node, while it shows.
+
+    static inline const Watcher* watcher = nullptr;
 };
 
 } // namespace Engine

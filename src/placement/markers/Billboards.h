@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/runtime/Vocabulary.h"
-#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/drawing/TextLabel.h"
+#include "engine/scene3d/view/Camera.h"
 
 namespace Tillora {
 

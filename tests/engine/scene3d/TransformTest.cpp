@@ -1,10 +1,10 @@
 #include "Follower.h"
-#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/TransformTween.h"
 #include "engine/scene3d/drawing/HighlightEffect.h"
 #include "engine/scene3d/drawing/LineRenderer.h"
 #include "engine/scene3d/drawing/MeshRenderer.h"
 #include "engine/scene3d/physics/Collider.h"
+#include "engine/scene3d/view/Camera.h"
 #include "support/Near.h"
 #include "support/RuntimeTest.h"
 

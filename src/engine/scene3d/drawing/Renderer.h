@@ -1,19 +1,17 @@
 #pragma once
 
 #include "engine/scene3d/Component3D.h"
+#include "engine/scene3d/Mesh.h"
 #include "engine/scene3d/drawing/Material.h"
-#include "engine/scene3d/drawing/Mesh.h"
 
 namespace Engine {
 
 /// Draws a mesh at its transform while it is enabled, each part with the material in that slot (or the last one).
-class Renderer : public Component3D, public Copyable {
+class Renderer : public Component3D, public Copyable, public MeshSource {
     Q_OBJECT
     QML_ANONYMOUS
 
 public:
-    /// May be null.
-    virtual const MeshPtr& GetMesh() const = 0;
     /// Whether the mesh is in world space, and the transform's pose has no effect.
     virtual bool IsInWorldSpace() const { return false; }
     Bounds WorldBounds() const;

@@ -13,16 +13,45 @@ bool IsWatched(const Node& node)
     return !observers.empty() && node.IsActiveInHierarchy();
 }
 
+void Moved(const Transform& transform)
+{
+    if (!IsWatched(transform))
+        return;
+    // Only within a batch are positions part of the vertices.
+    if (!transform.IsBatchRoot() && transform.BatchRoot())
+        RedrawAll(transform);
+    for (auto* observer : observers)
+        observer->SomethingMoved();
+}
+
+void Reparented(const Transform& transform)
+{
+    RedrawAll(transform);
+    Moved(transform);
+}
+
+// Without observers each of these does nothing, so transforms are told only while there are some.
+constexpr Transform::Watcher watcher{
+    .moved = Moved,
+    .reparented = Reparented,
+    .relayered = [](const Transform& transform) { RedrawOwn(transform); },
+    .rebatched = [](const Transform& transform) { RedrawAll(transform); },
+};
+
 } // namespace
 
 Observer::Observer()
 {
+    if (observers.empty())
+        Transform::SetWatcher(&watcher);
     observers.push_back(this);
 }
 
 Observer::~Observer()
 {
     std::erase(observers, this);
+    if (observers.empty())
+        Transform::SetWatcher(nullptr);
 }
 
 const std::unordered_set<const Renderer*>& Renderers()
@@ -65,23 +94,6 @@ void RedrawAll(const Node& node)
 {
     if (IsWatched(node))
         node.Visit(RedrawOwn);
-}
-
-void Moved(const Transform& transform)
-{
-    if (!IsWatched(transform))
-        return;
-    // Only within a batch are positions part of the vertices.
-    if (!transform.IsBatchRoot() && transform.BatchRoot())
-        RedrawAll(transform);
-    for (auto* observer : observers)
-        observer->SomethingMoved();
-}
-
-void Reparented(const Transform& transform)
-{
-    RedrawAll(transform);
-    Moved(transform);
 }
 
 void MaterialChanged(const Material& material)

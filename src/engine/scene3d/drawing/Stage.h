@@ -7,9 +7,9 @@ namespace Engine {
 class Material;
 class Node;
 class Renderer;
-class Transform;
 
-/// All renderers that are enabled, and the news of them that the views need. Internal to the 3D layer.
+/// All renderers that are enabled, and the news of them that the views need. Internal to the 3D layer. While a view
+/// watches, it hears of the transforms' changes as their `Transform::Watcher`.
 namespace Stage {
 
 class Observer {
@@ -34,8 +34,6 @@ void RedrawOwn(const Node& node);
 /// The renderers on `node` and below it.
 void RedrawAll(const Node& node);
 
-void Moved(const Transform& transform);
-void Reparented(const Transform& transform);
 void MaterialChanged(const Material& material);
 
 } // namespace Stage

@@ -1,7 +1,5 @@
 #include "engine/scene3d/physics/Collider.h"
 
-#include "engine/scene3d/drawing/Renderer.h"
-
 namespace Engine {
 namespace {
 
@@ -86,8 +84,8 @@ MeshCollider::MeshCollider(MeshPtr mesh)
 
 void MeshCollider::OnWake()
 {
-    if (const auto* renderer = mesh ? nullptr : GetComponent<Renderer>())
-        SetMesh(renderer->GetMesh());
+    if (const auto* source = mesh ? nullptr : GetComponent<MeshSource>())
+        SetMesh(source->GetMesh());
 }
 
 std::optional<SurfaceHit> MeshCollider::Intersect(const Ray& localRay) const

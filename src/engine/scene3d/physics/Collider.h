@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/scene3d/Component3D.h"
+#include "engine/scene3d/TriangleTree.h"
 #include "engine/scene3d/physics/Physics.h"
-#include "engine/scene3d/physics/TriangleTree.h"
 
 namespace Engine {
 
@@ -80,7 +80,8 @@ private:
     float radius = 0.5F;
 };
 
-/// The triangles of a mesh, from both sides. Without a mesh of its own, it takes its node's renderer's when it wakes.
+/// The triangles of a mesh, from both sides. Without a mesh of its own, it takes that of its node's renderer (its
+/// `MeshSource`) when it wakes.
 class MeshCollider : public Collider, public Copyable {
     Q_OBJECT
     QML_ELEMENT

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene3d/drawing/Mesh.h"
+#include "engine/scene3d/Mesh.h"
 
 namespace Engine {
 

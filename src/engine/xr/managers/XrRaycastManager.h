@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 #include "engine/xr/XrTypes.h"
 
 namespace Engine {

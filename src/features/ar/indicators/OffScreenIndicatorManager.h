@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Vocabulary.h"
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 #include "engine/widgets/CardModel.h"
 #include "features/ar/indicators/AngleCluster.h"
 

@@ -1,6 +1,6 @@
 #include "features/ar/motion/FollowCameraCenter.h"
 
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 
 namespace Tillora {
 

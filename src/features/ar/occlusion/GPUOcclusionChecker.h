@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/runtime/Vocabulary.h"
-#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/drawing/Renderer.h"
+#include "engine/scene3d/view/Camera.h"
 #include "engine/xr/managers/XrOcclusionManager.h"
 
 namespace Tillora {

@@ -1,7 +1,7 @@
 #include "features/ar/sensors/SensorMarkerManager.h"
 
 #include "backend/markers/MarkerPose.h"
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 #include "engine/xr/managers/XrRaycastManager.h"
 #include "placement/markers/BounceTween.h"
 

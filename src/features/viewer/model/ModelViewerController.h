@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 #include "features/viewer/model/ModelViewerContract.h"
 #include "features/viewer/sheets/ModelViewerAnchorsPanel.h"
 #include "features/viewer/sheets/ModelViewerSettingsPanel.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Input.h"
+#include "engine/scene3d/view/Camera.h"
 #include "engine/xr/ScriptedProvider.h"
 #include "engine/xr/managers/XrRaycastManager.h"
 #include "support/Near.h"

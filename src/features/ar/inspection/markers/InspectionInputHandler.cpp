@@ -1,8 +1,8 @@
 #include "features/ar/inspection/markers/InspectionInputHandler.h"
 
-#include "engine/scene3d/Camera.h"
 #include "engine/scene3d/Input.h"
 #include "engine/scene3d/physics/Physics.h"
+#include "engine/scene3d/view/Camera.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 
 namespace Tillora {

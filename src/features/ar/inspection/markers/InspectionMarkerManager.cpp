@@ -1,7 +1,7 @@
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 
 #include "backend/RequestFailure.h"
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 #include "engine/xr/managers/XrRaycastManager.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "placement/markers/BounceTween.h"

@@ -1,6 +1,6 @@
-#include "engine/scene3d/drawing/Mesh.h"
+#include "engine/scene3d/Mesh.h"
 
-#include "engine/scene3d/physics/TriangleTree.h"
+#include "engine/scene3d/TriangleTree.h"
 
 namespace Engine {
 

@@ -54,4 +54,14 @@ using MeshPtr = std::shared_ptr<const Mesh>;
 
 MeshPtr MakeMesh(MeshData data);
 
+/// A component that shows a mesh, as a renderer does. A mesh collider without a mesh of its own takes this one's.
+class MeshSource {
+public:
+    /// May be null.
+    virtual const MeshPtr& GetMesh() const = 0;
+
+protected:
+    ~MeshSource() = default;
+};
+
 } // namespace Engine

@@ -1,4 +1,4 @@
-#include "engine/scene3d/physics/TriangleTree.h"
+#include "engine/scene3d/TriangleTree.h"
 
 #include <numeric>
 

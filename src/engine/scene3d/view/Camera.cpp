@@ -1,4 +1,4 @@
-#include "engine/scene3d/Camera.h"
+#include "engine/scene3d/view/Camera.h"
 
 #include "engine/scene3d/view/SceneView.h"
 
