@@ -88,13 +88,16 @@ public:
         WaitUntil("picture " + QString::number(picture), [&] { return *recognised == Picture(picture); });
     }
 
-    /// Taps the screen where that point of the greenhouse shows.
-    void TapPoint(const QVector3D& point)
+    /// Where that point of the greenhouse shows in the window.
+    static QPointF WhereShown(const QVector3D& point)
     {
         const auto* camera = Engine::Camera::FindWithTag("ARCamera");
         const QVector3D onScreen = camera->WorldToScreenPoint(InWorld(point));
-        TapAt(camera->View()->mapToScene(camera->View()->ToItem(onScreen.toVector2D())).toPoint());
+        return camera->View()->mapToScene(camera->View()->ToItem(onScreen.toVector2D()));
     }
+
+    /// Taps the screen where that point of the greenhouse shows.
+    void TapPoint(const QVector3D& point) { TapAt(WhereShown(point).toPoint()); }
 
     /// Whether the keyboard's focus is on the control of that label: the labelled item, one inside it, or a control
     /// that holds it, as an input that is not being edited holds its label.
