@@ -59,6 +59,20 @@ protected:
         return InWorld(marker->GetTransform()->Position());
     }
 
+    /// How many of a grid of pixels in the 200 x 80 around where the point shows are nearly white.
+    int LightPixelsAround(const QVector3D& point) const
+    {
+        const QImage shown = Window()->grabWindow();
+        const qreal scale = shown.width() / qreal(Window()->width());
+        const QPointF middle = WhereShown(point);
+        int light = 0;
+        for (int x = -100; x <= 100; x += 2) {
+            for (int y = -40; y <= 40; y += 2)
+                light += shown.pixelColor(((middle + QPointF(x, y)) * scale).toPoint()).lightness() > 200;
+        }
+        return light;
+    }
+
     void TapMarker(const QString& title)
     {
         const QVector3D place = PlaceOf(Marker(title)) + QVector3D(0, 0.09f, 0);
@@ -276,6 +290,8 @@ TEST_F(Inspecting, ALongTitleAndDescriptionFitTheFindingPanelAndTheMarker)
     const QVector3D place = PlaceOf(Marker(title)) + QVector3D(0, 0.2f, 0);
     LookAt(place, place + QVector3D(0.3f, 0.4f, 1.2f));
     Screenshots("ar-marker-long");
+    // The plate shows its text, not a dark face.
+    EXPECT_GT(LightPixelsAround(place), 20);
 }
 
 TEST_F(Inspecting, LeavingWhileTheBackendIsBusyIsHarmless)

@@ -87,13 +87,16 @@ public:
         WaitUntil("picture " + QString::number(picture), [&] { return *recognised == Picture(picture); });
     }
 
-    /// Taps the screen where that point of the greenhouse shows.
-    void TapPoint(const QVector3D& point)
+    /// Where that point of the greenhouse shows in the window.
+    static QPointF WhereShown(const QVector3D& point)
     {
         const auto* camera = Engine::Camera::FindWithTag("ARCamera");
         const QVector3D onScreen = camera->WorldToScreenPoint(InWorld(point));
-        TapAt(camera->View()->mapToScene(camera->View()->ToItem(onScreen.toVector2D())).toPoint());
+        return camera->View()->mapToScene(camera->View()->ToItem(onScreen.toVector2D()));
     }
+
+    /// Taps the screen where that point of the greenhouse shows.
+    void TapPoint(const QVector3D& point) { TapAt(WhereShown(point).toPoint()); }
 
     /// From the greenhouse's dashboard, as a user goes, into AR to place this sensor in Main Hall.
     void OpenSensorInAR(const QString& sensor, bool signIn = true)

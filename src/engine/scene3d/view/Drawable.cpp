@@ -86,6 +86,8 @@ void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
             surface->setProperty(property, QVector4D(color->redF(), color->greenF(), color->blueF(), color->alphaF()));
         } else {
             const auto& texture = textures.emplace_back(factory.TextureOf(std::get<QImage>(value)));
+            if (!firstTexture)
+                firstTexture = texture;
             surface->property(property).value<QObject*>()->setProperty("texture", QVariant::fromValue(texture.get()));
         }
     }

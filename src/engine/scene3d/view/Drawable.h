@@ -38,6 +38,8 @@ private:
     };
 
     std::vector<std::shared_ptr<QQuick3DObject>> textures;
+    /// Qt Quick 3D shows the later textures of a surface as black once the first one it took is gone.
+    std::shared_ptr<QQuick3DObject> firstTexture;
     /// Where the textures go when they are no longer shown; it outlives its drawables.
     DrawableFactory* factory = nullptr;
     std::unique_ptr<QQuick3DObject> node;
