@@ -52,7 +52,7 @@ TEST_F(MarkerVisuals, APunchInterruptsTheBobAndStartsFromWhereItWas)
         return marker->LocalPosition().y();
     };
 
-    EXPECT_NEAR(heightAfter(0.125), 1.003125, 1e-5);
+    EXPECT_NEAR(heightAfter(1.0 / 8), 1.003125, 1e-5);
     EXPECT_NEAR(heightAfter(0.375), 1.02, 1e-5);
     marker->GetComponent<BounceTween>()->Punch();
     EXPECT_NEAR(heightAfter(0.175), 1.07, 1e-5);

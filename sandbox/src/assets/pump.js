@@ -18,7 +18,7 @@ export const pump = {
       box('Fruit', [0.37, 0.38, -0.015], [0.53, 0.4, 0.015]),
       box('Fruit', [0.435, 0.38, -0.08], [0.465, 0.4, 0.08]),
     ],
-    FilterCap: [cylinder('Steel', [0.2, 0.64, 0], [0.2, 0.7, 0], 0.135)],
+    FilterCap: [cylinder('Steel', [0.2, 0.64, 0], [0.2, 0.7, 0], 0.27 / 2)],
     Filter: [cylinder('Cladding', [0.2, 0.3, 0], [0.2, 0.64, 0], 0.09)],
     Gauge: [cylinder('Cladding', [0.2, 0.48, 0.11], [0.2, 0.48, 0.16], 0.05)],
   }).map(([name, shapes]) => ({ name, shapes })),

@@ -41,7 +41,7 @@ TEST_F(SensorData, ALongSeriesIsAveragedWithoutLosingItsLastReading)
     EXPECT_EQ(buckets[2].Value, 2);
     EXPECT_EQ(buckets[3].Value, 3.5);
     EXPECT_EQ(buckets[3].Timestamp, "3");
-    EXPECT_EQ(RoundValue(0.125), 0.12);
+    EXPECT_EQ(RoundValue(1.0 / 8), 0.12);
     EXPECT_EQ(RoundValue(0.375), 0.38);
 }
 
