@@ -90,9 +90,8 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
     StoreRelatedData(*related);
 
     // The related data holds no facilities, and every facility list of the screens reads them from the store.
-    const QString organizationId = CurrentOrganizationId();
     const Async<std::vector<ProjectData>> facilities = RequestOrganizationFacilities();
-    const Async<DeviceList> devices = RequestOrganizationDevices(organizationId);
+    const Async<DeviceList> devices = RequestOrganizationDevices(CurrentOrganizationId());
     auto facilityList = co_await facilities;
     auto deviceList = co_await devices;
     if (!IsStillSignedIn(userId))
