@@ -1,6 +1,7 @@
 #include "session/OrganizationLoading.h"
 
 #include "backend/requests/DeviceRequests.h"
+#include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
 
 namespace Tillora {
@@ -64,6 +65,16 @@ Async<DeviceList> RequestOrganizationDevices(QString organizationId)
     for (const auto& device : devices)
         Log::Info("{0}", Describe(*device));
     co_return devices;
+}
+
+Async<std::vector<ProjectData>> RequestOrganizationFacilities()
+{
+    const auto result = co_await ProjectRequests::RetrieveProjects({});
+    if (!result.IsSuccess) {
+        Log::Error("Failed to retrieve projects: {0}", result.ErrorMessage);
+        co_return {};
+    }
+    co_return result.ResponseData->Projects.value_or(Paginatable<ProjectData>()).Items;
 }
 
 } // namespace Tillora

@@ -20,4 +20,7 @@ void StoreRelatedData(const OrganizationRelatedResponseData& data);
 /// None after a failure: the session can do without.
 Async<DeviceList> RequestOrganizationDevices(QString organizationId);
 
+/// The facilities of the organization in the "Organization" header; none after a failure.
+Async<std::vector<ProjectData>> RequestOrganizationFacilities();
+
 } // namespace Tillora

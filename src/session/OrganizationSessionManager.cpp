@@ -89,10 +89,15 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
     }
     StoreRelatedData(*related);
 
-    const DeviceList devices = co_await RequestOrganizationDevices(CurrentOrganizationId());
+    // The related data holds no facilities, and every facility list of the screens reads them from the store.
+    const Async<std::vector<ProjectData>> facilities = RequestOrganizationFacilities();
+    const Async<DeviceList> devices = RequestOrganizationDevices(CurrentOrganizationId());
+    auto facilityList = co_await facilities;
+    auto deviceList = co_await devices;
     if (!IsStillSignedIn(userId))
         co_return false;
-    Data().Devices = devices;
+    Data().OrganizationRelatedData.Projects = std::move(facilityList);
+    Data().Devices = std::move(deviceList);
     co_return true;
 }
 

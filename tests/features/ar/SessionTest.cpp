@@ -90,4 +90,5 @@ TEST_F(Session, TheSetUpWaitsForThePicturesAndARebuildReplacesThePoses)
     Bus().OrganizationEvents.OnOrganizationRelatedDataLoaded.Raise({});
     ASSERT_TRUE(settle());
     EXPECT_TRUE(groups->GetRelativePositions().empty());
+    EXPECT_EQ(tracker->GetImageCount(), 0) << "the pictures go with their poses";
 }

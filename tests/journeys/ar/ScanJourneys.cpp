@@ -1,7 +1,9 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "features/ar/scan/FacilityScanCoordinator.h"
+#include "features/ar/site/GreenhouseSite.h"
 #include "journeys/support/ARJourney.h"
+#include "session/OrganizationSessionManager.h"
 
 #include <QTest>
 
@@ -227,6 +229,39 @@ TEST_F(Scanning, AnUnknownAnchorBringsTheScanButtonBack)
     Scan(4);
     See("Scan");
     EXPECT_FALSE(Sees("Uncalibrated Image"));
+}
+
+TEST_F(Scanning, AfterASwitchToAnOrganizationWithoutPicturesNoneIsRecognised)
+{
+    const QString greenValley = Testing::Sandbox::SeedId(2, 1);
+    Begin();
+    // The printed pictures stay on the walls, whichever organization the app is in.
+    Find<GreenhouseSite>()->UsePictures(Find<ConfigurableImageTracker>()->GetTrackedImages());
+    QStringList recognised;
+    Find<ConfigurableImageTracker>()->OnImageTracked.Add(
+        Window(), [&](const auto& result) { recognised << CurrentOrganizationId() + " " + result.ImageName; });
+    const auto switchTo = [this](const QString& organization) {
+        Tap("Menu");
+        See("Add organization");
+        Tap(organization);
+        SeeNo("Add organization");
+        WaitUntilLoaded();
+        WaitForAR();
+    };
+
+    sandbox.AddFault({.operation = "OrganizationRelatedData",
+                      .body = R"({"data":{"members":[],"labels":{"items":[]},"statuses":{"items":[]},)"
+                              R"("tasksCount":0,"localizationProviders":{"items":[]},"anchors":{"items":[]}}})"});
+    switchTo("Hillside Orchard");
+    WalkTo(1);
+    Tap("Scan");
+    WaitUntil("the view to be searched", [this] { return !Site().IsSearching(); });
+
+    // The scan goes on, and finds the picture as soon as its organization is back.
+    switchTo("Green Valley Farm");
+    WaitUntil("picture 1", [&] { return !recognised.isEmpty(); });
+    EXPECT_EQ(recognised, QStringList{greenValley + " " + Picture(1)});
+    EXPECT_FALSE(log.Contains("anchor data not found"));
 }
 
 TEST_F(Scanning, InTheWorkerViewAPictureLeadsToItsFacility)

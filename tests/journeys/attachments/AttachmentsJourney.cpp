@@ -1,4 +1,5 @@
 #include "ScriptedCamera.h"
+#include "backend/requests/TaskRequests.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "engine/net/Http.h"
@@ -147,6 +148,38 @@ TEST_F(Attachments, LeavingTheTaskScreensLosesNoFile)
     WaitUntilLoaded();
     OpenAttachmentsOf(TaskWithNone);
     SeeReady(6);
+}
+
+TEST_F(Attachments, AFileThatBecameReadyWhileAwayShowsReadyOnReturn)
+{
+    StartAt(TaskWithNone);
+    PickPhoto("meanwhile.png");
+    sandbox.AddFault({.operation = "upload", .hold = true});
+    Add("Choose photos and videos");
+    See("Uploading...");
+    Tap("Organization");
+    WaitUntil("the task screens to go", [] { return !Find<AttachmentsPanel>(); });
+    sandbox.Release();
+    std::optional<Answer<TaskAttachmentsResponseData>> answer;
+    WaitUntil("the file to be ready at the backend", [&] {
+        if (answer && answer->IsDone()) {
+            const auto& result = answer->Result();
+            if (result.IsSuccess && result.ResponseData->Attachments
+                && std::ranges::any_of(result.ResponseData->Attachments->Items,
+                                       [](const auto& each) { return each.Status == "ready"; }))
+                return true;
+            answer.reset();
+        }
+        if (!answer)
+            answer.emplace(TaskRequests::RetrieveTaskAttachments({.Filter = {.ParentID = TaskWithNone}}));
+        return false;
+    });
+
+    WaitUntilLoaded();
+    OpenAttachmentsOf(TaskWithNone);
+    // As the list arrives, before any further check of the pending uploads.
+    ASSERT_EQ(Cards().size(), 1u);
+    EXPECT_EQ(Cards().front()->Attachment().Status, "ready");
 }
 
 TEST_F(Attachments, AreViewedDownloadedAndDeleted)

@@ -37,12 +37,14 @@ TEST_F(Shell, AFailedSwitchLeavesEverythingOnTheOrganizationBefore)
     ExpectSessionIn(GreenValley);
     EXPECT_EQ(Data().OrganizationRelatedData.Projects.size(), 3);
 
-    // The menu is still open. This time the switch works, and the facilities do not come.
-    sandbox.AddFault({.operation = "Projects", .drop = true});
+    // The menu is still open. This time the switch works, and the facilities come neither to the switch nor
+    // to the page.
+    sandbox.AddFault({.operation = "Projects", .count = 2, .drop = true});
     Tap("Hillside Orchard");
     EXPECT_EQ(SeeToast("Request Error"), "Failed to Communicate with Server");
     See("Leave organization");
     EXPECT_FALSE(Sees("Tomato Greenhouse"));
+    EXPECT_TRUE(Data().OrganizationRelatedData.Projects.empty());
     ExpectSessionIn(Hillside);
 }
 

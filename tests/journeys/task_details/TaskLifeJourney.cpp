@@ -212,5 +212,27 @@ TEST_F(TaskLife, OpensInAROnlyWithASpace)
     EXPECT_EQ(Data().DesiredAnchorGroup, Data().GetSpaceAnchorGroups(Sandbox::SeedId(3, 1)).front());
 }
 
+TEST_F(TaskLife, AfterASwitchFromTheTaskScreensBothFacilityPickersListTheNewFacilities)
+{
+    OpenTasks();
+    Tap("Menu");
+    See("Add organization");
+    Tap("Hillside Orchard");
+    See("Prune the apple trees");
+    WaitUntilLoaded();
+
+    Tap("Filter");
+    Tap("Facility");
+    See("Cold Store");
+    EXPECT_FALSE(Sees("Tomato Greenhouse"));
+    Tap("Cold Store");
+    See("Cold Store");
+    Tap("Back");
+
+    OpenTask(201);
+    Pick("Facility", "Cold Store");
+    EXPECT_EQ(NextUpdate("ProjectID")["projectID"].ToString(), Sandbox::SeedId(3, 4));
+}
+
 } // namespace
 } // namespace Testing

@@ -114,11 +114,11 @@ Async<> ARComponentInitializer::SetupImageTrackerAsync()
         images.push_back({result->AnchorId, result->Texture, result->SizeInCm * 0.01f});
     }
 
+    // The pictures go with their poses: an organization without any leaves the tracker nothing to find.
     anchorGroupManager->ReplaceRelativePositions(std::move(poses));
     if (results.empty())
         Log::Warning("[DEBUG_SCANNER] No tracking images found in download results.");
-    else
-        co_await BuildLibrary(std::move(images));
+    co_await BuildLibrary(std::move(images));
 }
 
 Async<> ARComponentInitializer::WaitForDownloads()

@@ -28,6 +28,9 @@ void AttachmentStateTrackingManager::OnEnable()
     auto& events = Bus().TaskEvents;
     Listen(events.CreateAttachmentWithPolicyCompleted, &Self::HandleCreateAttachmentWithPolicyCompleted);
     Listen(events.RetrieveTaskAttachmentsCheckPendingCompleted, &Self::HandleCheckAttachmentsCompleted);
+    // The panel's own list counts as a check too: checks made while the task screens were away went unanswered,
+    // and the panel must not show a file as pending that this list has as ready.
+    Listen(events.RetrieveTaskAttachmentsCompleted, &Self::HandleCheckAttachmentsCompleted);
     Listen(events.OnDeleteAttachmentComplete, &Self::HandleAttachmentDeleted);
     Listen(events.OnTaskDeleted, &Self::HandleTaskDeleted);
 }
