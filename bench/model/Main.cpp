@@ -1,4 +1,6 @@
-// bench_model [FILE] compares our 3D layer with Qt Quick 3D's RuntimeLoader on one model, each in a process of its own.
+// bench_model [FILE | --check] compares our 3D layer with Qt Quick 3D's RuntimeLoader on one model, each in a process
+// of its own. Both draw with our material and lighting, and the comparison stops when their pictures differ. `--check`
+// takes a small building, to see quickly that the two still draw alike.
 
 #include "Figures.h"
 #include "model/Building.h"
@@ -16,6 +18,8 @@
 namespace {
 
 constexpr int Elements = 20'000;
+/// The most that the two sides' pictures may differ, for rounding. Another material or colour costs several hundredths.
+constexpr double MostUnlikeness = 0.01;
 
 QString ToText(const QVariantMap& figures)
 {
@@ -45,27 +49,38 @@ int Contend(int argc, char** argv)
     const QGuiApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     const auto figures = arguments[1] == "--ours"
-        ? Bench::MeasureOurs(arguments[2])
-        : Bench::MeasureRuntimeLoader(arguments[2], FromText(arguments.value(3).toUtf8()));
+        ? Bench::MeasureOurs(arguments[2], arguments.value(3))
+        : Bench::MeasureRuntimeLoader(arguments[2], FromText(arguments.value(3).toUtf8()), arguments.value(4));
     fmt::print("{}\n", ToText(figures).toStdString());
     return 0;
 }
 
-int Compare(const QString& path)
+int Compare(const QString& path, QTemporaryDir& folder)
 {
     Testing::HttpServer server;
-    const auto ours = RunContender({"--ours", Bench::Serve(server, path)});
-    const auto theirs = ours.isEmpty() ? ours : RunContender({"--runtime-loader", path, ToText(ours)});
+    const QString ourPicture = folder.filePath("ours.png");
+    const QString theirPicture = folder.filePath("runtime-loader.png");
+    const auto ours = RunContender({"--ours", Bench::Serve(server, path), ourPicture});
+    const auto theirs = ours.isEmpty() ? ours : RunContender({"--runtime-loader", path, ToText(ours), theirPicture});
     if (theirs.isEmpty())
         return 1;
+    const double unlikeness = Bench::Unlikeness(QImage(ourPicture), QImage(theirPicture));
+    Bench::Report("model.picture_difference", unlikeness);
+    if (unlikeness > MostUnlikeness) {
+        folder.setAutoRemove(false);
+        fmt::print(stderr, "The two sides do not draw alike, so their times cannot be compared: see {} and {}.\n",
+                   ourPicture.toStdString(), theirPicture.toStdString());
+        return 1;
+    }
 
     for (const char* figure : {"load_ms", "frame_ms", "peak_mb"}) {
         Bench::Report(fmt::format("model.{}", figure), ours[figure].toDouble());
         Bench::Report(fmt::format("model.runtime_loader_{}", figure), theirs[figure].toDouble());
     }
+    Bench::Report("model.runtime_loader_replacing_ms", theirs["replacing_ms"].toDouble());
     Bench::Report("model.pick_ms", ours["pick_ms"].toDouble());
-    Bench::Report("model.load_speedup", theirs["load_ms"].toDouble() / ours["load_ms"].toDouble());
-    Bench::Report("model.frame_speedup", theirs["frame_ms"].toDouble() / ours["frame_ms"].toDouble());
+    Bench::Report("model.load_speedup_same_material", theirs["load_ms"].toDouble() / ours["load_ms"].toDouble());
+    Bench::Report("model.frame_speedup_same_material", theirs["frame_ms"].toDouble() / ours["frame_ms"].toDouble());
     Bench::Report("model.memory_ratio", ours["peak_mb"].toDouble() / theirs["peak_mb"].toDouble());
     Bench::Report("model.pick_vs_frame", ours["pick_ms"].toDouble() / ours["frame_ms"].toDouble());
     return 0;
@@ -78,14 +93,16 @@ int Run(int argc, char** argv)
 
     const Testing::VirtualDisplay display;
     const QCoreApplication application(argc, argv);
-    if (argc == 2)
-        return Compare(QCoreApplication::arguments()[1]);
+    QTemporaryDir folder;
+    const QString argument = QCoreApplication::arguments().value(1);
+    if (argc == 2 && argument != "--check")
+        return Compare(argument, folder);
 
-    const QTemporaryDir folder;
     QFile file(folder.filePath("building.glb"));
-    if (!file.open(QFile::WriteOnly) || file.write(Bench::GenerateBuilding(Elements)) < 0 || !file.flush())
+    const int elements = argument == "--check" ? Bench::ElementsPerStorey : Elements;
+    if (!file.open(QFile::WriteOnly) || file.write(Bench::GenerateBuilding(elements)) < 0 || !file.flush())
         throw std::runtime_error(file.errorString().toStdString());
-    return Compare(file.fileName());
+    return Compare(file.fileName(), folder);
 }
 
 } // namespace

@@ -22,8 +22,10 @@ QByteArray BytesOf(const std::vector<T>& values)
     return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
 }
 
+constexpr auto Imports = "import QtQuick\nimport QtQuick3D\nimport Tillora.Scene3D\n";
+
 /// Qt makes a uniform of each property that a material declares, so each shader needs a QML type of its own.
-QByteArray QmlFor(const Shader& shader)
+QString SurfaceOf(const Shader& shader)
 {
     QString declarations;
     for (const auto& [name, value] : shader.properties) {
@@ -33,10 +35,12 @@ QByteArray QmlFor(const Shader& shader)
             declarations += QStringLiteral("property %1 %2\n")
                                 .arg(std::holds_alternative<float>(value) ? "real" : "vector4d", name);
     }
-    return QStringLiteral("import QtQuick\nimport QtQuick3D\nimport Tillora.Scene3D\n"
-                          "Batch { surface: BatchSurface { fragmentShader: \"%1\"\n%2} }")
-        .arg(shader.fragment.toString(), declarations)
-        .toUtf8();
+    return QStringLiteral("BatchSurface { fragmentShader: \"%1\"\n%2}").arg(shader.fragment.toString(), declarations);
+}
+
+QByteArray QmlFor(const Shader& shader)
+{
+    return (Imports + QStringLiteral("Batch { surface: %1 }").arg(SurfaceOf(shader))).toUtf8();
 }
 
 QObject* Create(QQmlComponent& component, const QVariantMap& properties)
@@ -77,20 +81,32 @@ void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
     this->factory = &factory;
     factory.Retire(std::exchange(textures, {}));
     for (const auto& [name, value] : look.values) {
-        const QByteArray property = name.toUtf8();
-        if (const auto* number = std::get_if<float>(&value)) {
-            surface->setProperty(property, *number);
-        } else if (const auto* vector = std::get_if<QVector4D>(&value)) {
-            surface->setProperty(property, *vector);
-        } else if (const auto* color = std::get_if<QColor>(&value)) {
-            surface->setProperty(property, QVector4D(color->redF(), color->greenF(), color->blueF(), color->alphaF()));
-        } else {
-            const auto& texture = textures.emplace_back(factory.TextureOf(std::get<QImage>(value)));
+        if (const auto* image = std::get_if<QImage>(&value)) {
+            const auto& texture = textures.emplace_back(factory.TextureOf(*image));
             if (!firstTexture)
                 firstTexture = texture;
-            surface->property(property).value<QObject*>()->setProperty("texture", QVariant::fromValue(texture.get()));
+            auto* input = surface->property(name.toUtf8()).value<QObject*>();
+            input->setProperty("texture", QVariant::fromValue(texture.get()));
+        } else {
+            SetSurfaceValue(*surface, name, value);
         }
     }
+}
+
+QByteArray SurfaceQml(const Shader& shader)
+{
+    return (Imports + SurfaceOf(shader)).toUtf8();
+}
+
+void SetSurfaceValue(QObject& surface, const QString& name, const MaterialValue& value)
+{
+    const QByteArray property = name.toUtf8();
+    if (const auto* number = std::get_if<float>(&value))
+        surface.setProperty(property, *number);
+    else if (const auto* vector = std::get_if<QVector4D>(&value))
+        surface.setProperty(property, *vector);
+    else if (const auto* color = std::get_if<QColor>(&value))
+        surface.setProperty(property, QVector4D(color->redF(), color->greenF(), color->blueF(), color->alphaF()));
 }
 
 void Drawable::SetMesh(const MergedMesh& mesh)

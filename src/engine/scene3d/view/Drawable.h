@@ -49,6 +49,11 @@ private:
     Layout shownLayout;
 };
 
+/// A QML document of the material that a batch of the shader draws with, without its values.
+QByteArray SurfaceQml(const Shader& shader);
+/// Gives such a material a number, vector or colour. A texture goes to the `texture` of the property's TextureInput.
+void SetSurfaceValue(QObject& surface, const QString& name, const MaterialValue& value);
+
 /// Makes the Qt Quick 3D objects of one view. They have no public C++ classes, so they come from QML files.
 class DrawableFactory {
 public:
