@@ -113,7 +113,8 @@ private:
     void HandleTwist();
     void HandleOrbit();
     void HandlePicking();
-    void HandleTap(Transform* hit);
+    /// `time` is the release's own, so that slow frames cannot part a double tap.
+    void HandleTap(Transform* hit, double time);
     void FocusOnTransform(Transform* target);
     void SetDistance(float distance);
 
@@ -126,7 +127,7 @@ private:
 
     std::optional<QVector2D> pickStartPos; ///< While the press can still become a tap.
     Ref<Transform> lastTapHit;
-    double lastTapTime = 0;
+    double lastTapTime = 0; ///< On the clock of the input events.
 };
 
 } // namespace Tillora
