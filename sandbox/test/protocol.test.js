@@ -109,6 +109,17 @@ describe('the controls', () => {
     assert.equal(await held, 15);
   });
 
+  it('counts a held call whose client hangs up, and releases it no more', async () => {
+    const { id } = await sandbox.control('POST /faults', { path: '/storage/seed/', hold: true });
+    const hangUp = new AbortController();
+    const held = sandbox.request(sandbox.config.demo.imageUrl, { signal: hangUp.signal }).catch(({ name }) => name);
+    await eventually(async () => (await sandbox.control('GET /faults'))[0].held === 1);
+    hangUp.abort();
+    assert.equal(await held, 'AbortError');
+    await eventually(async () => (await sandbox.control('GET /faults'))[0].abandoned === 1);
+    assert.deepEqual(await sandbox.control('POST /release', { id }), { released: 0 });
+  });
+
   it('scripts or drops a subscription', async () => {
     const owner = await sandbox.clientFor('owner');
     const script = [{ data: { chat: { response: 'One' } } }, { errors: [{ message: 'Two' }] }];

@@ -51,7 +51,8 @@ Engine::Async<GraphQLResponse> GraphQLClient::Send(const GraphQLRequest& request
 {
     return Receive(HttpClient.Send({.url = endpoint,
                                     .headers = {{"Accept", "application/json"}},
-                                    .body = Engine::HttpBytes::Json(request.ToJson().Serialize())}),
+                                    .body = Engine::HttpBytes::Json(request.ToJson().Serialize()),
+                                    .cancellation = request.Cancellation}),
                    type);
 }
 

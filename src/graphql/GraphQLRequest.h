@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/json/Value.h"
+#include "engine/net/Cancellation.h"
 
 namespace GraphQLWrapper {
 
@@ -15,6 +16,8 @@ struct GraphQLRequest {
     QString Query;
     Engine::Json::Value Variables;
     QString OperationName;
+    /// Calls off a query or mutation: it fails as unanswered, and so does any later send of it.
+    Engine::Cancellation Cancellation;
 };
 
 } // namespace GraphQLWrapper

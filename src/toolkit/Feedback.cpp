@@ -56,6 +56,12 @@ void ShowLoading(const QString& text)
         LoadingManager::Instance->ShowLoadingText(text);
 }
 
+void ShowLoading(std::function<void()> leave)
+{
+    if (LoadingManager::Instance)
+        LoadingManager::Instance->Show(std::move(leave));
+}
+
 void HideLoading()
 {
     if (LoadingManager::Instance)

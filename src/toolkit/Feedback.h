@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // Short forms of the global toasts, loading overlay and dialogs. While their scene is not loaded, as during a
@@ -16,6 +17,8 @@ void NotifyInfo(const QString& title, const QString& description);
 
 void ShowLoading();
 void ShowLoading(const QString& text);
+/// With a way out, which Back and Escape take, and which must call off what the overlay waits for.
+void ShowLoading(std::function<void()> leave);
 void HideLoading();
 
 /// Asks a yes/no question. When the dialog is replaced or hidden unanswered, the asker is unwound and goes no further.

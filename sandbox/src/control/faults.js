@@ -32,6 +32,19 @@ export const asGraphQLError = ({ message = 'Injected fault', code }) => ({
   ...(code && { extensions: { code } }),
 });
 
+function hold(entry, response) {
+  return new Promise((resume, reject) => {
+    entry.waiting.push(resume);
+    response?.once('close', () => {
+      const index = entry.waiting.indexOf(resume);
+      if (index < 0) return;
+      entry.waiting.splice(index, 1);
+      entry.abandoned += 1;
+      reject(new HttpError(499, 'The client hung up.'));
+    });
+  });
+}
+
 /** The faults that tests have ordered for coming calls. */
 export class Faults {
   #entries = [];
@@ -41,26 +54,37 @@ export class Faults {
     for (const [name, value] of Object.entries(fault))
       if (!members.get(name)?.(value)) throw new HttpError(400, `The fault's "${name}" is unknown or invalid.`);
     if (!fault.operation && !fault.path) throw new HttpError(400, 'A fault needs an "operation" or a "path".');
-    const entry = { id: this.#nextId++, fault, remaining: fault.count ?? 1, waiting: [], holding: fault.hold };
+    const entry = {
+      id: this.#nextId++,
+      fault,
+      remaining: fault.count ?? 1,
+      waiting: [],
+      holding: fault.hold,
+      abandoned: 0,
+    };
     this.#entries.push(entry);
     return entry.id;
   }
 
   list() {
-    return this.#entries.map(({ id, fault, remaining, waiting }) => ({
+    return this.#entries.map(({ id, fault, remaining, waiting, abandoned }) => ({
       ...fault,
       id,
       remaining,
       held: waiting.length,
+      abandoned,
     }));
   }
 
-  /** Waits as the call's fault demands. Resolves to that fault if it replaces the answer. */
-  async apply(call) {
+  /**
+   * Waits as the call's fault demands. Resolves to that fault if it replaces the answer. A held call whose client
+   * hangs up, which `response` tells, is counted as abandoned and rejected.
+   */
+  async apply(call, response) {
     const entry = this.#entries.find(({ fault, remaining }) => remaining > 0 && isSelected(call, fault));
     if (!entry) return undefined;
     entry.remaining -= 1;
-    if (entry.holding) await new Promise((resume) => entry.waiting.push(resume));
+    if (entry.holding) await hold(entry, response);
     if (entry.fault.delayMs) await delay(entry.fault.delayMs);
     return replacesAnswer(entry.fault) ? entry.fault : undefined;
   }

@@ -24,17 +24,17 @@ export class Traffic {
   #log = [];
 
   /** Logs the call and lets it wait. Resolves to the fault that is to answer it, if any. */
-  observe(call) {
+  observe(call, response) {
     const { method, path, operation, query, variables, headers, connectionParams } = call;
     const details = { search: call.url?.search || undefined, form: call.form?.map(withoutBytes), connectionParams };
     this.#log.push({ method, path, operation, query, variables, headers, ...details });
     if (this.#log.length > maxLogEntries) this.#log.shift();
-    return this.faults.apply(call);
+    return this.faults.apply(call, response);
   }
 
   /** `observe` for HTTP. Resolves to whether a fault has answered the call. */
   async intercept(call, response) {
-    const fault = await this.observe(call);
+    const fault = await this.observe(call, response);
     if (fault) answerWithFault(response, fault);
     return Boolean(fault);
   }

@@ -10,9 +10,11 @@ Answer<BimElementResponseData> BimElementRequests::RetrieveBimElement(const QStr
     return Query("bim/BimElement", Json::Object({{"filter", BimElementFilter{projectId, elementId}}}));
 }
 
-Answer<BimTreeResponseData> BimTreeRequests::RetrieveBimTree(const QString& projectId)
+Answer<BimTreeResponseData> BimTreeRequests::RetrieveBimTree(const QString& projectId,
+                                                             Engine::Cancellation cancellation)
 {
-    return Query("bim/BimTree", Json::Object({{"filter", Json::Object({{"projectId", projectId}})}}));
+    return Query("bim/BimTree", Json::Object({{"filter", Json::Object({{"projectId", projectId}})}}),
+                 std::move(cancellation));
 }
 
 Answer<IfcTypeGroupsResponseData> IfcTypeGroupRequests::RetrieveIfcTypeGroups(const IfcTypeGroupsFilter& filter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/Results.h"
+#include "engine/net/Cancellation.h"
 #include "records/facilities/BimOperations.h"
 
 namespace Tillora {
@@ -14,7 +15,8 @@ public:
 /// Reads a building model's element tree: the roots and six levels below them.
 class BimTreeRequests {
 public:
-    static Answer<BimTreeResponseData> RetrieveBimTree(const QString& projectId);
+    static Answer<BimTreeResponseData> RetrieveBimTree(const QString& projectId,
+                                                       Engine::Cancellation cancellation = {});
 };
 
 /// Reads the groups into which a facility sorts its IFC types.

@@ -27,9 +27,11 @@ struct [[nodiscard]] Operation {
     bool isMutation = false;
 };
 
-inline Operation Query(const QString& document, Json::Value variables)
+inline Operation Query(const QString& document, Json::Value variables, Engine::Cancellation cancellation = {})
 {
-    return {Document(document, std::move(variables)), false};
+    GraphQLRequest request = Document(document, std::move(variables));
+    request.Cancellation = std::move(cancellation);
+    return {std::move(request), false};
 }
 
 inline Operation Mutate(const QString& document, Json::Value variables)

@@ -8,9 +8,16 @@
 namespace Engine {
 namespace {
 
-Async<QByteArray> Download(QString url)
+void ThrowIfCalledOff(const Cancellation& cancellation)
 {
-    const auto response = co_await HttpClient().Get(url);
+    if (cancellation.IsCancelled())
+        throw Gltf::Error("the load was called off");
+}
+
+Async<QByteArray> Download(QString url, Cancellation cancellation)
+{
+    const auto response = co_await HttpClient().Send({.url = url, .cancellation = cancellation});
+    ThrowIfCalledOff(cancellation);
     if (!response.IsSuccess())
         throw Gltf::Error("the download failed: " + response.error.toStdString());
     co_return response.body;
@@ -18,37 +25,43 @@ Async<QByteArray> Download(QString url)
 
 } // namespace
 
-Async<std::shared_ptr<const Gltf::Model>> Gltf::Load(QString url)
+Async<std::shared_ptr<const Gltf::Model>> Gltf::Load(QString url, Cancellation cancellation)
 {
-    QByteArray bytes = co_await Download(url);
+    QByteArray bytes = co_await Download(url, cancellation);
     auto file = co_await RunOnWorker([bytes = std::move(bytes)] { return std::make_shared<File>(bytes); });
+    ThrowIfCalledOff(cancellation);
 
     for (const auto& [address, required] : file->ExternalAddresses()) {
         const QString resolved = QUrl(url).resolved(QUrl(address)).toString(QUrl::FullyEncoded);
         if (!IsWebUrl(resolved))
             throw Error("it refers to a file that is not on the web");
         try {
-            file->Supply(address, co_await Download(resolved));
+            file->Supply(address, co_await Download(resolved, cancellation));
         } catch (const Error&) {
-            if (required)
+            if (required || cancellation.IsCancelled())
                 throw;
         }
     }
 
     // The worker also lets go of the parsed file, which takes a while for a large one.
-    co_return co_await RunOnWorker([file = std::move(file)]() mutable {
+    auto model = co_await RunOnWorker([file = std::move(file)]() mutable {
         return std::make_shared<const Model>(std::exchange(file, {})->Decode());
     });
+    ThrowIfCalledOff(cancellation);
+    co_return model;
 }
 
-Async<bool> GltfAsset::Load(QString url)
+Async<bool> GltfAsset::Load(QString url, Cancellation cancellation)
 {
     error.clear();
     try {
-        model = co_await Gltf::Load(url);
+        model = co_await Gltf::Load(url, cancellation);
     } catch (const std::exception& failure) {
         error = QString::fromUtf8(failure.what());
-        Log::Error("The model {0} cannot be loaded: {1}", UrlForLog(url), error);
+        if (cancellation.IsCancelled())
+            Log::Info("The load of the model {0} was called off", UrlForLog(url));
+        else
+            Log::Error("The model {0} cannot be loaded: {1}", UrlForLog(url), error);
         co_return false;
     }
     for (const auto& warning : model->warnings)

@@ -22,9 +22,9 @@ public:
         return *instance;
     }
 
-    void Enqueue(int id, Touch::Phase phase, const QVector2D& position)
+    void Enqueue(int id, Touch::Phase phase, const QVector2D& position, std::optional<double> time = {})
     {
-        queued.push_back({id, phase, position, {}});
+        queued.push_back({id, phase, position, {}, time.value_or(Clock::RealTime())});
         WantFrame();
     }
 
@@ -92,6 +92,7 @@ private:
         if (change.phase != Canceled) {
             touch->delta += change.position - touch->position;
             touch->position = change.position;
+            touch->time = change.time;
         }
         if (!change.IsPressed())
             touch->phase = change.phase;
@@ -152,19 +153,19 @@ Event<Qt::Key>& OnKeyDown()
     return event;
 }
 
-void Feed::Press(int id, const QVector2D& position)
+void Feed::Press(int id, const QVector2D& position, std::optional<double> time)
 {
-    State::Get().Enqueue(id, Began, position);
+    State::Get().Enqueue(id, Began, position, time);
 }
 
-void Feed::Move(int id, const QVector2D& position)
+void Feed::Move(int id, const QVector2D& position, std::optional<double> time)
 {
-    State::Get().Enqueue(id, Moved, position);
+    State::Get().Enqueue(id, Moved, position, time);
 }
 
-void Feed::Release(int id, const QVector2D& position)
+void Feed::Release(int id, const QVector2D& position, std::optional<double> time)
 {
-    State::Get().Enqueue(id, Ended, position);
+    State::Get().Enqueue(id, Ended, position, time);
 }
 
 void Feed::Wheel(float notches)

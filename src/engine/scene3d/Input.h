@@ -14,6 +14,8 @@ struct Touch {
     Phase phase = Phase::Began;
     QVector2D position;
     QVector2D delta; ///< Since the last frame.
+    /// When its latest change happened, in seconds on its source's clock: slow frames do not move it.
+    double time = 0;
 
     bool IsPressed() const { return phase != Phase::Ended && phase != Phase::Canceled; }
 };
@@ -41,12 +43,13 @@ float Scroll();
 bool IsKeyHeld(Qt::Key key);
 Event<Qt::Key>& OnKeyDown();
 
-/// How the view, or a test, feeds the input. It shows from the next frame on.
+/// How the view, or a test, feeds the input. It shows from the next frame on. `time` is when the event happened, in
+/// seconds; without it, the clock's real time now.
 namespace Feed {
 
-void Press(int id, const QVector2D& position);
-void Move(int id, const QVector2D& position);
-void Release(int id, const QVector2D& position);
+void Press(int id, const QVector2D& position, std::optional<double> time = {});
+void Move(int id, const QVector2D& position, std::optional<double> time = {});
+void Release(int id, const QVector2D& position, std::optional<double> time = {});
 void Wheel(float notches);
 void Key(Qt::Key key, bool held);
 void CancelTouches();

@@ -2,7 +2,8 @@
 
 namespace Tillora {
 
-Async<AssetContentFetchResult> ModelAssetContentManager::FetchContent(std::shared_ptr<IAssetContentData> contentData)
+Async<AssetContentFetchResult> ModelAssetContentManager::FetchContent(std::shared_ptr<IAssetContentData> contentData,
+                                                                      Engine::Cancellation cancellation)
 {
     const auto model = AsModelContent(contentData);
     if (!model)
@@ -11,7 +12,7 @@ Async<AssetContentFetchResult> ModelAssetContentManager::FetchContent(std::share
         Log::Error("model type is not glb or gltf. this is not supported");
         co_return {};
     }
-    co_return co_await gltfAssetContentManager->FetchContent(model);
+    co_return co_await gltfAssetContentManager->FetchContent(model, cancellation);
 }
 
 AssetContentFetchResult
@@ -28,10 +29,11 @@ AnnotationAssetContentManager::FetchContent(const std::shared_ptr<IAssetContentD
     return AssetContentFetchResult::Of(content);
 }
 
-Async<AssetContentFetchResult> AssetContentManager::FetchContent(std::shared_ptr<IAssetContentData> contentData)
+Async<AssetContentFetchResult> AssetContentManager::FetchContent(std::shared_ptr<IAssetContentData> contentData,
+                                                                 Engine::Cancellation cancellation)
 {
     if (std::dynamic_pointer_cast<IModelAssetContentData>(contentData))
-        co_return co_await modelAssetManager->FetchContent(contentData);
+        co_return co_await modelAssetManager->FetchContent(contentData, cancellation);
     if (std::dynamic_pointer_cast<IAnnotationAssetContentData>(contentData))
         co_return annotationAssetManager->FetchContent(contentData);
     co_return {};

@@ -11,7 +11,8 @@ class ModelAssetContentManager : public Engine::Component {
     Q_PROPERTY(Tillora::GltfAssetContentManager* gltfAssetContentManager MEMBER gltfAssetContentManager)
 
 public:
-    Async<AssetContentFetchResult> FetchContent(std::shared_ptr<IAssetContentData> contentData);
+    Async<AssetContentFetchResult> FetchContent(std::shared_ptr<IAssetContentData> contentData,
+                                                Engine::Cancellation cancellation = {});
 
     Ref<GltfAssetContentManager> gltfAssetContentManager;
 };
@@ -35,7 +36,9 @@ class AssetContentManager : public Engine::Component {
     Q_PROPERTY(Tillora::AnnotationAssetContentManager* annotationAssetManager MEMBER annotationAssetManager)
 
 public:
-    Async<AssetContentFetchResult> FetchContent(std::shared_ptr<IAssetContentData> contentData);
+    /// A called-off load gives no content.
+    Async<AssetContentFetchResult> FetchContent(std::shared_ptr<IAssetContentData> contentData,
+                                                Engine::Cancellation cancellation = {});
 
     Ref<ModelAssetContentManager> modelAssetManager;
     Ref<AnnotationAssetContentManager> annotationAssetManager;

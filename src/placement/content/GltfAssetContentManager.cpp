@@ -25,7 +25,7 @@ std::shared_ptr<IModelAssetContentData> AsModelContent(const std::shared_ptr<IAs
     return model;
 }
 
-Async<bool> GltfAssetContentManager::FetchGltAsset(QString url)
+Async<bool> GltfAssetContentManager::FetchGltAsset(QString url, Engine::Cancellation cancellation)
 {
     if (gltfCache.value(url))
         co_return true;
@@ -36,7 +36,7 @@ Async<bool> GltfAssetContentManager::FetchGltAsset(QString url)
     const Ref loaded = GetNode()->CreateChild<Transform>(url);
     loaded->SetActive(false);
     const Ref loader = loaded->AddComponent<Engine::GltfAsset>();
-    if (!co_await loader->Load(url))
+    if (!co_await loader->Load(url, cancellation))
         co_return false;
     if (loaded->Children().empty() && loader->SceneCount() > 0) {
         Log::Warning("[GltfAssetContentManager] GLB had no default scene, instantiating scene 0 manually.");
@@ -49,10 +49,11 @@ Async<bool> GltfAssetContentManager::FetchGltAsset(QString url)
     co_return true;
 }
 
-Async<AssetContentFetchResult> GltfAssetContentManager::FetchContent(std::shared_ptr<IAssetContentData> contentData)
+Async<AssetContentFetchResult> GltfAssetContentManager::FetchContent(std::shared_ptr<IAssetContentData> contentData,
+                                                                     Engine::Cancellation cancellation)
 {
     const auto model = AsModelContent(contentData);
-    if (!model || !co_await FetchGltAsset(model->modelUrl()))
+    if (!model || !co_await FetchGltAsset(model->modelUrl(), cancellation))
         co_return {};
     co_return AssetContentFetchResult::Of(GetAssetContent(model->modelUrl()));
 }

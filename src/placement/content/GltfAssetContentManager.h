@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/Cancellation.h"
 #include "placement/content/AssetContent.h"
 
 namespace Tillora {
@@ -11,10 +12,11 @@ class GltfAssetContentManager : public Engine::Component {
     QML_ELEMENT
 
 public:
-    /// Makes sure that the model is in the cache.
-    Async<bool> FetchGltAsset(QString url);
+    /// Makes sure that the model is in the cache. False also when the load is called off.
+    Async<bool> FetchGltAsset(QString url, Engine::Cancellation cancellation = {});
     /// Takes any address.
-    Async<AssetContentFetchResult> FetchContent(std::shared_ptr<IAssetContentData> contentData);
+    Async<AssetContentFetchResult> FetchContent(std::shared_ptr<IAssetContentData> contentData,
+                                                Engine::Cancellation cancellation = {});
 
     /// A new inactive copy, on the hidden layer and directly below the tree's root; null unless the model is cached.
     ModelAssetContent* GetAssetContent(const QString& url) const;

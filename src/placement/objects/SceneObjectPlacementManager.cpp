@@ -8,7 +8,8 @@ void SceneObjectPlacementManager::OnEnable()
 }
 
 Async<Ref<SceneObject>> SceneObjectPlacementManager::SpawnSceneObjectAsync(std::shared_ptr<ISceneObjectData> data,
-                                                                           Node* parent, ObjectPivotDirection direction)
+                                                                           Node* parent, ObjectPivotDirection direction,
+                                                                           Engine::Cancellation cancellation)
 {
     const Ref object = SpawnSceneObjectNoAssetContent(data, parent);
     if (data->assetID.isEmpty()) {
@@ -24,9 +25,10 @@ Async<Ref<SceneObject>> SceneObjectPlacementManager::SpawnSceneObjectAsync(std::
         co_return object;
     }
 
-    const auto fetched = co_await FetchAssetContentAsync(record->content);
+    const auto fetched = co_await FetchAssetContentAsync(record->content, cancellation);
     if (!fetched.IsOk()) {
-        Log::Error("Failed to fetch object asset");
+        if (!cancellation.IsCancelled())
+            Log::Error("Failed to fetch object asset");
     } else if (!object) {
         fetched.AssetContent->DestroyNode();
     } else {
@@ -87,14 +89,15 @@ void SceneObjectPlacementManager::AddAssetContentToObject(SceneObject* object, A
 }
 
 Async<AssetContentFetchResult>
-SceneObjectPlacementManager::FetchAssetContentAsync(std::shared_ptr<IAssetContentData> contentData)
+SceneObjectPlacementManager::FetchAssetContentAsync(std::shared_ptr<IAssetContentData> contentData,
+                                                    Engine::Cancellation cancellation)
 {
     if (!contentData) {
         const QString error = "Could not find assetId in the asset manager. make sure to register the assets";
         Log::Error("{0}", error);
         co_return {.FetchFailError = error};
     }
-    co_return co_await assetContentManager->FetchContent(contentData);
+    co_return co_await assetContentManager->FetchContent(contentData, cancellation);
 }
 
 void SceneObjectPlacementManager::RemovePlacedObject(SceneObject* object)

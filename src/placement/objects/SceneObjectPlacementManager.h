@@ -18,10 +18,11 @@ class SceneObjectPlacementManager : public Engine::Component {
 public:
     AssetManager* GetAssetManager() const { return assetManager; }
 
-    /// When the content cannot be had, the object stays without: ask `HasValidAsset`. The result is empty only when
-    /// the object was destroyed meanwhile.
+    /// When the content cannot be had, or its load is called off, the object stays without: ask `HasValidAsset`.
+    /// The result is empty only when the object was destroyed meanwhile.
     Async<Ref<SceneObject>> SpawnSceneObjectAsync(std::shared_ptr<ISceneObjectData> data, Node* parent,
-                                                  ObjectPivotDirection direction = ObjectPivotDirection::Yminus);
+                                                  ObjectPivotDirection direction = ObjectPivotDirection::Yminus,
+                                                  Engine::Cancellation cancellation = {});
     SceneObject* SpawnSceneObjectNoAssetContent(const std::shared_ptr<ISceneObjectData>& data, Node* parent);
     SceneObject* SpawnSceneObjectCustomAssetContent(const std::shared_ptr<ISceneObjectData>& data,
                                                     AssetContent* content, Node* parent);
@@ -30,7 +31,8 @@ public:
 
     static void AddAssetContentToObject(SceneObject* object, AssetContent* content, ObjectPivotDirection direction,
                                         float offset);
-    Async<AssetContentFetchResult> FetchAssetContentAsync(std::shared_ptr<IAssetContentData> contentData);
+    Async<AssetContentFetchResult> FetchAssetContentAsync(std::shared_ptr<IAssetContentData> contentData,
+                                                          Engine::Cancellation cancellation = {});
 
     std::vector<Ref<SceneObject>> GetAllPlacedObjects() const { return placedObjects; }
     void RemovePlacedObject(SceneObject* object);

@@ -45,6 +45,22 @@ void LoadingManager::Show()
     showRoutine = StartRoutine(ShowAndSpin());
 }
 
+void LoadingManager::Show(std::function<void()> leave)
+{
+    Show();
+    wayOut = std::move(leave);
+    emit changed();
+}
+
+void LoadingManager::Leave()
+{
+    if (!wayOut)
+        return;
+    const auto leave = std::exchange(wayOut, {});
+    Hide();
+    leave();
+}
+
 Routine LoadingManager::ShowAndSpin()
 {
     Log::Info("Show Loading");
@@ -81,6 +97,7 @@ void LoadingManager::Hide()
     loadingPanel->SetActive(false);
     blurredBackground = {};
     loadingText.clear();
+    wayOut = {};
     emit changed();
 }
 

@@ -13,6 +13,7 @@ class LoadingManager : public Engine::Component {
     Q_PROPERTY(Engine::Panel* loadingPanel MEMBER loadingPanel)
     Q_PROPERTY(QQuickItem* loadingIcon MEMBER loadingIcon)
     Q_PROPERTY(QString loadingText MEMBER loadingText NOTIFY changed)
+    Q_PROPERTY(bool leavable READ IsLeavable NOTIFY changed)
     Q_PROPERTY(QImage blurredBackground MEMBER blurredBackground NOTIFY changed)
     Q_PROPERTY(int blurIterations MEMBER blurIterations)
     Q_PROPERTY(int downscale MEMBER downscale)
@@ -23,7 +24,12 @@ public:
 
     /// Shows the overlay at the end of this frame.
     void Show();
+    /// The same, with a way out until `Hide`: the overlay's Back button, Escape and Back then hide it and call `leave`.
+    void Show(std::function<void()> leave);
     void Hide();
+    /// Takes the way out, if there is one.
+    Q_INVOKABLE void Leave();
+    bool IsLeavable() const { return static_cast<bool>(wayOut); }
     /// Sets the text line until `Hide`; does not show the overlay.
     void ShowLoadingText(const QString& text) { Set(loadingText, text); }
     /// Shown, or about to be.
@@ -46,6 +52,7 @@ private:
     QImage CaptureBlurred() const;
 
     RoutineHandle showRoutine;
+    std::function<void()> wayOut;
 };
 
 /// A spinner for one region of a page, with a text line whose dots cycle.

@@ -16,7 +16,18 @@ Panel {
         StillImage { anchors.fill: parent; image: manager.blurredBackground }
         Rectangle { anchors.fill: parent; color: Theme.tint(Theme.background, 0.5) }
         InputBlocker {}
-        BackHandler {} // nothing behind the overlay may close meanwhile
+        BackHandler { onBack: manager.Leave() } // nothing behind the overlay may close meanwhile, but it may be left
+        IconButton {
+            x: Theme.spaceM
+            y: (Theme.headerHeight - height) / 2
+            visible: manager.leavable
+            text: "Back"
+            iconName: "arrow_back"
+            radius: Theme.radius
+            color: Theme.surface
+            borderColor: Theme.tint(Theme.outline, 0.6)
+            onClicked: manager.Leave()
+        }
         ColumnLayout {
             anchors.centerIn: parent
             width: Math.min(parent.width - 2 * Theme.spaceXL, Theme.maxDialogWidth)

@@ -18,17 +18,20 @@ protected:
     QStringList Load(std::shared_ptr<IModelViewerDataProvider> provider)
     {
         reports.clear();
-        const auto note = [this](const char* text) { return [this, text](auto...) { reports << text; }; };
-        Await(viewer->Initialize(
-            std::move(provider),
-            {.OnBackPressed = note("back"),
-             .OnOverlayVisibilityChanged = [this](bool visible) { reports << (visible ? "overlay" : "no overlay"); },
-             .OnShowLoading = note("loading"),
-             .OnHideLoading = note("done"),
-             .OnError = [this](const QString& message) { reports << message; },
-             .OnAnchorSelected = [this](const QString& id) { reports << id; },
-             .OnModelReady = note("ready")}));
+        Await(viewer->Initialize(std::move(provider), Reporting()));
         return std::exchange(reports, {});
+    }
+
+    ModelViewerCallbacks Reporting()
+    {
+        const auto note = [this](const char* text) { return [this, text](auto...) { reports << text; }; };
+        return {.OnBackPressed = note("back"),
+                .OnOverlayVisibilityChanged = [this](bool visible) { reports << (visible ? "overlay" : "no overlay"); },
+                .OnShowLoading = note("loading"),
+                .OnHideLoading = note("done"),
+                .OnError = [this](const QString& message) { reports << message; },
+                .OnAnchorSelected = [this](const QString& id) { reports << id; },
+                .OnModelReady = note("ready")};
     }
 
     QStringList reports;
@@ -55,6 +58,19 @@ TEST_F(Loading, NamesTheLevelsConvertsOpaqueMaterialsAndFramesTheModel)
 
     viewer->GoBack();
     EXPECT_THAT(reports, ElementsAre("overlay", "back"));
+}
+
+TEST_F(Loading, GoingBackCallsOffTheDownloadAndTheLoadReportsNothingMore)
+{
+    server.On("/slow.gltf", {.body = sign, .hold = true});
+    const auto load = viewer->Initialize(ProviderOf("/slow.gltf"), Reporting());
+    ASSERT_TRUE(WaitUntil([this] { return !server.Requests().empty(); }));
+
+    viewer->GoBack();
+    EXPECT_TRUE(load.IsDone());
+    EXPECT_THAT(reports, ElementsAre("no overlay", "loading", "done", "overlay", "back"));
+    EXPECT_FALSE(Engine::RendererBoundsOf(*root));
+    EXPECT_THAT(Load(ProviderOf()), ElementsAre("no overlay", "loading", "ready", "done")) << "a later load is not off";
 }
 
 TEST_F(Loading, TheFramedModelFitsTheNarrowerSideOfTheScreen)

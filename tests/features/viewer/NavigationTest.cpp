@@ -119,6 +119,21 @@ TEST_F(Navigation, OnlyAQuickSecondTapFocuses)
     EXPECT_EQ(viewer->CurrentDistance(), 2);
 }
 
+TEST_F(Navigation, TheTapsOwnTimesMakeADoubleTapHoweverSlowTheFrames)
+{
+    // Each event is 0.1 s after the one before it, and each frame that reads one comes 0.4 s after the last.
+    const double start = Engine::Clock::RealTime();
+    for (const double tapped : {start, start + 0.2}) {
+        Feed::Press(0, center, tapped);
+        Engine::Clock::Step(0.4);
+        Feed::Release(0, center, tapped + 0.1);
+        Engine::Clock::Step(0.4);
+    }
+    Advance(0.6);
+    EXPECT_EQ(tree->SelectedNode(), box);
+    EXPECT_EQ(viewer->CurrentDistance(), 2);
+}
+
 TEST_F(Navigation, ResettingEndsAMoveThatIsUnderWay)
 {
     viewer->ResetView();

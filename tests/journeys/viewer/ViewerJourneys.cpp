@@ -1,6 +1,7 @@
 #include "journeys/viewer/ViewerJourney.h"
 
 #include "engine/scene3d/drawing/Renderer.h"
+#include "journeys/support/Screen.h"
 #include "support/Near.h"
 
 using namespace Testing;
@@ -216,7 +217,7 @@ TEST_P(LeavingEarly, IsHarmless)
     }
     WaitUntil("the request", [this] { return sandbox.HeldCount() == 1; });
 
-    Viewer().GoBack(); // the loading overlay covers the button during a download
+    Viewer().GoBack(); // a layer's loading overlay covers the button
     WaitUntil("the viewer's end", [] { return !Find<ModelViewerController>(); });
     WaitUntilLoaded();
     sandbox.Release();
@@ -232,6 +233,52 @@ TEST_P(LeavingEarly, IsHarmless)
 INSTANTIATE_TEST_SUITE_P(Viewer, LeavingEarly,
                          testing::Values("/storage/seed/greenhouse.glb", "BimTree", "RetrieveSceneObjects",
                                          "/storage/seed/irrigation.glb"));
+
+struct Leaving {
+    const char* pending; ///< an operation, or a path
+    Qt::Key key;         ///< Qt::Key_unknown for a tap on Back
+};
+
+void PrintTo(const Leaving& leaving, std::ostream* out)
+{
+    *out << leaving.pending << (leaving.key == Qt::Key_unknown ? ", Back" : ", a key");
+}
+
+/// The user leaves as soon as the viewer opens, while it still waits for the model or the BIM tree.
+class LeavingAtOnce : public ViewerJourney, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(LeavingAtOnce, CallsOffWhatIsPendingAndNothingComesLater)
+{
+    const QString pending = GetParam().pending;
+    const bool isFile = pending.startsWith('/');
+    sandbox.AddFault({.operation = isFile ? "" : pending, .path = isFile ? pending : "", .hold = true});
+    EnterViewer();
+    WaitUntil("the request", [this] { return sandbox.HeldCount() == 1; });
+    if (isFile)
+        Snapshot("viewer-loading");
+
+    if (GetParam().key == Qt::Key_unknown)
+        TapAt(Screen::PointOf(See("Back")).value()); // `Tap` would wait for the loading overlay to go
+    else
+        Press(GetParam().key);
+    WaitForScene(SceneName::OrganizationScene);
+    WaitUntilLoaded();
+    WaitUntil("the app to hang up", [this] { return sandbox.AbandonedCount() == 1; });
+    EXPECT_EQ(sandbox.Release(), 0);
+    See("Menu");
+
+    Tap("Tomato Greenhouse");
+    See("Show model of Main Hall");
+    EXPECT_TRUE(TakeToasts().isEmpty());
+    EXPECT_FALSE(log.Contains("IFC mapping complete"));
+    EXPECT_FALSE(log.Contains("Populated sensors panel"));
+    EXPECT_TRUE(std::ranges::none_of(Node::Root()->Children(), Transform::Of)) << "a late model was left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Viewer, LeavingAtOnce,
+                         testing::Values(Leaving{"/storage/seed/greenhouse.glb", Qt::Key_unknown},
+                                         Leaving{"/storage/seed/greenhouse.glb", Qt::Key_Escape},
+                                         Leaving{"BimTree", Qt::Key_Escape}));
 
 TEST_F(ViewerJourney, TheDemoLoadsATypedAddressWithItsPicturesAndLayer)
 {

@@ -212,10 +212,20 @@ void Sandbox::ClearFaults() const
 
 int Sandbox::HeldCount() const
 {
-    int held = 0;
+    return SumOfFaults("held");
+}
+
+int Sandbox::AbandonedCount() const
+{
+    return SumOfFaults("abandoned");
+}
+
+int Sandbox::SumOfFaults(const char* member) const
+{
+    int sum = 0;
     for (const auto& fault : Json::Read<std::vector<Json::Value>>(Control("GET", "/faults")))
-        held += Json::Read<int>(fault["held"]);
-    return held;
+        sum += Json::Read<int>(fault[member]);
+    return sum;
 }
 
 int Sandbox::Release(std::optional<int> faultId) const

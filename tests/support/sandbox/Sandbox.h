@@ -100,12 +100,16 @@ public:
     void ClearFaults() const;
     /// The calls that wait for `Release`.
     int HeldCount() const;
+    /// The held calls whose client hung up before their release.
+    int AbandonedCount() const;
     /// Lets held calls go on: all of them, or one fault's. Gives their number.
     int Release(std::optional<int> faultId = {}) const;
 
 private:
     Engine::Json::Value AwaitReadyLine();
     Engine::Json::Value Control(const QByteArray& method, const QString& path, const QByteArray& body = "{}") const;
+    /// A count that each fault of `GET /faults` has, over all of them.
+    int SumOfFaults(const char* member) const;
 
     QTemporaryDir dataFolder;
     std::unique_ptr<QProcess> process;

@@ -14,6 +14,12 @@ constexpr int SecondMouseFinger = -2;
 constexpr QVector2D FingerGap(160, 0);
 constexpr float WheelNotch = 120;
 
+/// Qt stamps its input events in milliseconds.
+double SecondsOf(const QInputEvent& event)
+{
+    return static_cast<double>(event.timestamp()) / 1000;
+}
+
 } // namespace
 
 ViewInput::ViewInput(SceneView& view)
@@ -107,43 +113,45 @@ bool ViewInput::HandleViewEvent(const QEvent& event)
 
 void ViewInput::HandleTouch(const QTouchEvent& event) const
 {
+    const double time = SecondsOf(event);
     for (const auto& point : event.points()) {
         const QVector2D position = view.ToScreen(point.position());
         if (point.state() == QEventPoint::Pressed)
-            Input::Feed::Press(point.id(), position);
+            Input::Feed::Press(point.id(), position, time);
         else if (point.state() == QEventPoint::Released)
-            Input::Feed::Release(point.id(), position);
+            Input::Feed::Release(point.id(), position, time);
         else
-            Input::Feed::Move(point.id(), position);
+            Input::Feed::Move(point.id(), position, time);
     }
 }
 
 void ViewInput::HandleMouse(const QMouseEvent& event)
 {
     const QVector2D position = view.ToScreen(event.position());
+    const double time = SecondsOf(event);
     if (event.type() == QEvent::MouseButtonPress && event.buttons() == event.button()) {
         if (event.button() == Qt::RightButton)
             gesture = MouseGesture::TwoTogether;
         else
             gesture = event.modifiers() & Qt::ControlModifier ? MouseGesture::TwoOpposed : MouseGesture::OneFinger;
         pressPosition = position;
-        FeedMouse(Input::Feed::Press, position);
+        FeedMouse(Input::Feed::Press, position, time);
     } else if (event.buttons() == Qt::NoButton) {
-        FeedMouse(Input::Feed::Release, position);
+        FeedMouse(Input::Feed::Release, position, time);
         gesture = MouseGesture::None;
     } else {
-        FeedMouse(Input::Feed::Move, position);
+        FeedMouse(Input::Feed::Move, position, time);
     }
 }
 
-void ViewInput::FeedMouse(void (*feed)(int, const QVector2D&), const QVector2D& position) const
+void ViewInput::FeedMouse(Feeder feed, const QVector2D& position, double time) const
 {
     if (gesture != MouseGesture::None)
-        feed(MouseFinger, position);
+        feed(MouseFinger, position, time);
     if (gesture == MouseGesture::TwoTogether)
-        feed(SecondMouseFinger, position - FingerGap);
+        feed(SecondMouseFinger, position - FingerGap, time);
     else if (gesture == MouseGesture::TwoOpposed)
-        feed(SecondMouseFinger, 2 * pressPosition - position - FingerGap);
+        feed(SecondMouseFinger, 2 * pressPosition - position - FingerGap, time);
 }
 
 } // namespace Engine

@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QVector2D>
 
+#include <optional>
+
 class QKeyEvent;
 class QMouseEvent;
 class QQuickWindow;
@@ -25,13 +27,14 @@ protected:
 
 private:
     enum class MouseGesture { None, OneFinger, TwoTogether, TwoOpposed };
+    using Feeder = void (*)(int, const QVector2D&, std::optional<double>);
 
     void Watch(QQuickWindow* newWindow);
     void HandleWindowEvent(const QEvent& event) const;
     bool HandleViewEvent(const QEvent& event);
     void HandleTouch(const QTouchEvent& event) const;
     void HandleMouse(const QMouseEvent& event);
-    void FeedMouse(void (*feed)(int, const QVector2D&), const QVector2D& position) const;
+    void FeedMouse(Feeder feed, const QVector2D& position, double time) const;
 
     SceneView& view;
     QPointer<QQuickWindow> window;

@@ -11,7 +11,7 @@
 namespace Tillora {
 namespace {
 
-void LeaveViewer()
+void SwitchToOrganization()
 {
     if (const auto& scenes = AppGlobals::Instance->SceneHandler)
         scenes->SwitchScene(SceneName::ModelViewScene, SceneName::OrganizationScene);
@@ -39,9 +39,20 @@ void TilloraModelViewerInitializer::OnStart()
 ModelViewerCallbacks TilloraModelViewerInitializer::Callbacks()
 {
     return {
-        .OnBackPressed = LeaveViewer,
+        .OnBackPressed =
+            [self = Ref(this)] {
+                if (self)
+                    self->Leave();
+            },
         .OnOverlayVisibilityChanged = [](bool visible) { Bus().OverlayEvents.SetOverlayVisibility.Raise(visible); },
-        .OnShowLoading = [] { ShowLoading(); },
+        // A model can take long to come: the user may leave meanwhile, as with the viewer's own back button.
+        .OnShowLoading =
+            [viewer = modelViewerController] {
+                ShowLoading([viewer] {
+                    if (viewer)
+                        viewer->GoBack();
+                });
+            },
         .OnHideLoading = HideLoading,
         .OnError = ReportError,
         .OnAnchorSelected = [](const QString& id) { Log::Info("[TilloraModelViewer] Anchor selected: {0}", id); },
@@ -49,10 +60,16 @@ ModelViewerCallbacks TilloraModelViewerInitializer::Callbacks()
     };
 }
 
+void TilloraModelViewerInitializer::Leave()
+{
+    leaving.Cancel();
+    SwitchToOrganization();
+}
+
 Async<> TilloraModelViewerInitializer::OnModelReady(Ref<Transform> modelRoot)
 {
     co_await LoadIfcData();
-    if (IsDestroyed())
+    if (IsDestroyed() || leaving.IsCancelled())
         co_return;
 
     if (ifcData) {
@@ -88,7 +105,9 @@ Async<> TilloraModelViewerInitializer::LoadIfcData()
     if (const QString projectId = Data().SelectedProjectId; !projectId.isEmpty()) {
         Log::Info("[TilloraModelViewer] Fetching BIM tree for project: {0}", projectId);
         try {
-            auto result = co_await BimTreeRequests::RetrieveBimTree(projectId);
+            auto result = co_await BimTreeRequests::RetrieveBimTree(projectId, leaving);
+            if (leaving.IsCancelled())
+                co_return;
             if (result.IsSuccess && result.ResponseData->BimTree) {
                 ifcData = std::move(result.ResponseData->BimTree);
                 co_return Log::Info("[TilloraModelViewer] BIM tree loaded: {0} roots", ifcData->roots.size());

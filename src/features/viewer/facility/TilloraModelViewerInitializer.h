@@ -35,11 +35,14 @@ protected:
 
 private:
     ModelViewerCallbacks Callbacks();
+    /// Calls off the BIM tree's request, which then reports nothing, and returns to the organization.
+    void Leave();
     Async<> OnModelReady(Ref<Transform> modelRoot);
     Async<> LoadIfcData();
     Async<> OnElementDetailsRequested(Transform* target);
 
     std::optional<IfcBuildingResponse> ifcData;
+    Engine::Cancellation leaving;
     QString facilityName;
 };
 

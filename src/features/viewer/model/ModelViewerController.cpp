@@ -49,8 +49,9 @@ void ModelViewerController::OnEnable()
         Listen(hierarchyPanel->OnItemFocusRequested, &ModelViewerController::FocusOnTransform);
 }
 
-void ModelViewerController::GoBack() const
+void ModelViewerController::GoBack()
 {
+    std::exchange(leaving, {}).Cancel();
     Call(callbacks.OnOverlayVisibilityChanged, true);
     Call(callbacks.OnBackPressed);
 }
@@ -67,7 +68,7 @@ Async<> ModelViewerController::Initialize(std::shared_ptr<IModelViewerDataProvid
         Fail(message);
     } else {
         try {
-            co_await InitializeModelView(dataProvider);
+            co_await InitializeModelView(dataProvider, leaving);
         } catch (const std::exception& error) {
             const QString message = Format("Error initializing Model Viewer: {0}", error.what());
             Log::Error("[ModelViewer] {0}", message);
@@ -87,7 +88,8 @@ void ModelViewerController::Fail(const QString& message)
     Call(callbacks.OnError, message);
 }
 
-Async<> ModelViewerController::InitializeModelView(std::shared_ptr<IModelViewerDataProvider> dataProvider)
+Async<> ModelViewerController::InitializeModelView(std::shared_ptr<IModelViewerDataProvider> dataProvider,
+                                                   Engine::Cancellation cancellation)
 {
     originalView = {cameraPivot->Position(), cameraPivot->Rotation(), RigDistance()};
     Log::Info("[ModelViewer] Initializing Model Viewer for: {0}", dataProvider->ModelData()->id);
@@ -101,8 +103,8 @@ Async<> ModelViewerController::InitializeModelView(std::shared_ptr<IModelViewerD
     modelRoot->SetLocalScale(ModelViewerMatrixUtils::HandednessScale);
 
     const auto placed = co_await sceneObjectPlacementManager->SpawnSceneObjectAsync(
-        dataProvider->ModelData(), modelRoot, ObjectPivotDirection::None);
-    if (IsDestroyed())
+        dataProvider->ModelData(), modelRoot, ObjectPivotDirection::None, cancellation);
+    if (IsDestroyed() || cancellation.IsCancelled())
         co_return;
     if (placed)
         PrepareModel(*placed);

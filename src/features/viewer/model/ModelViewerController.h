@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/Cancellation.h"
 #include "engine/scene3d/view/Camera.h"
 #include "features/viewer/model/ModelViewerContract.h"
 #include "features/viewer/sheets/ModelViewerAnchorsPanel.h"
@@ -42,7 +43,8 @@ public:
 
     /// Starts a load. What an earlier load has placed stays.
     Async<> Initialize(std::shared_ptr<IModelViewerDataProvider> dataProvider, ModelViewerCallbacks callbacks = {});
-    Q_INVOKABLE void GoBack() const;
+    /// Calls off the loads under way, which then report nothing, and leaves.
+    Q_INVOKABLE void GoBack();
 
     void FocusOnPosition(const QVector3D& worldPosition, float distance);
     void ZoomToAnchor(const QString& anchorId);
@@ -92,7 +94,8 @@ private:
     };
 
     // Loading
-    Async<> InitializeModelView(std::shared_ptr<IModelViewerDataProvider> dataProvider);
+    Async<> InitializeModelView(std::shared_ptr<IModelViewerDataProvider> dataProvider,
+                                Engine::Cancellation cancellation);
     void RegisterAssets(const IModelViewerDataProvider::AssetList& assets) const;
     void PrepareModel(SceneObject& placed) const;
     void FinishLoad();
@@ -113,11 +116,14 @@ private:
     void HandleTwist();
     void HandleOrbit();
     void HandlePicking();
-    void HandleTap(Transform* hit);
+    /// `time` is the release's own, so that slow frames cannot part a double tap.
+    void HandleTap(Transform* hit, double time);
     void FocusOnTransform(Transform* target);
     void SetDistance(float distance);
 
     ModelViewerCallbacks callbacks;
+    /// Shared by the loads that began since the user last left.
+    Engine::Cancellation leaving;
     std::vector<std::pair<QString, Ref<Transform>>> spawnedAnchors;
     View originalView;
     float currentDistance = 0;
@@ -126,7 +132,7 @@ private:
 
     std::optional<QVector2D> pickStartPos; ///< While the press can still become a tap.
     Ref<Transform> lastTapHit;
-    double lastTapTime = 0;
+    double lastTapTime = 0; ///< On the clock of the input events.
 };
 
 } // namespace Tillora

@@ -157,22 +157,22 @@ void ModelViewerController::HandlePicking()
     if (!start || start->distanceToPoint(pointer->position) > pickMaxDragDistance)
         return;
     const auto hit = Engine::Physics::Raycast(modelCamera->ScreenPointToRay(pointer->position));
-    HandleTap(hit ? hit->transform.Get() : nullptr);
+    HandleTap(hit ? hit->transform.Get() : nullptr, pointer->time);
 }
 
-void ModelViewerController::HandleTap(Transform* hit)
+void ModelViewerController::HandleTap(Transform* hit, double time)
 {
     const Transform* previous = std::exchange(lastTapHit, nullptr);
     if (!hit)
         return hierarchyPanel->Deselect();
 
-    if (hit == previous && Clock::RealTime() - lastTapTime <= doubleTapTime) {
+    if (hit == previous && time - lastTapTime <= doubleTapTime) {
         hierarchyPanel->ForceSelectByTransform(hit);
         return FocusOnTransform(hit);
     }
     hierarchyPanel->SelectByTransform(hit);
     lastTapHit = hit;
-    lastTapTime = Clock::RealTime();
+    lastTapTime = time;
 }
 
 void ModelViewerController::FocusOnTransform(Transform* target)
