@@ -35,7 +35,7 @@ void GraphQLManager::OnEnable()
 void GraphQLManager::CreateGraphQLClient()
 {
     const DataManager& data = Data();
-    Connection = std::make_shared<GraphQLWrapper::GraphQLConnection>(GetServerURL());
+    Connection = std::make_shared<GraphQLWrapper::GraphQLConnection>(GetServerURL(), config.GetTimeout());
     Connection->UpdateAccessToken(data.Auth.AccessToken(), "");
     if (!data.organizations.empty()) {
         const bool chosen = data.currentOrganization && !data.currentOrganization->Id.isEmpty();

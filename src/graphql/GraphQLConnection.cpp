@@ -51,7 +51,8 @@ Engine::Async<UntypedGraphQLResult> Classify(Engine::Async<GraphQLResponse> sent
 
 } // namespace
 
-GraphQLConnection::GraphQLConnection(const QString& serverUrl)
+GraphQLConnection::GraphQLConnection(const QString& serverUrl, std::chrono::seconds timeout)
+    : timeout(timeout)
 {
     RegisterNewServerUrlAndResetHeaders(serverUrl);
     GraphQLMainThreadDispatcher::EnsureExists();
@@ -74,6 +75,7 @@ std::shared_ptr<GraphQLClient> GraphQLConnection::CreateClient(const QString& ur
     auto client = std::make_shared<GraphQLClient>(url, webSocketUrl, initPayload);
     client->HttpClient.defaultHeaders = {{GraphQLSocket::ProtocolHeader, "graphql-transport-ws, graphql-ws"},
                                          {"Accept-Encoding", "gzip"}};
+    client->HttpClient.timeoutSeconds = static_cast<double>(timeout.count());
     return client;
 }
 

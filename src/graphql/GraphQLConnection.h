@@ -2,6 +2,8 @@
 
 #include "graphql/GraphQLClient.h"
 
+#include <chrono>
+
 namespace GraphQLWrapper {
 
 /// Talks GraphQL to one server, and holds the session's headers. Every outcome of a send is a result: none throws.
@@ -10,11 +12,12 @@ class GraphQLConnection {
 public:
     enum class RequestType { Query, Mutation };
 
-    explicit GraphQLConnection(const QString& serverUrl);
+    /// `timeout` limits each send, and each post through the client's `HttpClient`; zero for no limit.
+    explicit GraphQLConnection(const QString& serverUrl, std::chrono::seconds timeout = {});
     Q_DISABLE_COPY_MOVE(GraphQLConnection)
 
     const QString& GetRegisteredServerUrl() const { return serverUrl; }
-    /// The access token still goes into the websocket's first message.
+    /// The access token still goes into the websocket's first message, and the time-out still holds.
     void RegisterNewServerUrlAndResetHeaders(const QString& url);
 
     const std::shared_ptr<GraphQLClient>& GetClient() const { return graphQLClient; }
@@ -44,6 +47,7 @@ public:
 private:
     std::shared_ptr<GraphQLClient> CreateClient(const QString& url) const;
 
+    std::chrono::seconds timeout;
     std::shared_ptr<GraphQLClient> graphQLClient;
     QString serverUrl;
     /// Shared with the clients, which can outlive the connection.

@@ -278,7 +278,7 @@ TEST_F(OperationsTest, TheAssistant)
 TEST_F(OperationsTest, AServerOfAnUnknownAuthorityIsNotTrusted)
 {
     const Sandbox stranger;
-    Gateway().config.ProductionURL = stranger.Setting("backend.productionURL");
+    Gateway().config = Engine::Json::Read<Config>(stranger.Config()["backend"], "backend");
     Gateway().CreateGraphQLClient();
 
     EXPECT_EQ(Await(OrganizationRequests().RetrieveOrganizations()).ErrorType, ErrorTypeEnum::NetworkError);

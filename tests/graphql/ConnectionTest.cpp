@@ -104,6 +104,21 @@ TEST_F(ConnectionTest, AStalledRequestEndsAsANetworkError)
     EXPECT_EQ(sent.Result().ErrorType, ErrorTypeEnum::NetworkError);
 }
 
+TEST_F(ConnectionTest, ASendEndsAtTheTimeOutAsANetworkError)
+{
+    GraphQLConnection limited(server.Url(), std::chrono::seconds(30));
+    limited.RegisterNewServerUrlAndResetHeaders(server.Url());
+    server.On("/", {.body = "{}", .hold = true});
+    const auto sent = limited.SendQueryAsync<Counter>(request);
+    ASSERT_TRUE(WaitUntil([&] { return server.Requests().size() == 1; }));
+
+    Engine::Clock::Step(29.9);
+    Frames();
+    EXPECT_FALSE(sent.IsDone());
+    Engine::Clock::Step(0.2);
+    EXPECT_EQ(Await(sent).ErrorType, ErrorTypeEnum::NetworkError);
+}
+
 TEST_F(ConnectionTest, TheDispatcherDrainsInOrderPastFailures)
 {
     auto& dispatcher = GraphQLMainThreadDispatcher::Instance();

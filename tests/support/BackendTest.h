@@ -18,7 +18,7 @@ protected:
         globals->Keycloak = Spawn<Tillora::KeycloakManager>();
         globals->Keycloak->AuthEvents = Spawn<Tillora::KeycloakAuthEvents>();
         globals->GraphQL = Spawn<Tillora::GraphQLManager>();
-        globals->GraphQL->config.ProductionURL = sandbox.Setting("backend.productionURL");
+        globals->GraphQL->config = Engine::Json::Read<Tillora::Config>(sandbox.Config()["backend"], "backend");
 
         Tillora::Data().currentOrganization->Id = Sandbox::SeedId(2, 1);
         Tillora::Data().organizations = {Tillora::Data().currentOrganization};

@@ -74,7 +74,13 @@ void HttpServer::On(const QString& path, std::function<Answer(const Request&)> h
 void HttpServer::Release()
 {
     for (const auto& finish : std::exchange(held, {}))
-        finish();
+        finish(true);
+}
+
+void HttpServer::Cut()
+{
+    for (const auto& finish : std::exchange(held, {}))
+        finish(false);
 }
 
 void HttpServer::Accept()
@@ -100,16 +106,17 @@ void HttpServer::Respond(QTcpSocket* socket, const Request& request)
 
     const auto half = answer.hold || answer.drop ? body.size() / 2 : 0;
     socket->write(HeadOf(answer) + body.left(half));
-    const auto finish = [socket = QPointer(socket), rest = answer.drop ? QByteArray() : body.mid(half)] {
+    const auto finish = [socket = QPointer(socket), rest = body.mid(half)](bool whole) {
         if (socket && socket->state() == QAbstractSocket::ConnectedState) {
-            socket->write(rest);
+            if (whole)
+                socket->write(rest);
             socket->disconnectFromHost();
         }
     };
     if (answer.hold)
         held.push_back(finish);
     else
-        finish();
+        finish(!answer.drop);
 }
 
 } // namespace Testing

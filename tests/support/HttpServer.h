@@ -43,6 +43,8 @@ public:
     void On(const QString& path, std::function<Answer(const Request&)> handler);
     /// Ends the answers that are held.
     void Release();
+    /// Closes the connections of the answers that are held, without the rest of their bodies.
+    void Cut();
 
     /// All that came in, oldest first.
     const std::vector<Request>& Requests() const { return requests; }
@@ -53,7 +55,8 @@ private:
 
     QHash<QString, std::function<Answer(const Request&)>> handlers;
     std::vector<Request> requests;
-    std::vector<std::function<void()>> held;
+    /// Each finishes its answer, or with `false` only closes its connection.
+    std::vector<std::function<void(bool)>> held;
     QTcpServer server;
 };
 

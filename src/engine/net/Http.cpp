@@ -18,6 +18,8 @@ Async<HttpResponse> Exchange(HttpRequest request)
 Async<HttpResponse> HttpClient::Send(HttpRequest request) const
 {
     request.headers = defaultHeaders.With(request.headers);
+    if (request.timeoutSeconds <= 0)
+        request.timeoutSeconds = timeoutSeconds;
     return Exchange(std::move(request));
 }
 

@@ -74,6 +74,8 @@ public:
 
     /// Sent with each request that does not set them itself.
     HttpHeaders defaultHeaders;
+    /// The limit for each request that sets none itself, in the clock's real seconds; 0 for none.
+    double timeoutSeconds = 0;
 };
 
 /// A status as one word, such as "NotFound"; its number when it has no name.

@@ -107,6 +107,17 @@ bool IsSuccess(int status)
     return status / 100 == 2;
 }
 
+/// Qt at times takes a connection that closes for the end of the answer, whatever length the answer gave. Only a
+/// plain answer can be checked: the length of a compressed one is not that of what it decompresses to.
+bool WasCutOff(const QNetworkReply& reply, qint64 received)
+{
+    const int status = StatusOf(reply);
+    const bool hasBody = reply.operation() != QNetworkAccessManager::HeadOperation && status >= 200 && status != 204
+        && status != 304 && !reply.hasRawHeader("Content-Encoding");
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    return hasBody && length.isValid() && received < length.toLongLong();
+}
+
 /// Qt reports error statuses as errors too; they have codes of their own, from 201 up.
 bool WasAnswered(const QNetworkReply& reply)
 {
@@ -217,7 +228,11 @@ void HttpTransfer::Conclude()
 {
     if (!WasAnswered(*reply))
         return Fail(HttpFailure::Connection, reply->errorString().replace(reply->url().toString(), "the address"));
-    if (!Store(reply->readAll()) || (file && !file->commit()))
+    const QByteArray rest = reply->readAll();
+    received += rest.size();
+    if (WasCutOff(*reply, received))
+        return Fail(HttpFailure::Connection, "The connection closed before the whole answer came");
+    if (!Store(rest) || (file && !file->commit()))
         return Fail(HttpFailure::File, Format("Cannot write {}: {}", request.saveTo, file->errorString()));
 
     HttpResponse response{

@@ -141,6 +141,25 @@ TEST_F(HttpTest, ADownloadReplacesItsFileOnlyWhenItIsWhole)
     EXPECT_EQ(Await(client.Send({.url = server.Url(), .saveTo = path + "/below"})).failure, HttpFailure::File);
 }
 
+TEST_F(HttpTest, AnAnswerCutOffBeforeItsLengthFailsAndLeavesTheFile)
+{
+    // The connection closes once half of the body has come, which Qt at times takes for the end of the answer.
+    const QString path = Write("model", "old");
+    for (int round = 0; round < 4; ++round) {
+        for (const HttpRequest& request : {HttpRequest{}, {.body = HttpBytes::Json("{}")}, {.saveTo = path}}) {
+            const auto sent = SendHeld(request);
+            server.Cut();
+            const auto response = Await(sent);
+            EXPECT_EQ(response.failure, HttpFailure::Connection) << response.body.size() << " bytes taken for whole";
+        }
+    }
+    EXPECT_EQ(Read(path), "old");
+
+    server.On("/empty", {.status = 204});
+    EXPECT_TRUE(Await(client.Send({.url = server.Url("/held"), .method = "HEAD"})).IsSuccess());
+    EXPECT_TRUE(Await(client.Get(server.Url("/empty"))).IsSuccess());
+}
+
 TEST_F(HttpTest, EndsAtATimeOutAStallOrACancellation)
 {
     const Cancellation cancellation;

@@ -4,6 +4,7 @@
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "support/BackendTest.h"
+#include "toolkit/feedback/LoadingManager.h"
 
 #include <QDir>
 #include <boost/json.hpp>
@@ -291,6 +292,31 @@ TEST_F(FindingWorkflow, AFailedCreationIsShownAndTakesTheMarkerAway)
     EXPECT_FALSE(ui->IsShown());
     EXPECT_EQ(Markers(), 2);
     EXPECT_EQ(Sent("SetTaskPosition"), 0u);
+}
+
+TEST_F(FindingWorkflow, ACreationThatOutlastsTheTimeOutFailsAndCanBeMadeAgain)
+{
+    LoadQml("import Tillora.Runtime; import Tillora.Toolkit; Panel { LoadingOverlay {} }");
+    const auto overlayIsUp = [] { return LoadingManager::Instance->IsShown(); };
+    sandbox.AddFault({.operation = "CreateTasks", .hold = true});
+    Place();
+    Enter(*ui->titleInputField, "Slow to save");
+    ASSERT_TRUE(WaitUntil([this] { return sandbox.HeldCount() == 1; }));
+    EXPECT_TRUE(overlayIsUp());
+
+    Clock::Step(Gateway().config.TimeoutRequest - 0.5);
+    Frames();
+    EXPECT_EQ(workflow->CurrentMode(), Mode::Creating);
+    Clock::Step(1);
+    ASSERT_TRUE(WaitUntil([this] { return Notified("Task Failed: Failed to create task"); }));
+    EXPECT_FALSE(overlayIsUp());
+    EXPECT_EQ(Markers(), 2);
+    sandbox.Release(); // the backend may still carry out what the app gave up on
+
+    Place();
+    Enter(*ui->titleInputField, "Slow to save");
+    ASSERT_TRUE(WaitUntil([this] { return workflow->CurrentMode() == Mode::Editing; }));
+    EXPECT_EQ(Markers(), 3);
 }
 
 TEST_F(FindingWorkflow, AFailedPositionIsShownAndTheFindingKeepsItsTemporaryId)

@@ -1,6 +1,8 @@
 #include "FacilityJourney.h"
 #include "features/sensors/graphs/SensorDetailPanel.h"
 
+#include <QRegularExpression>
+
 namespace Tillora {
 
 class SensorGraphs : public FacilityJourney {
@@ -77,6 +79,9 @@ TEST_F(SensorGraphs, ALateAnswerDoesNotReplaceANewerOne)
 
     sandbox.Release();
     Tap("Attribute"); // the answer arrives while the sheet slides in and out
+    WaitUntil("the late answer", [this] {
+        return !log.Lines().filter(QRegularExpression("TimeSeries answered for .+ by Month$")).isEmpty();
+    });
     Tap("Close");
     See("Sensor graph");
     EXPECT_GE(Curves().front().segments.size(), 29u);

@@ -121,6 +121,7 @@ Async<> SensorDetailPanel::LoadTimeSeries()
         const DeviceData& device = *devices[position];
         const QString attribute = AttributeToRequest(device);
         const auto result = co_await DeviceRequests::GetTimeSeries(device.Id, attribute, filter);
+        Log::Info("[Devices] TimeSeries answered for {0} by {1}", attribute, filter.aggregationPeriod.value_or(""));
         if (load != loads)
             co_return; // the overlay is the newer load's now
 

@@ -100,13 +100,22 @@ TEST_F(MarkerManagement, AChosenTaskShowsItselfAndItsChildren)
 
 TEST_F(MarkerManagement, ThreeLoadsThatFindNothing)
 {
-    std::erase_if(Data().OrganizationRelatedData.Anchors.Items,
-                  [](const auto& anchor) { return anchor->Id == Picture1; });
+    auto& anchors = Data().OrganizationRelatedData.Anchors.Items;
+    const auto allAnchors = anchors;
+    std::erase_if(anchors, [](const auto& anchor) { return anchor->Id == Picture1; });
     manager->Initialize({Picture1, root, true}, "Main Hall");
     EXPECT_TRUE(log.Contains("Could not resolve ProjectID for current anchor"));
     manager->Initialize({{}, root, true}, "Main Hall");
+
+    // A task without a marker of its own: this load asks the backend, and its answer comes after any request that
+    // the two before it could have sent.
+    anchors = allAnchors;
+    Data().SourceTaskId = 101;
+    Data().TaskRelatedData.TaskDetails.Id = 101;
+    manager->Initialize({Picture1, root, true}, "Main Hall");
+    ASSERT_TRUE(WaitUntil([this] { return log.Contains("Marker processing complete: 0 spawned"); }));
     EXPECT_THAT(Titles(), IsEmpty());
-    EXPECT_TRUE(sandbox.Requests("RetrieveTasks").empty());
+    EXPECT_EQ(sandbox.Requests("RetrieveTasks").size(), 1u);
 }
 
 TEST_F(MarkerManagement, ANewMarkerFollowsTheSurfaceAndStaysWhenConfirmed)
