@@ -20,7 +20,7 @@ Panel {
 
         PopupOverlay { id: overlay; inputPopup: input; inputWithColorPopup: colorInput; noInternetPopup: noInternet }
         FocusLoan { scope: screen; shown: screen.active }
-        // Return takes the positive answer, unless a button or an input has the focus; like the button, only a valid one.
+        // Return takes the positive answer, as the button does, unless a button or an input has the focus.
         Keys.onReturnPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
         Keys.onEnterPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
         Rectangle {
