@@ -20,7 +20,7 @@ Panel {
 
         PopupOverlay { id: overlay; inputPopup: input; inputWithColorPopup: colorInput; noInternetPopup: noInternet }
         FocusLoan { scope: screen; shown: screen.active }
-        // Return takes the positive answer, unless a button or an input has the focus.
+        // Return takes the positive answer, as the button does, unless a button or an input has the focus.
         Keys.onReturnPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
         Keys.onEnterPressed: if (active && !offline && overlay.positiveButtonShown) overlay.OnButtonYes()
         Rectangle {
@@ -48,7 +48,7 @@ Panel {
                     Layout.fillWidth: true
 
                     PopupInputField { id: input; selectedStatusText: inputBox }
-                    ValidatedTextBox { id: inputBox; width: parent.width; onSubmitted: if (validator.valid) overlay.OnButtonYes() }
+                    ValidatedTextBox { id: inputBox; width: parent.width; onSubmitted: overlay.OnButtonYes() }
                 }
                 Panel {
                     active: false
@@ -59,7 +59,7 @@ Panel {
                         width: parent.width
                         spacing: Theme.spaceS
 
-                        ValidatedTextBox { id: colorBox; width: parent.width }
+                        ValidatedTextBox { id: colorBox; width: parent.width; onSubmitted: overlay.OnButtonYes() }
                         ColorSwatches {
                             width: parent.width
                             colors: colorInput.colorButtons
@@ -98,6 +98,7 @@ Panel {
                     Button {
                         text: overlay.positiveButtonText
                         visible: overlay.positiveButtonShown
+                        enabled: overlay.positiveButtonEnabled
                         Layout.fillWidth: true
                         onClicked: overlay.OnButtonYes()
                     }

@@ -33,7 +33,7 @@ public:
 
     /// True for the positive button; false for the negative one or a tap outside.
     Event<bool> PopupConfirmClosed;
-    /// The text as typed, valid or not; nothing on discard or a tap outside.
+    /// The text as confirmed, which its validator accepts; nothing on discard or a tap outside.
     Event<std::optional<QString>> PopupInputClosed;
     Event<std::optional<QString>, QColor> PopupInputWithColorClosed;
 

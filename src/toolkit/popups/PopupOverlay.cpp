@@ -1,8 +1,32 @@
 #include "toolkit/popups/PopupOverlay.h"
 
+#include "toolkit/input/InputFieldValidator.h"
 #include "toolkit/popups/PopupGlobalManager.h"
 
 namespace Tillora {
+
+void PopupOverlay::OnEnable()
+{
+    const PopupInputField* inputs[] = {inputPopup, inputWithColorPopup};
+    for (const auto* panel : inputs) {
+        if (auto* validator = panel->selectedStatusText->GetComponent<InputFieldValidator>())
+            Listen(validator->OnValidationStateChanged, [this] { emit changed(); });
+    }
+}
+
+const PopupInputField* PopupOverlay::ShownInput() const
+{
+    if (dialog == Input)
+        return inputPopup;
+    return dialog == InputWithColor ? inputWithColorPopup.Get() : nullptr;
+}
+
+bool PopupOverlay::PositiveButtonEnabled() const
+{
+    const auto* panel = ShownInput();
+    const auto* validator = panel ? panel->selectedStatusText->GetComponent<InputFieldValidator>() : nullptr;
+    return !validator || validator->IsValid();
+}
 
 void PopupOverlay::Show(Dialog kind, const Popup& texts)
 {
@@ -59,11 +83,11 @@ void PopupOverlay::Close()
 
 void PopupOverlay::Answer(bool positive)
 {
-    if (!AwaitsAnswer())
+    if (!AwaitsAnswer() || (positive && !PositiveButtonEnabled()))
         return;
     const Dialog answered = dialog;
-    const PopupInputField* panel = answered == Input ? inputPopup.Get() : inputWithColorPopup.Get();
-    const auto text = positive ? std::optional(panel->selectedStatusText->Text()) : std::nullopt;
+    const PopupInputField* panel = ShownInput();
+    const auto text = positive && panel ? std::optional(panel->selectedStatusText->Text()) : std::nullopt;
     Close();
 
     if (answered == Confirmation)

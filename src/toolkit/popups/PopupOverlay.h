@@ -17,6 +17,7 @@ class PopupOverlay : public Engine::Component {
     Q_PROPERTY(QString negativeButtonText MEMBER negativeButtonText NOTIFY changed)
     Q_PROPERTY(bool positiveButtonShown MEMBER positiveButtonShown NOTIFY changed)
     Q_PROPERTY(bool negativeButtonShown MEMBER negativeButtonShown NOTIFY changed)
+    Q_PROPERTY(bool positiveButtonEnabled READ PositiveButtonEnabled NOTIFY changed)
     Q_PROPERTY(Tillora::PopupInputField* inputPopup MEMBER inputPopup)
     Q_PROPERTY(Tillora::PopupInputFieldWithColor* inputWithColorPopup MEMBER inputWithColorPopup)
     Q_PROPERTY(Tillora::PopupNoInternetConnection* noInternetPopup MEMBER noInternetPopup)
@@ -31,6 +32,8 @@ public:
     void OpenNoInternetConnection();
     void Close();
     bool AwaitsAnswer() const { return dialog != None && dialog != NoInternet; }
+    /// A dialog with an input takes its positive answer only while the text is valid.
+    bool PositiveButtonEnabled() const;
 
     /// The positive and the negative button of whichever dialog is shown.
     Q_INVOKABLE void OnButtonYes() { Answer(true); }
@@ -48,7 +51,11 @@ public:
     Ref<PopupInputFieldWithColor> inputWithColorPopup;
     Ref<PopupNoInternetConnection> noInternetPopup;
 
+protected:
+    void OnEnable() override;
+
 private:
+    const PopupInputField* ShownInput() const;
     void Show(Dialog kind, const Popup& texts);
     void ShowInput(Dialog kind, const PopupInput& popup, PopupInputField& panel);
     void Answer(bool positive);

@@ -1,4 +1,5 @@
 #include "features/ar/inspection/finding/InspectionMediaGallery.h"
+#include "features/ar/inspection/finding/InspectionTaskCreationUI.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "journeys/support/ARJourney.h"
@@ -81,6 +82,32 @@ TEST_F(Findings, AFindingOpensWithItsPhotosAndTheFailuresOfItsRequestsAreShown)
     Screenshot("ar-finding-failures");
     Tap("Close");
     EXPECT_EQ(Count(), 3u);
+}
+
+TEST_F(Findings, WhileItIsDescribedAndPhotographedTheNewMarkerStaysInSight)
+{
+    const QVector3D spot(0.4f, 0, -3.5f);
+    PlaceFindingAt(spot);
+    Fill("Title", "Cracked pane");
+    WaitForRequest("SetTaskPosition");
+    Tap("Add photo");
+    WaitForRequest("upload");
+
+    for (const QSize size : {Phone, Tablet}) {
+        Resize(size);
+        for (const char* shown : {"Description", "Photos", "Add photo", "Delete", "Close"})
+            See(shown);
+        const auto parts = Find<InspectionTaskCreationUI>()->panelRoot->childItems();
+        for (const QVector3D& point : {spot, spot + QVector3D(0, 0.09f, 0)}) { // its foot and its head
+            const QPointF shown = WhereShown(point);
+            for (const QQuickItem* part : parts) {
+                const QRectF covered = part->mapRectToScene(part->boundingRect());
+                EXPECT_FALSE(part->isVisible() && covered.contains(shown))
+                    << size.height() << " px high: the marker at " << shown.y() << " is under " << covered.top()
+                    << " to " << covered.bottom();
+            }
+        }
+    }
 }
 
 } // namespace

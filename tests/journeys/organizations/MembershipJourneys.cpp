@@ -171,6 +171,9 @@ TEST_F(Membership, OwnerRemovesAMember)
         See("Member is owner of the organization*");
         Tap("No");
     }
+    Tap("Priya Nair");
+    See("Remove Member");
+    Tap("No"); // the sheet stays, for another choice
     Tap("Jonas Müller");
     Tap("Yes");
     SeeToast("Member Removed");

@@ -90,6 +90,40 @@ TEST_F(Sheets, ANameIsAskedForAfterTheSheetHasGone)
     EXPECT_EQ(created, QStringList({"Blocked", "Pests #1a3478"}));
 }
 
+TEST_F(Sheets, ANameThatIsNotValidCannotBeConfirmed)
+{
+    OpenDeveloperPage("Gallery: sheets");
+    QStringList created;
+    const Engine::Object listener;
+    Bus().TaskEvents.CreateTaskStatusRequest.Add(&listener, [&](const QString& name) { created << name; });
+    Bus().TaskEvents.CreateTaskLabel.Add(&listener, [&](const QString& name, const QColor&) { created << name; });
+
+    using Dialog = std::tuple<QString, QString, QString, QString>; // its row, its prompt, its box, a refused name
+    for (const auto& [row, prompt, box, name] :
+         {Dialog{"Create Status", "Enter Status name:", "Enter status name here", "x"},
+          Dialog{"Add Label", "Enter Label name:", "Enter Label name here", ""}}) {
+        Tap("Open the menu");
+        Tap(row);
+        See(prompt);
+        Type(name);
+        See("Must be at least 2 characters");
+        EXPECT_FALSE(See("Confirm")->isEnabled()) << row.toStdString();
+        // Return in the box ends the edit; Return and Enter then speak to the dialog.
+        for (const auto key : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter})
+            Press(key);
+        See(prompt);
+        EXPECT_EQ(created, QStringList()) << row.toStdString();
+
+        Tap(box);
+        Type("Blocked");
+        EXPECT_TRUE(See("Confirm")->isEnabled()) << row.toStdString();
+        Press(Qt::Key_Enter);
+        SeeNo(prompt);
+        EXPECT_EQ(created, QStringList(name + "Blocked")) << row.toStdString();
+        created.clear();
+    }
+}
+
 TEST_F(Sheets, TheInvitePageIsAskedForOnceItsSceneHasLoaded)
 {
     OpenDeveloperPage("Gallery: sheets");

@@ -5,9 +5,9 @@ namespace {
 
 using LongTexts = DetailsJourney;
 
-// 120 characters for a name, 2,000 for a description or a comment.
+// 120 characters for a name, 50 for a label's (as many as it may have), 2,000 for a description or a comment.
 const QString Name = QString("Check every vent seal along the north wall of the greenhouse ").repeated(2).left(120);
-const QString Label = QString("Vent seals to replace before the autumn storms ").repeated(3).left(120);
+const QString Label = "Vent seals to replace before the autumn storms hit";
 const QString Text =
     QString("The seals are worn, and let the rain in where the frame meets the glass. ").repeated(28).left(2000);
 

@@ -107,15 +107,47 @@ TEST_F(Feedback, AnAnswerMayOpenTheNextDialog)
 
     const auto confirmed = flow();
     overlay.OnButtonYes();
-    overlay.inputPopup->selectedStatusText->SetText("x");
+    overlay.inputPopup->selectedStatusText->SetText("Rows");
     overlay.OnButtonYes();
-    EXPECT_EQ(confirmed.Result(), "x");
+    EXPECT_EQ(confirmed.Result(), "Rows");
 
     const auto discarded = flow();
     overlay.OnButtonYes();
     overlay.inputPopup->selectedStatusText->SetText("typed");
     overlay.OnBackgroundButtonClick();
     EXPECT_EQ(discarded.Result(), std::nullopt);
+}
+
+TEST_F(Feedback, AnInputDialogTakesItsPositiveAnswerOnlyWhileTheTextIsValid)
+{
+    auto& overlay = *Popups().popupOverlay;
+    const auto enabled = [&] { return overlay.property("positiveButtonEnabled").toBool(); };
+    for (const bool withColor : {false, true}) {
+        SCOPED_TRACE(withColor ? "with colours" : "plain");
+        std::optional<std::optional<QString>> answer;
+        if (withColor) {
+            Popups().CreatePopupInputWithColor("Create Label", {}, {}, {Qt::red}, "Confirm", "Cancel");
+            Popups().PopupInputWithColorClosed.Add(&Popups(), [&](const auto& text, const QColor&) { answer = text; });
+        } else {
+            Popups().CreatePopupInput("Create Status", {}, {}, "Confirm", "Cancel");
+            Popups().PopupInputClosed.Add(&Popups(), [&](const auto& text) { answer = text; });
+        }
+        auto& input = *(withColor ? overlay.inputWithColorPopup : overlay.inputPopup)->selectedStatusText;
+
+        for (const QString refused : {"", "x"}) {
+            input.SetText(refused);
+            EXPECT_FALSE(enabled()) << refused.toStdString();
+            overlay.OnButtonYes();
+            EXPECT_EQ(answer, std::nullopt) << refused.toStdString();
+        }
+        input.SetText("Blocked");
+        EXPECT_TRUE(enabled());
+        overlay.OnButtonYes();
+        EXPECT_EQ(answer, std::optional<QString>("Blocked"));
+    }
+
+    Popups().CreatePopupConfirm("Delete?", {}, PopupConfirmType::YesNo, "Yes", "No");
+    EXPECT_TRUE(enabled()) << "a question has no text to wait for";
 }
 
 } // namespace Tillora

@@ -29,8 +29,10 @@ Async<> OrganizationDashboard::HandleMemberSelected(std::optional<Member> member
 
     const QString question =
         Format("Do you want to remove \n{0} {1} from the organization?", member->FirstName, member->LastName);
-    if (co_await Confirm("Remove Member", question))
-        RemoveMemberFromOrganization(*member);
+    // "No" leaves the list open, for another choice.
+    if (!co_await Confirm("Remove Member", question))
+        co_return;
+    RemoveMemberFromOrganization(*member);
     popupController->StartHidePopup();
 }
 

@@ -5,7 +5,7 @@ import Tillora.Runtime
 import Tillora.Toolkit
 import Tillora.Widgets
 
-// The card in which a finding is named, described and photographed. A tap beside it counts as a tap outside.
+// The two cards in which a finding is named, described and photographed. A tap beside them counts as a tap outside.
 Panel {
     id: root
 
@@ -13,6 +13,9 @@ Panel {
     // How much of the bottom and the top edge something else covers.
     property real bottomInset: 0
     property real topInset: 0
+    // What stays clear above the middle of the view, where the marker stands up from its foot.
+    property real clearAbove: 72
+    readonly property real cardWidth: Math.min(width - 2 * Theme.spaceS, Theme.maxDialogWidth)
     readonly property bool editing: ui.mode === InspectionTaskCreationUI.Edit
 
     InspectionTaskCreationUI {
@@ -35,29 +38,29 @@ Panel {
         BackHandler { onBack: ui.TapOutside() }
     }
 
+    // Both halves show and hide as one. The finding's marker stands in the middle of the view, where the reticle
+    // placed it, so the fields go above it and the photos and buttons below.
     Panel {
         id: card
         active: false
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.bottomInset + Theme.spaceS }
-        width: Math.min(parent.width - 2 * Theme.spaceS, Theme.maxDialogWidth)
+        anchors.fill: parent
 
         Surface {
-            id: surface
-            width: parent.width
+            id: fieldsCard
+            anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: root.topInset }
+            width: root.cardWidth
 
             ColumnLayout {
                 width: parent.width
-                spacing: Theme.spaceM
 
-                // A long description scrolls, so that the card stays between the header and the scene's buttons.
+                // A long text scrolls, so that the card ends above the marker. Its own implicit height is that of
+                // all of its content.
                 ScrollView {
-                    // Its own implicit height is that of all of its content.
-                    Layout.preferredHeight: Math.min(implicitHeight, root.height - root.topInset - root.bottomInset
-                                                     - actions.height - 2 * Theme.spaceS - Theme.spaceM - surface.topPadding - surface.bottomPadding)
+                    Layout.preferredHeight: Math.min(implicitHeight, root.height / 2 - root.clearAbove - root.topInset
+                                                     - fieldsCard.topPadding - fieldsCard.bottomPadding)
                     Layout.fillWidth: true
 
                     ColumnLayout {
-                        id: fields
                         width: parent.width
                         spacing: Theme.spaceM
 
@@ -77,7 +80,7 @@ Panel {
                             Layout.fillWidth: true
 
                             InputFieldValidator { minLength: 2; maxLength: 100; minNonWhiteSpaceChars: 2 }
-                            KeyboardAdjuster { objectToMove: card }
+                            KeyboardAdjuster { objectToMove: fieldsCard }
                         }
                         TextBox {
                             id: description
@@ -89,20 +92,29 @@ Panel {
                             characterLimit: 2000
                             Layout.fillWidth: true
 
-                            KeyboardAdjuster { objectToMove: card }
-                        }
-                        Column {
-                            spacing: Theme.spaceXS
-                            visible: ui.detailsShown
-                            Layout.fillWidth: true
-
-                            Label { text: "Photos"; font: Theme.label; muted: true }
-                            FindingPhotoStrip { id: strip; width: parent.width; active: ui.detailsShown }
+                            KeyboardAdjuster { objectToMove: fieldsCard }
                         }
                     }
                 }
+            }
+        }
+        Surface {
+            anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: root.bottomInset + Theme.spaceS }
+            width: root.cardWidth
+
+            ColumnLayout {
+                width: parent.width
+                spacing: Theme.spaceM
+
+                Column {
+                    spacing: Theme.spaceXS
+                    visible: ui.detailsShown
+                    Layout.fillWidth: true
+
+                    Label { text: "Photos"; font: Theme.label; muted: true }
+                    FindingPhotoStrip { id: strip; width: parent.width; active: ui.detailsShown }
+                }
                 RowLayout {
-                    id: actions
                     spacing: Theme.spaceS
                     Layout.fillWidth: true
 
