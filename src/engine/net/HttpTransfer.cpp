@@ -1,5 +1,6 @@
 #include "engine/net/HttpTransfer.h"
 
+#include "engine/net/Inflater.h"
 #include "engine/net/Tls.h"
 #include "engine/net/Url.h"
 #include "engine/runtime/Clock.h"
@@ -18,7 +19,8 @@
 namespace Engine {
 namespace {
 
-/// Qt takes a well-compressed answer past 10 MB for an attack, which a building's element tree would be.
+/// What a compressed answer may unfold to when the caller sets no limit: a building's element tree fits, a
+/// decompression bomb does not.
 constexpr qint64 TrustedDecompressedBytes = 256 << 20;
 
 struct Refusal {
@@ -51,7 +53,6 @@ QNetworkRequest Prepare(const HttpRequest& request)
 
     QNetworkRequest prepared(request.url);
     prepared.setSslConfiguration(Tls::Configuration());
-    prepared.setDecompressedSafetyCheckThreshold(TrustedDecompressedBytes);
     // The connections are shared by all users of the process, so they remember nothing.
     prepared.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     prepared.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
@@ -62,10 +63,11 @@ QNetworkRequest Prepare(const HttpRequest& request)
     if (const auto* bytes = std::get_if<HttpBytes>(&request.body))
         prepared.setRawHeader("Content-Type", HeaderValue(bytes->contentType));
     for (const auto& [name, value] : request.headers) {
-        // Qt offers gzip and deflate by itself, and decompresses only when it did.
         if (name.compare("Accept-Encoding", Qt::CaseInsensitive) != 0)
             prepared.setRawHeader(name.toUtf8(), HeaderValue(value));
     }
+    // Decoded here rather than by Qt, which drops the length of a compressed answer and so cannot tell a cut-off one.
+    prepared.setRawHeader("Accept-Encoding", "gzip, deflate");
     return prepared;
 }
 
@@ -107,13 +109,13 @@ bool IsSuccess(int status)
     return status / 100 == 2;
 }
 
-/// Qt at times takes a connection that closes for the end of the answer, whatever length the answer gave. Only a
-/// plain answer can be checked: the length of a compressed one is not that of what it decompresses to.
+/// Qt at times takes a connection that closes for the end of the answer, whatever length the answer gave.
+/// `received` counts the bytes as they came, before any decoding.
 bool WasCutOff(const QNetworkReply& reply, qint64 received)
 {
     const int status = StatusOf(reply);
-    const bool hasBody = reply.operation() != QNetworkAccessManager::HeadOperation && status >= 200 && status != 204
-        && status != 304 && !reply.hasRawHeader("Content-Encoding");
+    const bool hasBody =
+        reply.operation() != QNetworkAccessManager::HeadOperation && status >= 200 && status != 204 && status != 304;
     const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
     return hasBody && length.isValid() && received < length.toLongLong();
 }
@@ -187,6 +189,11 @@ void HttpTransfer::Observe()
         lastActivity = Clock::RealTime();
         Report(request.onUploadProgress, sent, total);
     });
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this] {
+        if (received == 0) // a redirect brings headers of its own, and no body
+            inflater = Inflater::For(reply->rawHeader("Content-Encoding"),
+                                     request.maxBytes > 0 ? request.maxBytes : TrustedDecompressedBytes);
+    });
     connect(reply, &QNetworkReply::readyRead, this, &HttpTransfer::Receive);
     connect(reply, &QNetworkReply::finished, this, &HttpTransfer::Conclude);
 }
@@ -194,15 +201,40 @@ void HttpTransfer::Observe()
 void HttpTransfer::Receive()
 {
     lastActivity = Clock::RealTime();
-    const QByteArray bytes = reply->readAll();
-    received += bytes.size();
-    if (request.maxBytes > 0 && received > request.maxBytes)
-        return Fail(HttpFailure::TooLarge, "The answer is too large");
-    if (!Store(bytes))
-        return Fail(HttpFailure::File, Format("Cannot write {}: {}", request.saveTo, file->errorString()));
-    // Counted here, because Qt's own signal leaves out steps. A compressed answer does not tell its full size.
-    if (!reply->hasRawHeader("Content-Encoding"))
-        Report(request.onDownloadProgress, received, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+    if (!Take(reply->readAll()))
+        return;
+    // Counted here, because Qt's own signal leaves out steps.
+    Report(request.onDownloadProgress, received, reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+}
+
+bool HttpTransfer::Take(const QByteArray& wire)
+{
+    const auto fail = [this](HttpFailure failure, const QString& error) {
+        Fail(failure, error);
+        return false;
+    };
+    const auto tooLarge = [&] { return fail(HttpFailure::TooLarge, "The answer is too large"); };
+    const auto cannotWrite = [&] {
+        return fail(HttpFailure::File, Format("Cannot write {}: {}", request.saveTo, file->errorString()));
+    };
+
+    received += wire.size();
+    if (!inflater) {
+        if (request.maxBytes > 0 && received > request.maxBytes)
+            return tooLarge();
+        return Store(wire) || cannotWrite();
+    }
+    switch (inflater->Inflate(wire, [this](const QByteArray& piece) { return Store(piece); })) {
+    case Inflater::Result::Ok:
+        return true;
+    case Inflater::Result::Corrupt:
+        return fail(HttpFailure::Connection, "The compressed answer is corrupt");
+    case Inflater::Result::TooLarge:
+        return tooLarge();
+    case Inflater::Result::Refused:
+        break;
+    }
+    return cannotWrite();
 }
 
 bool HttpTransfer::Store(const QByteArray& bytes)
@@ -228,11 +260,12 @@ void HttpTransfer::Conclude()
 {
     if (!WasAnswered(*reply))
         return Fail(HttpFailure::Connection, reply->errorString().replace(reply->url().toString(), "the address"));
-    const QByteArray rest = reply->readAll();
-    received += rest.size();
-    if (WasCutOff(*reply, received))
+    if (!Take(reply->readAll()))
+        return;
+    if (WasCutOff(*reply, received) || (inflater && inflater->IsUnfinished()))
         return Fail(HttpFailure::Connection, "The connection closed before the whole answer came");
-    if (!Store(rest) || (file && !file->commit()))
+    // An empty download still makes its file.
+    if (!Store({}) || (file && !file->commit()))
         return Fail(HttpFailure::File, Format("Cannot write {}: {}", request.saveTo, file->errorString()));
 
     HttpResponse response{
@@ -242,6 +275,8 @@ void HttpTransfer::Conclude()
     };
     for (const auto& [name, value] : reply->rawHeaderPairs())
         response.headers.Set(QString::fromUtf8(name), QString::fromUtf8(value));
+    if (inflater) // it measured the bytes on the wire, not the body
+        response.headers.Remove("Content-Length");
     if (!IsSuccess(response.status)) {
         response.failure = HttpFailure::Status;
         response.error = Format("HTTP/1.1 {} {}", response.status, response.reason).trimmed();

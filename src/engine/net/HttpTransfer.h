@@ -9,6 +9,8 @@ class QSaveFile;
 
 namespace Engine {
 
+class Inflater;
+
 /// One request on its way, for `HttpClient`. Destroying it breaks the request off.
 class HttpTransfer : public QObject {
 public:
@@ -21,6 +23,8 @@ private:
     void Open();
     void Observe();
     void Receive();
+    /// Takes bytes as they came over the wire. False when that failed the transfer, which may be gone.
+    bool Take(const QByteArray& wire);
     bool Store(const QByteArray& bytes);
     void Conclude();
     void Fail(HttpFailure failure, const QString& error);
@@ -35,6 +39,7 @@ private:
     Subscription cancelHandler;
     QPointer<QNetworkReply> reply;
     std::unique_ptr<QSaveFile> file;
+    std::unique_ptr<Inflater> inflater;
     QByteArray body;
     qint64 received = 0;
     double startTime = 0;

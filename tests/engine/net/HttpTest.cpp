@@ -7,11 +7,39 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <zlib.h>
+
 using namespace Engine;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
 namespace {
+
+constexpr int Gzip = 15 + 16, Zlib = 15, RawDeflate = -15;
+
+QByteArray Compress(const QByteArray& data, int windowBits)
+{
+    z_stream stream{};
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, data.size())), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
+    stream.avail_in = static_cast<uInt>(data.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = static_cast<uInt>(out.size());
+    deflate(&stream, Z_FINISH);
+    out.resize(static_cast<qsizetype>(stream.total_out));
+    deflateEnd(&stream);
+    return out;
+}
+
+/// Text that compresses, though not to nothing.
+QByteArray Readings(int count)
+{
+    QByteArray text;
+    for (int i = 0; i < count; ++i)
+        text += "sensor " + QByteArray::number(i % 97) + " read " + QByteArray::number(i * 7919 % 10007) + "\n";
+    return text;
+}
 
 class HttpTest : public Testing::RuntimeTest {
 protected:
@@ -158,6 +186,67 @@ TEST_F(HttpTest, AnAnswerCutOffBeforeItsLengthFailsAndLeavesTheFile)
     server.On("/empty", {.status = 204});
     EXPECT_TRUE(Await(client.Send({.url = server.Url("/held"), .method = "HEAD"})).IsSuccess());
     EXPECT_TRUE(Await(client.Get(server.Url("/empty"))).IsSuccess());
+}
+
+TEST_F(HttpTest, ACompressedAnswerCutOffBeforeItsEndFailsAndLeavesTheFile)
+{
+    const QByteArray gzipped = Compress(Readings(20000), Gzip);
+    const Testing::HttpServer::Answer answers[] = {
+        {.body = gzipped, .headers = {{"Content-Encoding", "gzip"}}, .drop = true},
+        // The stream itself stops early, though the length fits it, as when an answer is sent in chunks.
+        {.body = gzipped.left(gzipped.size() / 2), .headers = {{"Content-Encoding", "gzip"}}},
+    };
+    const QString path = Write("model", "old");
+    for (const auto& answer : answers) {
+        server.On("/cut", answer);
+        for (const HttpRequest& request : {HttpRequest{}, {.saveTo = path}}) {
+            HttpRequest cut = request;
+            cut.url = server.Url("/cut");
+            const auto response = Await(client.Send(cut));
+            EXPECT_EQ(response.failure, HttpFailure::Connection) << response.body.size() << " bytes taken for whole";
+        }
+    }
+    EXPECT_EQ(Read(path), "old");
+}
+
+TEST_F(HttpTest, DecodesCompressedAnswersInMemoryAndIntoAFile)
+{
+    const QByteArray text = Readings(20000);
+    const std::pair<const char*, int> encodings[] = {{"gzip", Gzip}, {"deflate", Zlib}, {"deflate", RawDeflate}};
+    for (const auto& [encoding, windowBits] : encodings) {
+        server.On("/", {.body = Compress(text, windowBits), .headers = {{"Content-Encoding", encoding}}});
+        progress = 0;
+        const auto inMemory = Await(
+            client.Send({.url = server.Url(), .onDownloadProgress = [this](double fraction) { progress = fraction; }}));
+        EXPECT_TRUE(inMemory.IsSuccess()) << inMemory.error.toStdString();
+        EXPECT_TRUE(inMemory.body == text) << encoding << " " << windowBits;
+        EXPECT_EQ(progress, 1) << encoding;
+
+        const QString path = folder.filePath("decoded");
+        EXPECT_TRUE(Await(client.Send({.url = server.Url(), .saveTo = path})).IsSuccess());
+        EXPECT_TRUE(Read(path) == text) << encoding << " " << windowBits;
+    }
+    EXPECT_THAT(server.Requests().at(0).headers.Find("Accept-Encoding")->toStdString(), HasSubstr("gzip"));
+}
+
+TEST_F(HttpTest, ACorruptOrOversizedCompressedAnswerFails)
+{
+    QByteArray corrupt = Compress(Readings(2000), Gzip);
+    for (qsizetype i = corrupt.size() / 3; i < corrupt.size() / 2; ++i)
+        corrupt[i] = static_cast<char>(~corrupt[i]);
+    server.On("/corrupt", {.body = corrupt, .headers = {{"Content-Encoding", "gzip"}}});
+    const auto broken = Await(client.Get(server.Url("/corrupt")));
+    EXPECT_EQ(broken.failure, HttpFailure::Connection);
+    EXPECT_FALSE(broken.error.isEmpty());
+
+    // A few kilobytes on the wire that unfold to far more than the caller takes.
+    const QString path = Write("model", "old");
+    server.On("/bomb", {.body = Compress(QByteArray(8 << 20, '\0'), Gzip), .headers = {{"Content-Encoding", "gzip"}}});
+    for (const QString& saveTo : {QString(), path}) {
+        const auto bomb = Await(client.Send({.url = server.Url("/bomb"), .saveTo = saveTo, .maxBytes = 1 << 20}));
+        EXPECT_EQ(bomb.failure, HttpFailure::TooLarge);
+    }
+    EXPECT_EQ(Read(path), "old");
 }
 
 TEST_F(HttpTest, EndsAtATimeOutAStallOrACancellation)
