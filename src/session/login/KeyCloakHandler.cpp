@@ -8,6 +8,7 @@
 #include "session/OrganizationLoading.h"
 #include "session/SceneHandler.h"
 #include "session/login/SessionStart.h"
+#include "toolkit/actions/AccountActions.h"
 
 namespace Tillora {
 namespace {
@@ -72,7 +73,7 @@ void KeyCloakHandler::Retry()
 
 void KeyCloakHandler::LogOut()
 {
-    Keycloak().AuthEvents->OnLogOutRequest.Raise();
+    RequestLogOut();
 }
 
 Routine KeyCloakHandler::StartSession()
