@@ -129,6 +129,7 @@ Async<> KeyCloakHandler::LogoutSucess()
     Log::Info("Logout Success");
     StopAllRoutines();
     Gateway().ClearConnection();
+    Bus().Networking.OnSessionEnded.Raise();
     Bus().SceneHandlerEvents.OpenConfigBackground.Raise();
     co_await AppGlobals::Instance->SceneHandler->UnloadAllScenes();
     Data().ClearSession();
