@@ -1,4 +1,4 @@
-/** Every token and code that the identity server has handed out since the sandbox started, whatever was cleared since. */
+/** Every token and code that the identity server has handed out since the sandbox started, whatever was reset since. */
 export class Issued {
   #entries = [];
 

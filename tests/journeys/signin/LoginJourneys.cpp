@@ -62,8 +62,8 @@ TEST_F(SignInJourney, TheSecretsCheckFindsTokensThatWereNeverSentBack)
 
     const QStringList exposed = Testing::ExposedSecrets(sandbox, {"id " + idToken}, dataFolder.path());
     QFile::remove(planted);
-    EXPECT_THAT(exposed, testing::UnorderedElementsAre("a refresh token stands in " + planted,
-                                                       "an ID token stands in the log"));
+    EXPECT_THAT(exposed,
+                testing::UnorderedElementsAre("a refresh token stands in " + planted, "an ID token stands in the log"));
 }
 
 TEST_F(SignInJourney, AWrongPasswordCanBeCorrected)
