@@ -136,7 +136,8 @@ TEST_F(Shell, ALogOutThatFailsShowsItsProgressSaysSoAndCanBeTriedAgain)
         Tap("Account");
         Tap("Log out");
         WaitForRequest("logout", attempt + 1);
-        WaitUntil("the loading overlay", [] { return LoadingManager::Instance->IsShown(); });
+        WaitUntil("the loading overlay",
+                  [] { return LoadingManager::Instance && LoadingManager::Instance->IsShown(); });
         sandbox.Release();
         EXPECT_EQ(SeeToast("Request Error"), "Signing out failed. You are still signed in; please try again.");
         WaitUntilLoaded();
