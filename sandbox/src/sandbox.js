@@ -10,6 +10,7 @@ import { controlRoute } from './control/route.js';
 import { Traffic } from './control/traffic.js';
 import { graphQLRoute } from './graphql/http.js';
 import { acceptSubscriptions } from './graphql/websocket.js';
+import { Issued } from './identity/issued.js';
 import { identityRoute } from './identity/route.js';
 import { SignIns } from './identity/sign-ins.js';
 import { seed } from './seed/index.js';
@@ -47,12 +48,13 @@ export async function startSandbox(options) {
   const state = new JsonFile(inData('state.json'), seed, { fresh: options.reset });
   const signIns = new SignIns(inData('sign-ins.json'), secrets.signingKey, { fresh: options.reset });
   if (options.reset) storage.clear();
-  const services = { state, storage, signIns, traffic };
+  const issued = new Issued();
+  const services = { state, storage, signIns, issued, traffic };
 
   const uploads = storageRoute(storage, (key) => receiveUpload(state, key));
   secure.on('request', router([graphQLRoute(services), uploads, healthRoute], traffic));
   acceptSubscriptions(secure, services);
-  const identity = identityRoute({ baseUrl: identityUrl, state, signIns, secrets, password });
+  const identity = identityRoute({ baseUrl: identityUrl, state, signIns, issued, secrets, password });
   plain.on('request', router([identity, controlRoute(services)], traffic));
 
   const config = appConfig({ backendUrl, identityUrl, caFile: tls.caFile, storage, password });

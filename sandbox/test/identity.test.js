@@ -49,6 +49,15 @@ describe('identity', () => {
     assert.equal((await sandbox.refresh(token)).status, 400);
   });
 
+  it('keeps every token and code that it hands out, through a reset', async () => {
+    const tokens = (await sandbox.signInWithPkce('owner')).json();
+    await sandbox.control('POST /reset');
+    const issued = await sandbox.control('GET /issued');
+    const kindsOf = (value) => issued.filter((entry) => entry.value === value).map(({ kind }) => kind);
+    for (const kind of ['access_token', 'refresh_token', 'id_token']) assert.deepEqual(kindsOf(tokens[kind]), [kind]);
+    assert.ok(issued.some(({ kind, value }) => kind === 'code' && value.length > 20));
+  });
+
   it('answers "Forbidden" to a missing, forged or expired token until it is refreshed', async () => {
     const tokens = (await sandbox.passwordGrant('owner')).json();
     const [header, payload] = tokens.access_token.split('.');

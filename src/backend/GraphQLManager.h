@@ -30,6 +30,8 @@ public:
     void CreateGraphQLClient();
     /// For the log-out: later sends fail, and those under way are not repeated with the next user's token.
     void ClearConnection();
+    /// Counts the log-outs: an answer that comes after a change belongs to a user who has gone.
+    int Session() const { return session; }
     void SetOrganizationHeader(const QString& organizationId);
 
     template<class T>

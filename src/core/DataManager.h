@@ -68,9 +68,10 @@ public:
     /// Forgets the user and all that was loaded for them.
     void ClearSession() { static_cast<SessionData&>(*this) = {}; }
 
-    // These two outlast a log-out.
+    /// Outlasts a log-out.
     bool IsWorkerViewMode = false;
-    /// By task: the uploads that the backend does not yet report as ready, oldest first.
+    /// By task: the uploads that the backend does not yet report as ready, oldest first. The upload tracker, its
+    /// only writer, empties it at a log-out.
     std::map<quint64, std::deque<AttachmentData>> PendingAttachments;
 
     // Organizations

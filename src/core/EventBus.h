@@ -71,6 +71,8 @@ struct SceneHandlerEvents {
 struct NetworkingEvents {
     Event<> OnAuthenticationCompletedSuccessfully;
     Event<> OnGraphQlClientInitialized;
+    /// The user has logged out: what was under way for them ends, and nothing of it reaches the next user.
+    Event<> OnSessionEnded;
 };
 
 struct TaskEvents {

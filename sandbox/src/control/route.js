@@ -9,7 +9,7 @@ function refuseWebPages({ headers }) {
 }
 
 /** The controls for tests. Each action gets the query's and the JSON body's members. */
-export function controlRoute({ state, storage, signIns, traffic }) {
+export function controlRoute({ state, storage, signIns, issued, traffic }) {
   const actions = {
     'GET /requests': (selection) => traffic.requests(selection),
     'DELETE /requests': () => traffic.clearRequests(),
@@ -18,6 +18,7 @@ export function controlRoute({ state, storage, signIns, traffic }) {
     'DELETE /faults': () => traffic.faults.clear(),
     'POST /release': ({ id }) => ({ released: traffic.faults.release(id) }),
     'POST /expire-tokens': ({ refresh }) => signIns.expireTokens({ refresh }),
+    'GET /issued': () => issued.list(),
     'GET /state': () => state.data,
     'POST /reset': () => {
       traffic.faults.clear();

@@ -51,7 +51,18 @@ async function addRefreshLifetime(ctx, next) {
   if (ctx.oidc?.route === 'token' && ctx.body?.refresh_token) ctx.body.refresh_expires_in = signInLifetime;
 }
 
-export function createProvider({ baseUrl, accounts, signIns, secrets }) {
+/** Notes the tokens of every token answer, and the code of every redirect back to the app. */
+function recordIssued(issued) {
+  return async (ctx, next) => {
+    await next();
+    if (ctx.oidc?.route === 'token')
+      for (const kind of ['access_token', 'refresh_token', 'id_token']) issued.add(kind, ctx.body?.[kind]);
+    const location = ctx.response.get('location');
+    if (location) issued.add('code', new URL(location, 'http://127.0.0.1').searchParams.get('code'));
+  };
+}
+
+export function createProvider({ baseUrl, accounts, signIns, secrets, issued }) {
   const provider = new Provider(baseUrl + realmPath, {
     adapter: (model) => signIns.adapter(model),
     clients: [
@@ -109,6 +120,7 @@ export function createProvider({ baseUrl, accounts, signIns, secrets }) {
   });
   addPasswordGrant(provider, accounts);
   provider.use(addRefreshLifetime);
+  provider.use(recordIssued(issued));
   provider.on('server_error', (ctx, error) => console.error(error));
   return provider;
 }

@@ -46,9 +46,9 @@ async function logOut(provider, { form }, response) {
   return sendNoContent(response);
 }
 
-export function identityRoute({ baseUrl, state, signIns, secrets, password }) {
+export function identityRoute({ baseUrl, state, signIns, issued, secrets, password }) {
   const accounts = new Accounts(state, password);
-  const provider = createProvider({ baseUrl, accounts, signIns, secrets });
+  const provider = createProvider({ baseUrl, accounts, signIns, secrets, issued });
   const serveProtocol = provider.callback();
   return {
     prefix: realmPath,

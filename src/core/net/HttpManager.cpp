@@ -27,10 +27,11 @@ QString MessageFor(const Engine::HttpResponse& response)
 
 } // namespace
 
-Async<HttpResult> HttpManager::PostAsync(QString url, Engine::HttpBody content, Callback onSuccess, Callback onFailure)
+Async<HttpResult> HttpManager::PostAsync(QString url, Engine::HttpBody content, Callback onSuccess, Callback onFailure,
+                                         Engine::Cancellation cancellation)
 {
-    const auto response =
-        co_await Engine::HttpClient().Send({.url = url, .method = "POST", .body = std::move(content)});
+    const auto response = co_await Engine::HttpClient().Send(
+        {.url = url, .method = "POST", .body = std::move(content), .cancellation = std::move(cancellation)});
 
     HttpResult result{.IsSuccess = response.IsSuccess(), .ErrorMessage = MessageFor(response)};
     if (response.IsAnswered()) {

@@ -20,7 +20,7 @@ public:
 
     /// Never fails its caller.
     static Engine::Async<HttpResult> PostAsync(QString url, Engine::HttpBody content, Callback onSuccess = {},
-                                               Callback onFailure = {});
+                                               Callback onFailure = {}, Engine::Cancellation cancellation = {});
 };
 
 } // namespace Tillora

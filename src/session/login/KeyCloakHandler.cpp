@@ -8,6 +8,7 @@
 #include "session/OrganizationLoading.h"
 #include "session/SceneHandler.h"
 #include "session/login/SessionStart.h"
+#include "toolkit/actions/AccountActions.h"
 
 namespace Tillora {
 namespace {
@@ -72,7 +73,7 @@ void KeyCloakHandler::Retry()
 
 void KeyCloakHandler::LogOut()
 {
-    Keycloak().AuthEvents->OnLogOutRequest.Raise();
+    RequestLogOut();
 }
 
 Routine KeyCloakHandler::StartSession()
@@ -128,6 +129,7 @@ Async<> KeyCloakHandler::LogoutSucess()
     Log::Info("Logout Success");
     StopAllRoutines();
     Gateway().ClearConnection();
+    Bus().Networking.OnSessionEnded.Raise();
     Bus().SceneHandlerEvents.OpenConfigBackground.Raise();
     co_await AppGlobals::Instance->SceneHandler->UnloadAllScenes();
     Data().ClearSession();

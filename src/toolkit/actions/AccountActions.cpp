@@ -7,6 +7,26 @@
 
 namespace Tillora {
 
+Async<> RequestLogOut()
+{
+    const KeycloakManager& signIn = *AppGlobals::Instance->Keycloak;
+    const Ref<KeycloakAuthEvents> events = signIn.AuthEvents;
+    const Completion<bool> ended;
+    const auto succeeded = events->OnLogoutSuccess.Add(events.Get(), [ended] { ended.Resolve(true); });
+    const auto failed = events->OnLogoutFailure.Add(events.Get(), [ended] { ended.Resolve(false); });
+    events->OnLogOutRequest.Raise();
+
+    if (signIn.AuthManager->LogoutIsInProgress()) {
+        ShowLoading();
+        const bool loggedOut = co_await ended.Awaitable();
+        HideLoading();
+        if (!loggedOut)
+            NotifyNegative("Request Error", "Signing out failed. You are still signed in; please try again.");
+    }
+    succeeded.Cancel();
+    failed.Cancel();
+}
+
 void ButtonProfile::Perform()
 {
     Bus().OverlayEvents.OpenProfilePanel.Raise();
@@ -19,7 +39,7 @@ void ButtonSettings::Perform()
 
 void ButtonLogout::Perform()
 {
-    AppGlobals::Instance->Keycloak->AuthEvents->OnLogOutRequest.Raise();
+    RequestLogOut();
 }
 
 void ButtonNotImplementedYet::Perform()

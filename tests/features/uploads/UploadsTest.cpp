@@ -59,6 +59,18 @@ TEST_F(Batches, FiveGoOutAtATimeAndAnotherTaskFollowsTheRun)
     EXPECT_EQ(asked.size(), 1u);
 }
 
+TEST_F(Batches, ALogOutEndsTheRunAndDropsWhatWasPicked)
+{
+    Pick(1, 7);
+    Pick(2, 1);
+    Bus().Networking.OnSessionEnded.Raise();
+    EXPECT_EQ(Answer(5), 0u) << "neither the rest of the task nor the next task goes out";
+
+    Pick(3, 1);
+    ASSERT_EQ(asked.size(), 1u) << "the next user's pick goes out at once";
+    EXPECT_EQ(asked.front().second, 3u);
+}
+
 class Uploads : public Testing::BackendTest {
 protected:
     Uploads()
@@ -123,6 +135,26 @@ TEST_F(Uploads, AnAttachmentDeletedWhileItWaitsIsNeitherPostedNorPending)
     const auto uploads = sandbox.Requests("upload");
     ASSERT_EQ(uploads.size(), 2u);
     EXPECT_EQ(uploads.back().form.back().filename, "last.txt");
+}
+
+TEST_F(Uploads, ALogOutEndsThePostsAndForgetsWhatWasPending)
+{
+    sandbox.AddFault({.operation = "upload", .hold = true, .status = 503});
+    for (const auto* name : {"posting.txt", "queued.txt"})
+        Upload(name);
+    ASSERT_TRUE(WaitUntil([&] { return sandbox.HeldCount() == 1; }));
+    int lost = 0;
+    AttachmentStateTrackingManager::Instance->OnUploadFailed.Add(globals.Get(), [&] { ++lost; });
+
+    Bus().Networking.OnSessionEnded.Raise();
+    EXPECT_TRUE(Pending().empty());
+    sandbox.Release();
+    Upload("next.txt");
+    ASSERT_TRUE(WaitUntil([&] { return posted == 1; }));
+    const auto uploads = sandbox.Requests("upload");
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads.back().form.back().filename, "next.txt");
+    EXPECT_EQ(lost, 0);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 #include "ScriptedCamera.h"
 #include "backend/requests/TaskRequests.h"
+#include "core/AppGlobals.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "engine/net/Http.h"
 #include "features/tasks/attachments/AttachmentsPanel.h"
 #include "features/tasks/attachments/ThumbnailCard.h"
+#include "identity/KeycloakManager.h"
 #include "journeys/support/Journey.h"
 #include "support/ScriptedFileDialogs.h"
 
@@ -180,6 +182,39 @@ TEST_F(Attachments, AFileThatBecameReadyWhileAwayShowsReadyOnReturn)
     // As the list arrives, before any further check of the pending uploads.
     ASSERT_EQ(Cards().size(), 1u);
     EXPECT_EQ(Cards().front()->Attachment().Status, "ready");
+}
+
+TEST_F(Attachments, ALogOutEndsTheUploadsOfThatUser)
+{
+    StartAt(TaskWithNone);
+    for (const auto* name : {"posting.png", "queued.png"})
+        PickPhoto(name);
+    // Held past the log-out, and then refused, so that the storage keeps nothing of it.
+    sandbox.AddFault({.operation = "upload", .hold = true, .status = 503});
+    Add("Choose photos and videos");
+    WaitUntil("two cards", [] { return Cards().size() == 2; });
+    PickPhoto("creating.png");
+    sandbox.AddFault({.operation = "CreateTaskAttachment", .hold = true});
+    Add("Choose photos and videos");
+    WaitForRequest("CreateTaskAttachment", 3);
+    WaitForRequest("upload");
+
+    AppGlobals::Instance->Keycloak->AuthEvents->OnLogOutRequest.Raise();
+    SeeLoginPage();
+    SignInOnLoginPage("worker");
+    OpenAttachmentsOf(TaskWithNone);
+    EXPECT_TRUE(Cards().empty());
+    See("No attachments yet.");
+    sandbox.Release();
+
+    // The queue is one at a time, so an upload of the one before would go out ahead of this one.
+    PickPhoto("worker.png");
+    Add("Choose photos and videos");
+    SeeReady(1);
+    const auto uploads = sandbox.Requests("upload");
+    ASSERT_EQ(uploads.size(), 2u);
+    EXPECT_EQ(uploads.back().form.back().filename, "worker.png");
+    EXPECT_FALSE(TakeToasts().contains("Upload Failed"));
 }
 
 TEST_F(Attachments, AreViewedDownloadedAndDeleted)

@@ -1,6 +1,7 @@
 #include "core/EventBus.h"
 #include "features/shell/menu/HamburgerMenu.h"
 #include "journeys/organizations/OrganizationJourney.h"
+#include "toolkit/feedback/LoadingManager.h"
 
 namespace Tillora {
 
@@ -125,6 +126,31 @@ TEST_F(Shell, TheAccountSheetLogsOut)
     Tap("Log out");
     SeeLoginPage();
     EXPECT_FALSE(Sees("Menu"));
+}
+
+TEST_F(Shell, ALogOutThatFailsShowsItsProgressSaysSoAndCanBeTriedAgain)
+{
+    StartAtDashboard();
+    const std::array faults{Testing::Sandbox::Fault{.operation = "logout", .hold = true, .drop = true},
+                            Testing::Sandbox::Fault{.operation = "logout", .hold = true, .status = 503}};
+    for (std::size_t attempt = 0; attempt < faults.size(); ++attempt) {
+        sandbox.AddFault(faults[attempt]);
+        Tap("Account");
+        Tap("Log out");
+        WaitForRequest("logout", attempt + 1);
+        WaitUntil("the loading overlay",
+                  [] { return LoadingManager::Instance && LoadingManager::Instance->IsShown(); });
+        sandbox.Release();
+        EXPECT_EQ(SeeToast("Request Error"), "Signing out failed. You are still signed in; please try again.");
+        WaitUntilLoaded();
+        See("Tomato Greenhouse");
+    }
+    EXPECT_TRUE(Engine::Preferences::HasKey("refreshToken"));
+
+    Tap("Account");
+    Tap("Log out");
+    SeeLoginPage();
+    EXPECT_FALSE(Engine::Preferences::HasKey("refreshToken"));
 }
 
 TEST_F(Shell, WithoutAnOrganizationNothingOpensAPageThatNeedsOne)

@@ -1,4 +1,5 @@
 #include "SignInJourney.h"
+#include "journeys/support/Secrets.h"
 
 #include <QDirIterator>
 
@@ -45,6 +46,24 @@ TEST_F(SignInJourney, SignsInOnTheLoginPageAndStaysSignedInAfterARestart)
     EXPECT_EQ(SignedInUser(), "owner");
     EXPECT_EQ(sandbox.Requests("refresh_token").size(), 1u);
     EXPECT_EQ(log.Lines().filter("Authorization URL").size(), 1) << "the login page opened again";
+}
+
+TEST_F(SignInJourney, TheSecretsCheckFindsTokensThatWereNeverSentBack)
+{
+    StartSignedIn();
+    // The refresh gave both; the app keeps them and has sent neither.
+    const QString refreshToken = Data().Auth.refresh_token;
+    const QString idToken = Data().Auth.id_token;
+    const QString planted = dataFolder.filePath("planted.txt");
+    QFile file(planted);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(refreshToken.toUtf8());
+    file.close();
+
+    const QStringList exposed = Testing::ExposedSecrets(sandbox, {"id " + idToken}, dataFolder.path());
+    QFile::remove(planted);
+    EXPECT_THAT(exposed,
+                testing::UnorderedElementsAre("a refresh token stands in " + planted, "an ID token stands in the log"));
 }
 
 TEST_F(SignInJourney, AWrongPasswordCanBeCorrected)

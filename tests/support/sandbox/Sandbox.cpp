@@ -16,6 +16,7 @@ namespace Json = Engine::Json;
 namespace Testing {
 
 BOOST_DESCRIBE_STRUCT(Sandbox::FormField, (), (name, value, filename, contentType, size))
+BOOST_DESCRIBE_STRUCT(Sandbox::Secret, (), (kind, value))
 BOOST_DESCRIBE_STRUCT(Sandbox::Request, (),
                       (method, path, search, operation, query, variables, headers, connectionParams, form))
 
@@ -198,6 +199,11 @@ std::vector<Sandbox::Request> Sandbox::Requests(const QString& operation) const
 void Sandbox::ClearRequests() const
 {
     Control("DELETE", "/requests");
+}
+
+std::vector<Sandbox::Secret> Sandbox::Issued() const
+{
+    return Json::Read<std::vector<Secret>>(Control("GET", "/issued"));
 }
 
 int Sandbox::AddFault(const Fault& fault) const

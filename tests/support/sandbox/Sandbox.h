@@ -43,6 +43,13 @@ public:
         std::vector<FormField> form;
     };
 
+    /// A token or code that the identity server has handed out.
+    struct Secret {
+        /// "access_token", "refresh_token", "id_token" or "code".
+        QString kind;
+        QString value;
+    };
+
     /// What happens to the next `count` calls of an operation, or below a path.
     struct Fault {
         QString operation;
@@ -93,6 +100,8 @@ public:
     /// Oldest first; all of them, or those of one operation.
     std::vector<Request> Requests(const QString& operation = {}) const;
     void ClearRequests() const;
+    /// All since the sandbox started, whatever was reset or cleared since.
+    std::vector<Secret> Issued() const;
 
     /// Gives the fault's id.
     int AddFault(const Fault& fault) const;

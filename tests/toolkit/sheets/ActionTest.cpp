@@ -38,7 +38,10 @@ protected:
 
 TEST_F(ActionTest, EachRaisesItsEventOnceAndClosesTheSheet)
 {
-    globals->Keycloak = Spawn<KeycloakManager>([this](auto& made) { made.AuthEvents = Spawn<KeycloakAuthEvents>(); });
+    globals->Keycloak = Spawn<KeycloakManager>([this](auto& made) {
+        made.AuthEvents = Spawn<KeycloakAuthEvents>();
+        made.AuthManager = Spawn<KeycloakAuthManager>();
+    });
     auto& bus = Bus();
     const std::pair<QString, Event<>*> cases[] = {
         {"ButtonDeleteTask", &bus.TaskEvents.DeleteTaskRequest},

@@ -33,6 +33,7 @@ void AttachmentStateTrackingManager::OnEnable()
     Listen(events.RetrieveTaskAttachmentsCompleted, &Self::HandleCheckAttachmentsCompleted);
     Listen(events.OnDeleteAttachmentComplete, &Self::HandleAttachmentDeleted);
     Listen(events.OnTaskDeleted, &Self::HandleTaskDeleted);
+    Listen(Bus().Networking.OnSessionEnded, &Self::DropSession);
 }
 
 void AttachmentStateTrackingManager::HandleCreateAttachmentWithPolicyCompleted(
@@ -76,6 +77,15 @@ void AttachmentStateTrackingManager::HandleTaskDeleted(quint64 taskId)
     std::erase_if(_uploadQueue, [taskId](const auto& request) { return request.ParentId == taskId; });
 }
 
+void AttachmentStateTrackingManager::DropSession()
+{
+    _uploadQueue.clear(); // first, so that the end of the post under way starts no other
+    _tasksWithPendingUploads.clear();
+    _periodicCheckRoutine.Stop();
+    Data().PendingAttachments.clear();
+    std::exchange(posting, {}).Cancel();
+}
+
 void AttachmentStateTrackingManager::AddPendingAttachment(quint64 taskId, const AttachmentData& attachment)
 {
     Data().PendingAttachments[taskId].push_back(attachment);
@@ -104,8 +114,9 @@ Async<> AttachmentStateTrackingManager::ProcessUploadQueue()
 Async<> AttachmentStateTrackingManager::UploadFileAsync(UploadRequest request)
 {
     const auto& [created, media, taskId] = request;
-    const HttpResult result = co_await SetPostPolicyRequestAsync(*created.Policy, media);
-    if (IsDestroyed())
+    const Engine::Cancellation cancellation = posting;
+    const HttpResult result = co_await SetPostPolicyRequestAsync(*created.Policy, media, cancellation);
+    if (IsDestroyed() || cancellation.IsCancelled())
         co_return;
 
     if (!result.IsSuccess) {

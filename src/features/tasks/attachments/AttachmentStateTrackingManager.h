@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/net/Cancellation.h"
 #include "engine/runtime/Vocabulary.h"
 #include "records/MediaResult.h"
 #include "records/Paging.h"
@@ -40,6 +41,8 @@ private:
     void HandleCheckAttachmentsCompleted(quint64 taskId, const Paginatable<AttachmentData>& attachments);
     void HandleAttachmentDeleted(bool isDeleted, const QString& attachmentId, quint64 taskId);
     void HandleTaskDeleted(quint64 taskId);
+    /// Ends the uploads of the user who logged out, and forgets what was pending for them.
+    void DropSession();
 
     static void AddPendingAttachment(quint64 taskId, const AttachmentData& attachment);
     /// False when it was not pending.
@@ -54,6 +57,8 @@ private:
     std::set<quint64> _tasksWithPendingUploads;
     std::deque<UploadRequest> _uploadQueue;
     bool _isProcessingUpload = false;
+    /// Ends the post under way.
+    Engine::Cancellation posting;
 };
 
 } // namespace Tillora

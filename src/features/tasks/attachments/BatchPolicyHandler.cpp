@@ -12,6 +12,18 @@ constexpr std::size_t BatchSize = 5;
 
 } // namespace
 
+void BatchPolicyHandler::OnEnable()
+{
+    Listen(Bus().Networking.OnSessionEnded, &BatchPolicyHandler::DropSession);
+}
+
+void BatchPolicyHandler::DropSession()
+{
+    ++session;
+    pendingMediaByTask.clear();
+    waitingTasks.clear();
+}
+
 void BatchPolicyHandler::AddMediaPending(quint64 taskId, const std::vector<MediaResult>& media)
 {
     std::ranges::copy(media, std::back_inserter(pendingMediaByTask[taskId]));
@@ -22,13 +34,17 @@ Async<> BatchPolicyHandler::StartProcessingBatches(quint64 taskId)
     waitingTasks.push_back(taskId);
     if (std::exchange(isProcessing, true))
         co_return;
-    for (; !waitingTasks.empty(); waitingTasks.pop_front())
-        co_await ProcessBatchesAsync(waitingTasks.front());
+    while (!waitingTasks.empty()) {
+        const quint64 next = waitingTasks.front();
+        waitingTasks.pop_front();
+        co_await ProcessBatchesAsync(next);
+    }
     isProcessing = false;
 }
 
 Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
 {
+    const int started = session;
     auto& files = pendingMediaByTask[taskId]; // files that are picked meanwhile join this run
     while (!files.empty() && !IsDestroyed()) {
         std::vector<Async<bool>> batch;
@@ -36,6 +52,8 @@ Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
             batch.push_back(CreateAttachmentWithPolicyAsync(files[batch.size()], taskId));
         for (const auto& request : batch)
             co_await request;
+        if (session != started)
+            co_return; // the files have gone with the user who picked them
         files.erase(files.begin(), files.begin() + std::ssize(batch));
         Log::Info("removed batch from list");
     }
@@ -53,6 +71,7 @@ Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult medi
             created.Resolve(answer.has_value());
     };
     const auto waiting = events.CreateAttachmentWithPolicyCompleted.Add(this, OnAttachmentWithPolicyCreated);
+    const auto ending = Bus().Networking.OnSessionEnded.Add(this, [created] { created.Resolve(false); });
 
     // The controller goes with the task screens, which the user may leave before the last batch.
     if (events.CreateAttachmentWithPolicy.HasHandlers())
@@ -62,6 +81,7 @@ Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult medi
 
     const bool succeeded = co_await created.Awaitable();
     waiting.Cancel();
+    ending.Cancel();
     Log::Info("I am in CreateAttachmentWithPolicyAsync Completed");
     co_return succeeded;
 }

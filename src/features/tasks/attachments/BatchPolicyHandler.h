@@ -19,13 +19,20 @@ public:
     /// During a run, the task's turn comes when that has ended.
     Async<> StartProcessingBatches(quint64 taskId);
 
+protected:
+    void OnEnable() override;
+
 private:
+    /// Forgets what the user who logged out had picked, and ends the waits of the files under way.
+    void DropSession();
     Async<> ProcessBatchesAsync(quint64 taskId);
     Async<bool> CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId);
 
     std::map<quint64, std::vector<MediaResult>> pendingMediaByTask;
     std::deque<quint64> waitingTasks;
     bool isProcessing = false;
+    /// Counts the log-outs, so that a run can tell that its files have gone.
+    int session = 0;
 };
 
 } // namespace Tillora

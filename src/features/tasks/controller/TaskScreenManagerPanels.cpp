@@ -1,5 +1,6 @@
 #include "features/tasks/controller/TaskScreenManager.h"
 
+#include "backend/GraphQLManager.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskEdits.h"
@@ -61,8 +62,12 @@ Async<> TaskScreenManager::RetrieveTaskAttachments(quint64 taskId, bool isInitia
 
 Async<> TaskScreenManager::CreateAttachmentWithPolicy(MediaResult mediaResult, quint64 taskId)
 {
+    const int session = Gateway().Session();
     const auto result = co_await TaskRequests().CreateAttachmentWithPolicy(
         {.Input = {.Name = mediaResult.FileName, .ContentType = mediaResult.MimeType, .ParentID = taskId}});
+    // The uploads of a user who has logged out meanwhile have ended, and nothing waits for this one.
+    if (Gateway().Session() != session)
+        co_return;
     // Also raised on a failure: the upload batch waits for it.
     const auto created =
         Accepted(result, {.keepOverlay = true}) ? result.ResponseData->AttachmentWithPolicy : std::nullopt;
