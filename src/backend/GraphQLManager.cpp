@@ -37,6 +37,7 @@ void GraphQLManager::CreateGraphQLClient()
     const DataManager& data = Data();
     Connection = std::make_shared<GraphQLWrapper::GraphQLConnection>(GetServerURL(), config.GetTimeout());
     Connection->UpdateAccessToken(data.Auth.AccessToken(), "");
+    organization.clear();
     if (!data.organizations.empty()) {
         const bool chosen = data.currentOrganization && !data.currentOrganization->Id.isEmpty();
         const OrganizationData& organization = chosen ? *data.currentOrganization : *data.organizations.front();
@@ -56,6 +57,7 @@ void GraphQLManager::ClearConnection()
 
 void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
 {
+    organization = organizationId;
     if (!Connection)
         return;
     if (organizationId.isEmpty())
@@ -64,7 +66,28 @@ void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
         Connection->AddHeader("Organization", organizationId);
 }
 
+void GraphQLManager::KeepOnlyIfCurrent(GraphQLOutcome& outcome, const Asker& asker) const
+{
+    if (asker == CurrentAsker())
+        return;
+    Log::Info("[GraphQL] An answer for organization {0} came after its session or organization had ended: dropped.",
+              asker.organization);
+    outcome = {.ErrorType = ErrorTypeEnum::UnkownError,
+               .ErrorMessage = "The answer came after the session or organization that asked for it had ended.",
+               .Superseded = true};
+}
+
 Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
+{
+    const Asker asker = CurrentAsker();
+    UntypedGraphQLResult result = co_await SendWithRefresh(std::move(request));
+    KeepOnlyIfCurrent(result, asker);
+    if (result.Superseded)
+        result.ResponseData.reset();
+    co_return result;
+}
+
+Async<UntypedGraphQLResult> GraphQLManager::SendWithRefresh(StoredRequest request)
 {
     const auto firstConnection = Connection;
     const int firstSession = session;

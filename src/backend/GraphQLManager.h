@@ -26,6 +26,13 @@ public:
     static constexpr auto REFRESH_REQUIRED_CODE_ERROR_KEY = "Forbidden";
     static constexpr auto NotConnected = "GraphQL connection is not initialized. Wait for authentication to complete.";
 
+    /// Whom a request is sent for: the session, counted by the log-outs, and the organization of its header.
+    struct Asker {
+        int session = 0;
+        QString organization;
+        bool operator==(const Asker&) const = default;
+    };
+
     QString GetServerURL() const { return config.GetServerURL(); }
     void CreateGraphQLClient();
     /// For the log-out: later sends fail, and those under way are not repeated with the next user's token.
@@ -33,6 +40,10 @@ public:
     /// Counts the log-outs: an answer that comes after a change belongs to a user who has gone.
     int Session() const { return session; }
     void SetOrganizationHeader(const QString& organizationId);
+    Asker CurrentAsker() const { return {session, organization}; }
+    /// An answer belongs to the session and organization that asked. One that comes after either has changed
+    /// turns into a failure without data, marked `Superseded`, so that no handler applies it or tells of it.
+    void KeepOnlyIfCurrent(GraphQLOutcome& outcome, const Asker& asker) const;
 
     template<class T>
     Answer<T> SendQueryWithAutoRefreshAsync(const GraphQLRequest& request)
@@ -98,6 +109,7 @@ protected:
 
 private:
     Async<GraphQLWrapper::UntypedGraphQLResult> Send(StoredRequest request);
+    Async<GraphQLWrapper::UntypedGraphQLResult> SendWithRefresh(StoredRequest request);
     Async<bool> PerformTokenRefresh();
     using SubscriptionBase = GraphQLWrapper::GraphQLSubscriptionHandleBase;
     void Subscribe(const GraphQLRequest& request, const GraphQLWrapper::ResponseType& type,
@@ -120,6 +132,8 @@ private:
     std::optional<Async<bool>> _refreshTokenTask;
     /// Counts the log-outs.
     int session = 0;
+    /// The "Organization" header of the requests, also while there is no connection.
+    QString organization;
 };
 
 /// `AppGlobals::Instance->GraphQL`.

@@ -6,8 +6,11 @@ namespace Tillora {
 
 void ReportFailure(const GraphQLOutcome& outcome, const FailureReport& report)
 {
-    Log::Error("{0}{1}", report.logPrefix, outcome.ErrorMessage);
-    if (outcome.IsNetworkError() || report.alwaysNotify)
+    if (outcome.Superseded)
+        Log::Info("{0}{1}", report.logPrefix, outcome.ErrorMessage);
+    else
+        Log::Error("{0}{1}", report.logPrefix, outcome.ErrorMessage);
+    if (!outcome.Superseded && (outcome.IsNetworkError() || report.alwaysNotify))
         NotifyNegative(report.title, report.text);
     if (!report.keepOverlay)
         HideLoading();

@@ -4,7 +4,8 @@
 
 namespace Tillora {
 
-/// How a failed request is reported. Whatever the failure, the loading overlay is hidden.
+/// How a failed request is reported. Whatever the failure, the loading overlay is hidden. An answer that came after
+/// its session or organization had ended is only logged: the user who is there now never asked for it.
 struct FailureReport {
     /// Stands in the log before the result's message, as in "Failed to retrieve tasks: ".
     QString logPrefix;

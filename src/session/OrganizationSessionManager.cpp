@@ -77,8 +77,10 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
     // Before the request: a connection that a token refresh builds meanwhile takes its header from the store.
     MakeCurrent(std::move(organization));
 
+    const QString enteredId = CurrentOrganizationId();
     const auto related = co_await RequestOrganizationRelatedData();
-    if (!IsStillSignedIn(userId))
+    // A later switch has taken over, and puts things right itself.
+    if (!IsStillSignedIn(userId) || CurrentOrganizationId() != enteredId)
         co_return false;
     if (!related) {
         if (const auto previous = FindOrganization(previousId))
@@ -94,7 +96,7 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
     const Async<DeviceList> devices = RequestOrganizationDevices(CurrentOrganizationId());
     auto facilityList = co_await facilities;
     auto deviceList = co_await devices;
-    if (!IsStillSignedIn(userId))
+    if (!IsStillSignedIn(userId) || CurrentOrganizationId() != enteredId)
         co_return false;
     Data().OrganizationRelatedData.Projects = std::move(facilityList);
     Data().Devices = std::move(deviceList);

@@ -107,4 +107,38 @@ TEST_F(GatewayTest, AfterALogOutNothingGoesOutAndNothingIsRepeatedAsTheNextUser)
     EXPECT_EQ(sandbox.Requests("Members").size(), 2u);
 }
 
+TEST_F(GatewayTest, AnAnswerIsKeptOnlyForTheSessionAndOrganizationThatAsked)
+{
+    struct Change {
+        const char* name;
+        bool kept;
+        std::function<void()> make;
+    };
+    const QString asked = Data().currentOrganization->Id;
+    const std::vector<Change> changes{
+        {"nothing", true, [] {}},
+        {"a new connection, as after a token refresh", true, [] { Gateway().CreateGraphQLClient(); }},
+        {"another organization", false, [] { Gateway().SetOrganizationHeader(Testing::Sandbox::SeedId(2, 2)); }},
+        {"a log-out and the next sign-in", false,
+         [this] {
+             Gateway().ClearConnection();
+             SignIn("worker");
+         }},
+    };
+    for (const auto& [name, kept, make] : changes) {
+        SCOPED_TRACE(name);
+        SignIn("owner");
+        Gateway().SetOrganizationHeader(asked);
+        sandbox.AddFault({.operation = "Members", .hold = true});
+        const auto answer = Ask();
+        ASSERT_TRUE(WaitUntil([&] { return sandbox.HeldCount() > 0; }));
+        make();
+        sandbox.Release();
+        const auto result = Await(answer);
+        EXPECT_EQ(result.IsSuccess, kept);
+        EXPECT_EQ(result.ResponseData.has_value(), kept);
+        EXPECT_EQ(result.Superseded, !kept);
+    }
+}
+
 } // namespace

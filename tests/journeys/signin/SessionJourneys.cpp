@@ -122,7 +122,7 @@ TEST_F(SignInJourney, ALogOutDuringTheSessionStartOpensNothing)
     Keycloak().AuthEvents->OnLogOutRequest.Raise();
     SeeLoginPage();
     sandbox.Release();
-    WaitUntil("the late answer", [this] { return log.Contains("RETRIEVED ORGANIZATION DATA"); });
+    WaitUntil("the late answer to be dropped", [this] { return log.Contains("had ended: dropped"); });
     SeeLoginPage();
 
     EXPECT_FALSE(IsOpen(SceneName::OrganizationScene));

@@ -1,5 +1,6 @@
 #include "features/organizations/forms/OrganizationForm.h"
 
+#include "backend/RequestFailure.h"
 #include "toolkit/Feedback.h"
 #include "toolkit/input/ValidationFeedback.h"
 
@@ -56,8 +57,10 @@ void OrganizationForm::HandleOperationError(const QString& text, const QString& 
 
 void OrganizationForm::HandleFailedResult(const GraphQLWrapper::GraphQLOutcome& result)
 {
-    HandleOperationError(result.ErrorMessage,
-                         Format("Error: {0} - {1}", Engine::EnumName(result.ErrorType), result.ErrorMessage));
+    ReportFailure(result,
+                  {.logPrefix = Format("Error: {0} - ", Engine::EnumName(result.ErrorType)),
+                   .text = result.ErrorMessage,
+                   .alwaysNotify = true});
 }
 
 } // namespace Tillora

@@ -1,0 +1,200 @@
+#include "core/DataManager.h"
+#include "core/EventBus.h"
+#include "features/ar/inspection/markers/InspectionMarkerManager.h"
+#include "journeys/support/ARJourney.h"
+#include "session/OrganizationSessionManager.h"
+
+namespace Tillora {
+namespace {
+
+/// A request is held while the user who made it logs out, or switches organization; then its answer comes. It must
+/// change nothing that the user who is there now sees.
+class LateAnswers : public Testing::ARJourney {
+protected:
+    void OpenTasks(const QString& login = "owner")
+    {
+        if (login != "worker")
+            StartSignedIn(login);
+        Tap("Tasks");
+        See("Create Task");
+        WaitUntilLoaded();
+    }
+
+    void OpenTask(quint64 taskId)
+    {
+        Bus().TaskEvents.OnTaskDetailsRequest.Raise(taskId);
+        See(QString("Task #%1").arg(taskId));
+        WaitUntilLoaded();
+    }
+
+    void Hold(const QString& operation, const QString& error = {})
+    {
+        sandbox.AddFault({.operation = operation, .hold = true, .error = error});
+    }
+
+    void WaitUntilHeld()
+    {
+        WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
+    }
+
+    void SwitchTo(const QString& organization)
+    {
+        Tap("Menu");
+        See("Add organization");
+        Tap(organization);
+        SeeNo("Add organization");
+        WaitUntilLoaded();
+    }
+
+    /// The owner signs out, and the worker signs in and opens the tasks of Green Valley Farm.
+    void HandOverToTheWorker()
+    {
+        Tap("Account");
+        Tap("Log out");
+        SignInOnLoginPage("worker");
+        See("Tomato Greenhouse");
+        OpenTasks("worker");
+    }
+
+    /// Lets the held answer come, and waits until the app has dropped it or, wrongly, shown it. Gives the toasts
+    /// that came meanwhile: none is for the user who is there now.
+    QStringList Release(const std::function<bool()>& shown)
+    {
+        TakeToasts();
+        sandbox.Release();
+        QStringList toasts;
+        WaitUntil("the answer", [&] {
+            toasts += TakeToasts();
+            return log.Contains("had ended: dropped") || shown() || !toasts.isEmpty();
+        });
+        return toasts + TakeToasts();
+    }
+
+    static bool Listed(const QString& title)
+    {
+        return std::ranges::count(Data().TaskRelatedData.Tasks.Items, title, &TaskData::Title) > 0;
+    }
+
+    /// In the list of all tasks, or of today's.
+    static bool Listed(quint64 taskId)
+    {
+        const auto& store = Data().TaskRelatedData;
+        return std::ranges::count(store.Tasks.Items, taskId, &TaskData::Id) > 0
+            || std::ranges::count(store.DailyTasks.Items, taskId, &TaskData::Id) > 0;
+    }
+
+    static int TasksCount() { return Data().OrganizationRelatedData.TasksCount; }
+};
+
+TEST_F(LateAnswers, ATaskCreatedBeforeALogOutReachesNeitherTheNextUsersListNorHisCount)
+{
+    OpenTasks();
+    Tap("Create Task");
+    See("New Task");
+    Hold("CreateTasks");
+    Retype("Mend the vent");
+    WaitUntilHeld();
+    Tap("Back");
+    HandOverToTheWorker();
+    const int count = TasksCount();
+
+    EXPECT_EQ(Release([&] { return Listed("Mend the vent") || TasksCount() != count; }), QStringList());
+    EXPECT_FALSE(Listed("Mend the vent"));
+    EXPECT_EQ(TasksCount(), count);
+    EXPECT_EQ(Data().UserData.User.Id, Testing::Sandbox::SeedId(1, 2));
+}
+
+TEST_F(LateAnswers, ARenameAnsweredAfterASwitchStaysOutOfTheOtherOrganizationsList)
+{
+    OpenTasks();
+    OpenTask(108);
+    Hold("UpdateTask");
+    Fill("Task title", "Renamed too late");
+    WaitUntilHeld();
+    Tap("Back");
+    SwitchTo("Hillside Orchard");
+    See("Prune the apple trees");
+
+    EXPECT_EQ(Release([] { return Listed(108); }), QStringList());
+    EXPECT_FALSE(Listed(108));
+    EXPECT_FALSE(Listed("Renamed too late"));
+    EXPECT_EQ(CurrentOrganizationId(), Testing::Sandbox::SeedId(2, 2));
+}
+
+TEST_F(LateAnswers, ADeletionAnsweredAfterALogOutOrASwitchIsNotToldAndLeavesTheCountAlone)
+{
+    for (const bool logOut : {true, false}) {
+        SCOPED_TRACE(logOut ? "after a log-out" : "after a switch");
+        OpenTasks();
+        OpenTask(logOut ? 109 : 110);
+        Hold("DeleteTask");
+        Tap("Task options");
+        Tap("Delete Task");
+        Tap("Yes");
+        WaitUntilHeld();
+        if (logOut) {
+            HandOverToTheWorker();
+        } else {
+            Tap("Back");
+            SwitchTo("Hillside Orchard");
+            See("Prune the apple trees");
+        }
+        const int count = TasksCount();
+
+        EXPECT_EQ(Release([&] { return TasksCount() != count; }), QStringList());
+        EXPECT_EQ(TasksCount(), count);
+        QuitApp();
+    }
+}
+
+TEST_F(LateAnswers, AStepOrACommentAnsweredElsewhereIsNotToldThere)
+{
+    OpenTasks();
+    OpenTask(108);
+    Hold("CreateTaskStep");
+    Tap("Add step");
+    Type("Check the vents");
+    Press(Qt::Key_Return);
+    WaitUntilHeld();
+    Tap("Back");
+    SwitchTo("Hillside Orchard");
+    OpenTask(201);
+    EXPECT_EQ(Release([] { return false; }), QStringList());
+
+    SwitchTo("Green Valley Farm");
+    OpenTask(108);
+    Tap("Comments");
+    Hold("CreateTaskComment", "No");
+    Fill("Write a comment", "Needs two people");
+    WaitUntilHeld();
+    HandOverToTheWorker();
+    EXPECT_EQ(Release([] { return false; }), QStringList());
+}
+
+TEST_F(LateAnswers, FindingsStillLoadingWhenTheOrganizationChangesInARNeverArrive)
+{
+    StartSignedIn();
+    EnterAR();
+    Scan(1);
+    Tap("Field Inspection");
+    See("Inspect the tomato rows");
+    Hold("RetrieveTasks");
+    Tap("Inspect the tomato rows");
+    WaitUntilHeld();
+    SwitchTo("Hillside Orchard");
+    const auto markers = [] {
+        const auto* manager = Find<InspectionMarkerManager>();
+        return manager
+            ? std::ranges::count_if(manager->Spawner().SpawnedMarkers(),
+                                    [](const auto& object) { return object && object->IsActiveInHierarchy(); })
+            : 0;
+    };
+
+    EXPECT_EQ(Release([&] { return markers() > 0; }), QStringList());
+    EXPECT_EQ(markers(), 0);
+    EXPECT_TRUE(std::ranges::none_of(Data().TaskRelatedData.Tasks.Items,
+                                     [](const TaskData& task) { return task.Id == 102 || task.Id == 103; }));
+}
+
+} // namespace
+} // namespace Tillora
