@@ -36,6 +36,9 @@ void CreateOrganizationPage::ReportUnreadableImage() const
 
 Async<> CreateOrganizationPage::CreateAndInvite()
 {
+    const auto turn = creating.Take();
+    if (!turn)
+        co_return;
     if (!AreInputsValid()) {
         const QString problem = "Organization name and domain are not valid!";
         Log::Error("{0}", problem);

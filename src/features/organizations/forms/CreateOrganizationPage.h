@@ -2,6 +2,7 @@
 
 #include "features/organizations/forms/OrganizationForm.h"
 #include "features/organizations/joining/JoinOrganizationPageLogic.h"
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -37,6 +38,7 @@ private:
     Async<> ShowPublicOrganizations();
 
     QString createdOrganizationId;
+    OneAtATime creating;
 };
 
 } // namespace Tillora

@@ -51,6 +51,9 @@ void UpdateOrganizationPanel::ReportUnreadableImage() const
 
 Async<> UpdateOrganizationPanel::Save()
 {
+    const auto turn = saving.Take();
+    if (!turn)
+        co_return;
     if (!AreInputsValid()) {
         Log::Error("Organization name and/or domain are not valid!");
         co_return NotifyNegative("Validation Error", "Please ensure all fields are filled out correctly.");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/organizations/forms/OrganizationForm.h"
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -31,6 +32,7 @@ private:
     Async<> ConfirmDiscard();
 
     QString originalIconUrl;
+    OneAtATime saving;
 };
 
 } // namespace Tillora

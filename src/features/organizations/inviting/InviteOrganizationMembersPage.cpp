@@ -21,6 +21,13 @@ Async<bool> Invite(QString address)
     co_return true;
 }
 
+/// The side menu and the header are told first: the organization may be a new one.
+Async<> LeaveForOrganizationScene()
+{
+    RefreshOverlayScene();
+    co_await SwitchTo(SceneName::OrganizationScene);
+}
+
 } // namespace
 
 void InviteOrganizationMembersPage::OnEnable()
@@ -50,6 +57,9 @@ void InviteOrganizationMembersPage::ToggleInviteMembersPanel()
 
 Async<> InviteOrganizationMembersPage::SendInvitations(QStringList addresses)
 {
+    const auto turn = sending.Take();
+    if (!turn)
+        co_return;
     ShowLoading();
     QStringList failed;
     for (const QString& address : std::as_const(addresses)) {
@@ -65,13 +75,13 @@ Async<> InviteOrganizationMembersPage::SendInvitations(QStringList addresses)
     else
         NotifyNegative("Invitation Failed",
                        Format("Failed to invite {0} member(s): {1}", failed.size(), failed.join(", ")));
-    SwitchToOrganizationScene();
+    // The turn lasts until the page has gone, so that no tap sends the list again meanwhile.
+    co_await LeaveForOrganizationScene();
 }
 
 void InviteOrganizationMembersPage::SwitchToOrganizationScene() const
 {
-    RefreshOverlayScene();
-    SwitchTo(SceneName::OrganizationScene);
+    LeaveForOrganizationScene();
 }
 
 } // namespace Tillora

@@ -3,6 +3,7 @@
 #include "engine/runtime/Vocabulary.h"
 #include "engine/widgets/InputField.h"
 #include "toolkit/animation/Animators.h"
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -32,6 +33,8 @@ protected:
 private:
     void ClearEmailContainer() { Set(selectedEmailsList, {}); }
     Async<> SendInvitations(QStringList addresses);
+
+    OneAtATime sending;
 };
 
 } // namespace Tillora

@@ -54,6 +54,9 @@ void JoinOrganizationPageLogic::GoBack()
 
 Async<> JoinOrganizationPageLogic::JoinOrganization(QString organizationId)
 {
+    const auto turn = joining.Take();
+    if (!turn)
+        co_return;
     ShowLoading();
     try {
         co_await JoinAndEnter(organizationId);

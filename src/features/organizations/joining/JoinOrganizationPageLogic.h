@@ -3,6 +3,7 @@
 #include "engine/widgets/CardModel.h"
 #include "features/shell/OrganizationDisplay.h"
 #include "toolkit/feedback/EmptyStateCardLogic.h"
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -37,6 +38,7 @@ private:
     static Async<> JoinAndEnter(QString organizationId);
 
     Engine::CardModel cardContainer{this};
+    OneAtATime joining;
 };
 
 } // namespace Tillora
