@@ -166,8 +166,7 @@ std::vector<GraphQLSocket::Reading> GraphQLSocket::ReadAll(const std::deque<Arri
     return readings;
 }
 
-std::variant<GraphQLResponse, GraphQLFailure> GraphQLSocket::ReadResponse(const Json::Value& payload,
-                                                                          const ResponseType& type)
+GraphQLSocket::Response GraphQLSocket::ReadResponse(const Json::Value& payload, const ResponseType& type)
 {
     try {
         return GraphQLResponse::Read(payload, type);
@@ -210,16 +209,16 @@ void GraphQLSocket::Handle(const Reading& reading)
     }
 }
 
-void GraphQLSocket::Deliver(const QString& id, const std::optional<std::variant<GraphQLResponse, GraphQLFailure>>& read)
+void GraphQLSocket::Deliver(const QString& id, const std::optional<Response>& response)
 {
-    // Not read when the operation was unknown; one subscribed meanwhile has not had this message.
+    // Not read when the operation was unknown, and dropped when it has ended since.
     const auto operation = operations.find(id);
-    if (!read || operation == operations.end())
+    if (!response || operation == operations.end())
         return;
-    if (const auto* response = std::get_if<GraphQLResponse>(&*read))
-        operation->second.observer.onMessage(*response);
+    if (const auto* read = std::get_if<GraphQLResponse>(&*response))
+        operation->second.observer.onMessage(*read);
     else
-        operation->second.observer.onUnreadableMessage(std::get<GraphQLFailure>(*read));
+        operation->second.observer.onUnreadableMessage(std::get<GraphQLFailure>(*response));
 }
 
 std::optional<StreamObserver> GraphQLSocket::Take(const QString& id)

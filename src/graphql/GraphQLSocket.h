@@ -45,22 +45,24 @@ private:
     void Send(const Engine::Json::Value& message);
     bool IsLegacy() const;
 
+    /// The data of a subscription's message, or why it could not be read.
+    using Response = std::variant<GraphQLResponse, GraphQLFailure>;
+
     /// An arrival as a worker has read it: the message, and the data of a subscription's message.
     struct Reading {
         std::optional<GraphQLFailure> failure;
         Engine::Json::Value message;
-        std::optional<std::variant<GraphQLResponse, GraphQLFailure>> response;
+        std::optional<Response> response;
     };
 
     void Arrive(Arrival arrival);
     static Engine::Async<> WorkOffInbox(std::shared_ptr<GraphQLSocket> socket);
     static std::vector<Reading> ReadAll(const std::deque<Arrival>& arrivals,
                                         const std::map<QString, ResponseType>& types);
-    static std::variant<GraphQLResponse, GraphQLFailure> ReadResponse(const Engine::Json::Value& payload,
-                                                                      const ResponseType& type);
+    static Response ReadResponse(const Engine::Json::Value& payload, const ResponseType& type);
     void Receive(const Reading& reading);
     void Handle(const Reading& reading);
-    void Deliver(const QString& id, const std::optional<std::variant<GraphQLResponse, GraphQLFailure>>& read);
+    void Deliver(const QString& id, const std::optional<Response>& response);
     std::optional<StreamObserver> Take(const QString& id);
     void Close(const GraphQLFailure& failure);
     static Engine::Async<> LimitHandshake(std::weak_ptr<GraphQLSocket> socket);
