@@ -5,6 +5,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Worker.h"
 
+#include <QScopeGuard>
 #include <QWebSocket>
 #include <QWebSocketHandshakeOptions>
 
@@ -24,6 +25,11 @@ GraphQLFailure FailureOf(const Json::Value& payload)
     for (const auto& error : payload.IsArray() ? Json::Read<std::vector<Json::Value>>(payload) : std::vector{payload})
         messages.append((error.IsObject() ? error["message"] : error).ToString());
     return GraphQLFailure(messages.join("; "));
+}
+
+GraphQLFailure Unreadable(const std::exception& error)
+{
+    return GraphQLFailure(QString("The server sent an unreadable message: ") + error.what());
 }
 
 GraphQLFailure FailureOf(const QWebSocket& socket)
@@ -115,27 +121,74 @@ bool GraphQLSocket::IsLegacy() const
 void GraphQLSocket::Arrive(Arrival arrival)
 {
     inbox.push_back(std::move(arrival));
-    if (inbox.size() == 1)
+    if (!reading)
         WorkOffInbox(shared_from_this());
 }
 
 Async<> GraphQLSocket::WorkOffInbox(std::shared_ptr<GraphQLSocket> socket)
 {
-    for (auto& inbox = socket->inbox; !inbox.empty(); inbox.pop_front()) {
-        try {
-            if (const auto* failure = std::get_if<GraphQLFailure>(&inbox.front()))
-                socket->Close(*failure);
-            else
-                co_await socket->Receive(std::get<QByteArray>(inbox.front()));
-        } catch (const std::exception& error) {
-            socket->Close(GraphQLFailure(QString("The server sent an unreadable message: ") + error.what()));
-        }
+    socket->reading = true;
+    const auto done = qScopeGuard([&socket] { socket->reading = false; });
+    while (!socket->inbox.empty()) {
+        // All that came while the last were read goes to a worker at once: a trip each would let a burst of
+        // messages through at one a frame.
+        auto arrivals = std::exchange(socket->inbox, {});
+        std::map<QString, ResponseType> types;
+        for (const auto& [id, operation] : socket->operations)
+            types.emplace(id, operation.type);
+        const auto readings = co_await Engine::RunOnWorker(
+            [arrivals = std::move(arrivals), types = std::move(types)] { return ReadAll(arrivals, types); });
+        for (const auto& reading : readings)
+            socket->Receive(reading);
     }
 }
 
-Async<> GraphQLSocket::Receive(QByteArray text)
+std::vector<GraphQLSocket::Reading> GraphQLSocket::ReadAll(const std::deque<Arrival>& arrivals,
+                                                           const std::map<QString, ResponseType>& types)
 {
-    const Json::Value message = co_await Engine::RunOnWorker([text] { return ParseBody(text); });
+    std::vector<Reading> readings;
+    for (const auto& arrival : arrivals) {
+        auto& reading = readings.emplace_back();
+        if (const auto* failure = std::get_if<GraphQLFailure>(&arrival)) {
+            reading.failure = *failure;
+            continue;
+        }
+        try {
+            reading.message = ParseBody(std::get<QByteArray>(arrival));
+            const QString type = reading.message["type"].ToString();
+            const auto operation = types.find(reading.message["id"].ToString());
+            if ((type == "next" || type == "data") && operation != types.end())
+                reading.response = ReadResponse(reading.message["payload"], operation->second);
+        } catch (const std::exception& error) {
+            reading.failure = Unreadable(error);
+        }
+    }
+    return readings;
+}
+
+GraphQLSocket::Response GraphQLSocket::ReadResponse(const Json::Value& payload, const ResponseType& type)
+{
+    try {
+        return GraphQLResponse::Read(payload, type);
+    } catch (const GraphQLFailure& failure) {
+        return failure;
+    }
+}
+
+void GraphQLSocket::Receive(const Reading& reading)
+{
+    if (reading.failure)
+        return Close(*reading.failure);
+    try {
+        Handle(reading);
+    } catch (const std::exception& error) {
+        Close(Unreadable(error));
+    }
+}
+
+void GraphQLSocket::Handle(const Reading& reading)
+{
+    const auto& message = reading.message;
     const QString type = message["type"].ToString();
     const QString id = message["id"].ToString();
 
@@ -146,7 +199,7 @@ Async<> GraphQLSocket::Receive(QByteArray text)
     } else if (type == "ping") {
         Send(Json::Object({{"type", "pong"}}));
     } else if (type == "next" || type == "data") {
-        co_await Deliver(id, message["payload"]);
+        Deliver(id, reading.response);
     } else if (type == "error") {
         if (const auto observer = Take(id))
             observer->onFailure(FailureOf(message["payload"]));
@@ -156,20 +209,16 @@ Async<> GraphQLSocket::Receive(QByteArray text)
     }
 }
 
-Async<> GraphQLSocket::Deliver(QString id, Json::Value payload)
+void GraphQLSocket::Deliver(const QString& id, const std::optional<Response>& response)
 {
-    if (!operations.contains(id))
-        co_return;
-    const Operation operation = operations.at(id);
-    try {
-        const GraphQLResponse response = co_await Engine::RunOnWorker(
-            [payload, type = operation.type] { return GraphQLResponse::Read(payload, type); });
-        if (operations.contains(id))
-            operation.observer.onMessage(response);
-    } catch (const GraphQLFailure& failure) {
-        if (operations.contains(id))
-            operation.observer.onUnreadableMessage(failure);
-    }
+    // Not read when the operation was unknown, and dropped when it has ended since.
+    const auto operation = operations.find(id);
+    if (!response || operation == operations.end())
+        return;
+    if (const auto* read = std::get_if<GraphQLResponse>(&*response))
+        operation->second.observer.onMessage(*read);
+    else
+        operation->second.observer.onUnreadableMessage(std::get<GraphQLFailure>(*response));
 }
 
 std::optional<StreamObserver> GraphQLSocket::Take(const QString& id)

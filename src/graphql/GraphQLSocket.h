@@ -45,10 +45,24 @@ private:
     void Send(const Engine::Json::Value& message);
     bool IsLegacy() const;
 
+    /// The data of a subscription's message, or why it could not be read.
+    using Response = std::variant<GraphQLResponse, GraphQLFailure>;
+
+    /// An arrival as a worker has read it: the message, and the data of a subscription's message.
+    struct Reading {
+        std::optional<GraphQLFailure> failure;
+        Engine::Json::Value message;
+        std::optional<Response> response;
+    };
+
     void Arrive(Arrival arrival);
     static Engine::Async<> WorkOffInbox(std::shared_ptr<GraphQLSocket> socket);
-    Engine::Async<> Receive(QByteArray text);
-    Engine::Async<> Deliver(QString id, Engine::Json::Value payload);
+    static std::vector<Reading> ReadAll(const std::deque<Arrival>& arrivals,
+                                        const std::map<QString, ResponseType>& types);
+    static Response ReadResponse(const Engine::Json::Value& payload, const ResponseType& type);
+    void Receive(const Reading& reading);
+    void Handle(const Reading& reading);
+    void Deliver(const QString& id, const std::optional<Response>& response);
     std::optional<StreamObserver> Take(const QString& id);
     void Close(const GraphQLFailure& failure);
     static Engine::Async<> LimitHandshake(std::weak_ptr<GraphQLSocket> socket);
@@ -56,8 +70,9 @@ private:
     QWebSocket* webSocket;
     Engine::Completion<> ready;
     std::map<QString, Operation> operations;
-    /// Worked off one by one, so that nothing overtakes a message that is being read on a worker.
+    /// Read in order, a batch at a time, so that nothing overtakes a message that is being read on a worker.
     std::deque<Arrival> inbox;
+    bool reading = false;
     quint64 lastId = 0;
     bool closed = false;
 };

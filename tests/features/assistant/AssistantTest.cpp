@@ -61,6 +61,22 @@ TEST_F(Assistant, TagsBecomeTheTitlesOfKnownTasks)
               "<b>Daily</b>, <b>Daily</b>, <b>&lt;img&gt;</b>; " + unknown);
 }
 
+TEST_F(Assistant, TitlesAreShownAsWrittenAndNeverSearchedForTags)
+{
+    Data().TaskRelatedData.DailyTasks.Items = {{.Id = 108, .Title = "Check the vents {{TASK:108}}"},
+                                               {.Id = 109, .Title = "Then {{TASK:108}} twice: {{TASK:108}}"}};
+    QString summary = "Start with {{TASK:109}}.";
+    QString expected = "Start with <b>Then {{TASK:108}} twice: {{TASK:108}}</b>.";
+    for (int reference = 0; reference < 14; ++reference) {
+        summary += " {{TASK:108}}";
+        expected += " <b>Check the vents {{TASK:108}}</b>";
+    }
+
+    const QString replaced = AITaskOverviewBox::ReplaceTaskTags(summary);
+    EXPECT_EQ(replaced.size(), expected.size());
+    EXPECT_EQ(replaced, expected);
+}
+
 TEST_F(Assistant, TheOverviewReportsAFailureAndDropsASummaryAfterAReset)
 {
     auto* box = Spawn<AITaskOverviewBox>();

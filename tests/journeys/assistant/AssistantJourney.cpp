@@ -1,5 +1,7 @@
 #include "core/DataManager.h"
+#include "core/text/MarkdownToTMPConverter.h"
 #include "features/assistant/chat/AIChatController.h"
+#include "journeys/support/ChatAnswers.h"
 #include "journeys/support/Journey.h"
 #include "session/SceneHandler.h"
 
@@ -51,6 +53,33 @@ TEST_F(Assistant, AnAnswerStreamsInPlaceOfTheGreeting)
     See("Hello! I'm your AI assistant.*");
     EXPECT_EQ(Answers().size(), 1);
     EXPECT_EQ(sandbox.Requests("Chat").size(), 2u);
+}
+
+TEST_F(Assistant, AnAnswerOfThousandsOfChunksIsShownWholeAndConvertedOnceAFrame)
+{
+    OpenDeveloperPage("AI chat");
+    const QString answer = Testing::LongChatAnswer(8000);
+    auto chunks = Testing::ChatInChunks(answer, 4);
+    chunks.hold = true;
+    sandbox.AddFault(chunks);
+    Ask("How are the beds?");
+
+    const auto* box = Find<AIChatController>()->Bubbles()->All<AIChatBox>().back();
+    std::map<quint64, int> conversions; // by frame
+    const QObject counting;
+    QObject::connect(box, &AIChatBox::changed, &counting, [&] {
+        if (!box->aiResponseText.startsWith("Thinking"))
+            ++conversions[Clock::FrameCount()];
+    });
+    WaitForRequest("Chat");
+    sandbox.Release();
+    WaitForAnswer();
+
+    EXPECT_EQ(box->aiResponseText, MarkdownToTMPConverter::Convert(answer));
+    See("*All is well.");
+    ASSERT_FALSE(conversions.empty());
+    const auto busiest = std::ranges::max_element(conversions, {}, &decltype(conversions)::value_type::second);
+    EXPECT_EQ(busiest->second, 1) << "in frame " << busiest->first << " of " << conversions.size();
 }
 
 TEST_F(Assistant, AFailedChatSaysSoAndCanBeTriedAgain)

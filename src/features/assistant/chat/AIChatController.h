@@ -39,6 +39,9 @@ private:
     void OnChunkReceived(const QString& chunk);
     void OnFullResponseReceived(const std::optional<QString>& threadId);
     void OnChatError(const QString& message);
+    void ScheduleAnswer();
+    /// What has come of the answer, if the bubble does not show it yet.
+    void ShowAnswer();
 
     void Greet();
     AIChatBox* AddAnswer(const QString& richText);
@@ -60,6 +63,8 @@ private:
     bool _isThinking = false;
     Ref<AIChatBox> _currentAIChatBox;
     QString _currentAccumulatedResponse;
+    /// Chunks have come since the bubble was last set.
+    bool answerDue = false;
     /// The greeting, until the first prompt.
     Ref<AIChatBox> _introAIChatBox;
     RoutineHandle dots;

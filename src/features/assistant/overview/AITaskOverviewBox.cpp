@@ -73,13 +73,19 @@ void AITaskOverviewBox::SetLongCardHeight(qreal measured)
 
 QString AITaskOverviewBox::ReplaceTaskTags(const QString& text)
 {
+    // One pass over the summary alone: a title that holds a tag is shown as it is, and never expanded.
     static const QRegularExpression tag(R"(\{\{TASK:\s*(\d+)\}\})");
-    QString replaced = text;
+    QString replaced;
+    qsizetype copied = 0;
     for (const auto& match : tag.globalMatch(text)) {
-        if (const auto* task = FindTask(match.captured(1)))
-            replaced.replace(match.captured(), "<b>" + task->Title.toHtmlEscaped() + "</b>");
+        const auto* task = FindTask(match.captured(1));
+        if (!task)
+            continue;
+        replaced += QStringView(text).sliced(copied, match.capturedStart() - copied);
+        replaced += "<b>" + task->Title.toHtmlEscaped() + "</b>";
+        copied = match.capturedEnd();
     }
-    return replaced;
+    return replaced.append(QStringView(text).sliced(copied));
 }
 
 Routine AITaskOverviewBox::GeneratingTextAnimation()
