@@ -196,7 +196,7 @@ protected:
         auto* overlays = Spawn<ModelOverlayToggle>([this](auto& toggle) {
             toggle.layersPanel = sheet;
             toggle.hierarchyPanel = tree;
-            toggle.placement = viewer->sceneObjectPlacementManager;
+            toggle.viewer = viewer;
         });
         overlays->InitializeFromBackend({Layer("heating", "processing", "/heating.gltf"),
                                          Layer("pipes", "completed", "/pipes.gltf?signature=secret")},

@@ -244,18 +244,27 @@ void PrintTo(const Leaving& leaving, std::ostream* out)
     *out << leaving.pending << (leaving.key == Qt::Key_unknown ? ", Back" : ", a key");
 }
 
-/// The user leaves as soon as the viewer opens, while it still waits for the model or the BIM tree.
+/// The user leaves as soon as the viewer opens, while it still waits for the model or the BIM tree, or as soon as a
+/// layer is switched on, while its file still comes.
 class LeavingAtOnce : public ViewerJourney, public testing::WithParamInterface<Leaving> {};
 
 TEST_P(LeavingAtOnce, CallsOffWhatIsPendingAndNothingComesLater)
 {
     const QString pending = GetParam().pending;
     const bool isFile = pending.startsWith('/');
+    const bool isLayer = pending.contains("irrigation");
+    if (isLayer)
+        OpenViewer();
     sandbox.AddFault({.operation = isFile ? "" : pending, .path = isFile ? pending : "", .hold = true});
-    EnterViewer();
+    if (isLayer) {
+        Tap("Layers");
+        Tap("Irrigation");
+    } else {
+        EnterViewer();
+    }
     WaitUntil("the request", [this] { return sandbox.HeldCount() == 1; });
     if (isFile)
-        Snapshot("viewer-loading");
+        Snapshot(isLayer ? "viewer-layer-loading" : "viewer-loading");
 
     if (GetParam().key == Qt::Key_unknown)
         TapAt(Screen::PointOf(See("Back")).value()); // `Tap` would wait for the loading overlay to go
@@ -270,15 +279,18 @@ TEST_P(LeavingAtOnce, CallsOffWhatIsPendingAndNothingComesLater)
     Tap("Tomato Greenhouse");
     See("Show model of Main Hall");
     EXPECT_TRUE(TakeToasts().isEmpty());
-    EXPECT_FALSE(log.Contains("IFC mapping complete"));
-    EXPECT_FALSE(log.Contains("Populated sensors panel"));
+    EXPECT_EQ(log.Contains("IFC mapping complete"), isLayer);
+    EXPECT_EQ(log.Contains("Populated sensors panel"), isLayer);
+    EXPECT_FALSE(log.Contains("Backend layer spawned"));
     EXPECT_TRUE(std::ranges::none_of(Node::Root()->Children(), Transform::Of)) << "a late model was left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Viewer, LeavingAtOnce,
                          testing::Values(Leaving{"/storage/seed/greenhouse.glb", Qt::Key_unknown},
                                          Leaving{"/storage/seed/greenhouse.glb", Qt::Key_Escape},
-                                         Leaving{"BimTree", Qt::Key_Escape}));
+                                         Leaving{"BimTree", Qt::Key_Escape},
+                                         Leaving{"/storage/seed/irrigation.glb", Qt::Key_unknown},
+                                         Leaving{"/storage/seed/irrigation.glb", Qt::Key_Escape}));
 
 TEST_F(ViewerJourney, TheDemoLoadsATypedAddressWithItsPicturesAndLayer)
 {

@@ -16,7 +16,7 @@ Panel {
         bimElementDetailsPanel: details.logic
     }
     IfcTypeGroupManager { id: typeGroups; groupsPanel: viewer.groupsPanel; hierarchyPanel: viewer.tree }
-    ModelOverlayToggle { id: overlays; layersPanel: viewer.layersPanel; hierarchyPanel: viewer.tree; placement: viewer.placement }
+    ModelOverlayToggle { id: overlays; layersPanel: viewer.layersPanel; hierarchyPanel: viewer.tree; viewer: viewer.controller }
 
     // Large enough to be found in a whole building.
     ModelViewSensorMarkerVisualizer {

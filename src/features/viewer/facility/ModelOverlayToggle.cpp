@@ -1,7 +1,6 @@
 #include "features/viewer/facility/ModelOverlayToggle.h"
 
 #include "engine/net/Url.h"
-#include "features/viewer/model/ModelViewerController.h"
 #include "placement/content/GltfAssetContentManager.h"
 #include "records/facilities/ProjectData.h"
 #include "records/scene/AssetData.h"
@@ -74,26 +73,27 @@ void ModelOverlayToggle::SpawnLayer(const LayerData& layer)
 
 Async<> ModelOverlayToggle::SpawnBackendLayer(QString layerId, QString glbUrl)
 {
-    if (!placement)
+    if (!viewer || !viewer->sceneObjectPlacementManager)
         co_return Log::Error("[ModelOverlay] No SceneObjectPlacementManager found to load layer GLB");
-    const Ref models = placement->GetComponentInChildren<GltfAssetContentManager>();
+    const Ref models = viewer->sceneObjectPlacementManager->GetComponentInChildren<GltfAssetContentManager>();
     if (!models)
         co_return Log::Error("[ModelOverlay] No GltfAssetContentManager found");
 
     Log::Info("[ModelOverlay] Loading backend layer GLB: {0}", Engine::UrlForLog(glbUrl));
     loading.insert(layerId);
-    ShowLoading();
+    // The user may leave the viewer meanwhile, as during the model's own download, and that calls this one off.
+    const Engine::Cancellation leaving = viewer->ShowLoading();
     const auto endLoading = qScopeGuard([&] {
         loading.remove(layerId);
-        if (loading.isEmpty() && !IsDestroyed())
-            HideLoading();
+        if (loading.isEmpty() && !IsDestroyed() && viewer)
+            viewer->HideLoading();
     });
 
     const auto source = std::make_shared<ModelData>();
     source->source = glbUrl;
-    const auto fetched = co_await models->FetchContent(source);
+    const auto fetched = co_await models->FetchContent(source, leaving);
 
-    if (IsDestroyed() || !switchedOn.contains(layerId)) {
+    if (IsDestroyed() || leaving.IsCancelled() || !switchedOn.contains(layerId)) {
         if (fetched.AssetContent)
             fetched.AssetContent->DestroyNode();
     } else if (fetched.IsOk()) {

@@ -1,8 +1,7 @@
 #pragma once
 
+#include "features/viewer/model/ModelViewerController.h"
 #include "features/viewer/sheets/ToggleListPanels.h"
-#include "features/viewer/tree/ModelHierarchyPanel.h"
-#include "placement/objects/SceneObjectPlacementManager.h"
 
 #include <QSet>
 
@@ -24,7 +23,7 @@ class ModelOverlayToggle : public Engine::Component {
     Q_PROPERTY(Engine::Transform* modelRoot MEMBER modelRoot)
     Q_PROPERTY(Tillora::ModelHierarchyPanel* hierarchyPanel MEMBER hierarchyPanel)
     Q_PROPERTY(Tillora::ModelViewerLayersPanel* layersPanel MEMBER layersPanel)
-    Q_PROPERTY(Tillora::SceneObjectPlacementManager* placement MEMBER placement)
+    Q_PROPERTY(Tillora::ModelViewerController* viewer MEMBER viewer)
 
 public:
     /// Lists the layers whose models are ready.
@@ -33,7 +32,8 @@ public:
     Ref<Transform> modelRoot;
     Ref<ModelHierarchyPanel> hierarchyPanel;
     Ref<ModelViewerLayersPanel> layersPanel;
-    Ref<SceneObjectPlacementManager> placement;
+    /// Loads the layers' files, which leaving it calls off.
+    Ref<ModelViewerController> viewer;
     /// Listed from the start, until the backend's take their place.
     std::vector<LayerData> availableLayers;
 

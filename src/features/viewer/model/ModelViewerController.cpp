@@ -56,6 +56,17 @@ void ModelViewerController::GoBack()
     Call(callbacks.OnBackPressed);
 }
 
+Engine::Cancellation ModelViewerController::ShowLoading() const
+{
+    Call(callbacks.OnShowLoading);
+    return leaving;
+}
+
+void ModelViewerController::HideLoading() const
+{
+    Call(callbacks.OnHideLoading);
+}
+
 Async<> ModelViewerController::Initialize(std::shared_ptr<IModelViewerDataProvider> dataProvider,
                                           ModelViewerCallbacks hostCallbacks)
 {

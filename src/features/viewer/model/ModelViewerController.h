@@ -45,6 +45,10 @@ public:
     Async<> Initialize(std::shared_ptr<IModelViewerDataProvider> dataProvider, ModelViewerCallbacks callbacks = {});
     /// Calls off the loads under way, which then report nothing, and leaves.
     Q_INVOKABLE void GoBack();
+    /// For a load after the model's, such as a layer's: the host's loading overlay, left as the model's is, and what
+    /// leaving calls off.
+    Engine::Cancellation ShowLoading() const;
+    void HideLoading() const;
 
     void FocusOnPosition(const QVector3D& worldPosition, float distance);
     void ZoomToAnchor(const QString& anchorId);
