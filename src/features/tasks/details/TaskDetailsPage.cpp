@@ -185,7 +185,6 @@ void TaskDetailsPage::ShowStored(const UpdateTaskPayloadInput& refused, bool tex
     }
     if (mask.contains("StartTime") || mask.contains("DueTime"))
         dates->ShowStored(stored, refused);
-    // A text that may not have reached the backend stays, to be sent again.
     if (textsToo && mask.contains("Title"))
         title->ShowStored(stored.Title, refused.Title);
     if (textsToo && mask.contains("Description"))

@@ -62,9 +62,9 @@ public:
     void ChangeNewStepCardWithCreatedStepData(Ref<Node> stepCard, const TaskStepData& step) const;
     void DestroyDeletedStepCard(Ref<Node> stepCard) const;
 
-    /// The backend has refused an update of the task on the page, which therefore holds it as stored: the fields
-    /// that still show the refused values show the stored ones. `textsToo` is false for an update that may not have
-    /// reached it.
+    /// An update of the task on the page has failed, so its record still holds what is stored: the fields that still
+    /// show the values sent show the stored ones again. `textsToo` is false when the update may not have reached the
+    /// backend, so that a text stays to be sent again.
     void ShowStored(const UpdateTaskPayloadInput& refused, bool textsToo);
     void ShowStoredLabel(quint64 labelId) const;
 
