@@ -96,7 +96,8 @@ struct TaskEvents {
     Event<Ref<Node> /*stepCard*/, quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/> OnDeleteTaskStepRequest;
     Event<quint64 /*taskId*/, std::vector<TaskStepData> /*existingSteps*/, std::vector<TaskStepData> /*newSteps*/>
         ReplaceAllTaskStepsRequest;
-    Event<quint64 /*taskId*/, std::vector<TaskStepData> /*createdSteps*/> OnAllTaskStepsReplaced;
+    /// With the steps that the task has now, also when the replacement failed on the way.
+    Event<quint64 /*taskId*/, std::vector<TaskStepData> /*steps*/> OnAllTaskStepsReplaced;
 
     // Labels
     Event<quint64 /*taskId*/, quint64 /*labelId*/> AssignTaskLabel;

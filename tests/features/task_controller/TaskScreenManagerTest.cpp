@@ -108,13 +108,21 @@ TEST_F(TaskController, ReplacingStepsGoesOnPastARefusalButNotPastALostConnection
     EXPECT_EQ(created->front().Content, "Two");
     EXPECT_TRUE(sandbox.Requests("DeleteTaskStep").empty());
 
+    // What the backend keeps is handed on.
     sandbox.ClearRequests();
     sandbox.AddFault({.operation = "DeleteTaskStep", .drop = true});
-    events.ReplaceAllTaskStepsRequest.Raise(107, *std::exchange(created, std::nullopt), suggested);
-    ASSERT_TRUE(WaitUntil([&] { return log.Contains("Failed to delete step"); }));
+    const auto kept = *std::exchange(created, std::nullopt);
+    events.ReplaceAllTaskStepsRequest.Raise(107, kept, suggested);
+    ASSERT_TRUE(WaitUntil([&] { return created.has_value(); }));
+    EXPECT_TRUE(log.Contains("Failed to delete step"));
     EXPECT_EQ(sandbox.Requests("DeleteTaskStep").size(), 1u);
     EXPECT_TRUE(sandbox.Requests("CreateTaskStep").empty());
-    EXPECT_FALSE(created);
+    const auto ids = [](const std::vector<TaskStepData>& steps) {
+        std::vector<quint64> ids;
+        std::ranges::transform(steps, std::back_inserter(ids), &TaskStepData::Id);
+        return ids;
+    };
+    EXPECT_EQ(ids(*created), ids(kept));
 }
 
 } // namespace

@@ -9,7 +9,7 @@
 namespace Testing {
 
 class DetailsJourney : public Journey {
-protected:
+public:
     void OpenTasks(const QString& login = "owner")
     {
         StartSignedIn(login);

@@ -12,12 +12,33 @@ FailureReport EditFailure(const GraphQLOutcome& outcome)
     return {.text = "The change could not be saved.", .alwaysNotify = true};
 }
 
+namespace {
+
+/// The backend has cleared a field that was sent without a value. Of the values that it cannot hold, such as an
+/// assignee who is no member, nothing is known.
+void Clear(TaskDetailsData& task, const UpdateTaskPayloadInput& payload, const QString& field)
+{
+    if (field == u"StartTime")
+        task.StartTime.reset();
+    else if (field == u"DueTime")
+        task.DueTime.reset();
+    else if (field == u"StatusName" && !payload.StatusName)
+        task.StatusName.clear();
+    else if (field == u"ProjectID" && !payload.ProjectID)
+        task.ProjectID.clear();
+    else if (field == u"AssigneeID" && !payload.AssigneeID)
+        task.Assignee.reset();
+}
+
+} // namespace
+
 void ApplyUpdate(TaskDetailsData& task, const UpdateTaskPayloadInput& payload)
 {
     for (const QString& field : payload.UpdateMask) {
         const TaskFieldValue value = GetFieldValueFromPayload(payload, field);
-        const bool isDate = field == u"StartTime" || field == u"DueTime";
-        if (isDate || !std::holds_alternative<std::monostate>(value))
+        if (std::holds_alternative<std::monostate>(value))
+            Clear(task, payload, field);
+        else
             task.SetField(field, value);
     }
 }

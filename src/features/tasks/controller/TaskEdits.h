@@ -22,7 +22,8 @@ template<class T, class... Payload>
     return Accepted(result, payload..., EditFailure(result));
 }
 
-/// Copies the fields that the payload's mask names. A date without a value is cleared; any other field stays as it was.
+/// Copies the fields that the payload's mask names, once the backend has taken them; the editors write no field of
+/// the open task themselves. A field sent without a value is cleared.
 void ApplyUpdate(TaskDetailsData& task, const UpdateTaskPayloadInput& payload);
 
 /// The signed-in user's tasks, most urgent first, over so many UTC days from the start of today.

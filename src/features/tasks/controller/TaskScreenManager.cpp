@@ -63,6 +63,12 @@ TaskDetailsPage* TaskScreenManager::Details() const
     return taskScreensUI ? taskScreensUI->taskDetailsPanel.Get() : nullptr;
 }
 
+TaskDetailsPage* TaskScreenManager::DetailsOf(quint64 taskId) const
+{
+    auto* page = Details();
+    return page && !page->IsNewTask && page->GetSelectedTaskID() == taskId ? page : nullptr;
+}
+
 Async<> TaskScreenManager::RequestTaskDetailsData(quint64 selectedTaskId)
 {
     ShowLoading();
@@ -92,8 +98,11 @@ Async<> TaskScreenManager::CreateTask(TaskPayloadInput input)
 Async<> TaskScreenManager::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput input)
 {
     const auto result = co_await TaskRequests().UpdateTask({.Filter = {selectedTaskId}, .Input = input});
-    if (!Saved(result, &UpdateTaskResponseData::UpdateTask))
+    if (!Saved(result, &UpdateTaskResponseData::UpdateTask)) {
+        if (auto* page = DetailsOf(selectedTaskId))
+            page->ShowStored(input, !result.IsNetworkError());
         co_return;
+    }
 
     if (HeldTask().Id == selectedTaskId) {
         ApplyUpdate(HeldTask(), input);

@@ -30,6 +30,8 @@ private:
     /// Null once the scene is gone.
     TaskDashBoardPage* Dashboard() const;
     TaskDetailsPage* Details() const;
+    /// The details page, while it shows this task.
+    TaskDetailsPage* DetailsOf(quint64 taskId) const;
 
     // TaskScreenManagerLists.cpp
     Async<> RequestTaskBoardData(QString selectedStatusName);
@@ -50,8 +52,9 @@ private:
                                        std::vector<TaskStepData> newSteps);
 
     // TaskScreenManagerLabels.cpp
-    static Async<> AssignTaskLabel(quint64 taskId, quint64 labelId);
-    static Async<> RemoveTaskLabel(quint64 taskId, quint64 labelId);
+    Async<> AssignTaskLabel(quint64 taskId, quint64 labelId);
+    Async<> RemoveTaskLabel(quint64 taskId, quint64 labelId);
+    void ShowStoredLabel(quint64 taskId, quint64 labelId) const;
     static Async<> CreateTaskLabel(QString labelName, QColor labelColor);
     static Async<> DeleteTaskLabel(quint64 labelId);
     static Async<> CreateTaskStatus(QString statusName);

@@ -26,17 +26,27 @@ Answer<T> UnderOverlay(Answer<T> answer)
 
 } // namespace
 
+void TaskScreenManager::ShowStoredLabel(quint64 taskId, quint64 labelId) const
+{
+    if (const auto* page = DetailsOf(taskId))
+        page->ShowStoredLabel(labelId);
+}
+
 Async<> TaskScreenManager::AssignTaskLabel(quint64 taskId, quint64 labelId)
 {
     const auto result = co_await TaskRequests().AssignTaskLabel({.Input = {taskId, labelId}});
-    if (Saved(result) && HeldTask().Id == taskId)
+    if (!Saved(result))
+        co_return ShowStoredLabel(taskId, labelId);
+    if (HeldTask().Id == taskId)
         HeldTask().Labels = result.ResponseData->Labels;
 }
 
 Async<> TaskScreenManager::RemoveTaskLabel(quint64 taskId, quint64 labelId)
 {
     const auto result = co_await TaskRequests().RemoveLabelFromTask({.Input = {taskId, labelId}});
-    if (Saved(result) && HeldTask().Id == taskId)
+    if (!Saved(result))
+        co_return ShowStoredLabel(taskId, labelId);
+    if (HeldTask().Id == taskId)
         std::erase_if(HeldTask().Labels, [&](const LabelData& label) { return label.Id == labelId; });
 }
 

@@ -8,9 +8,21 @@
 namespace Tillora {
 namespace {
 
-QString ReasonOf(const GraphQLOutcome& failure)
+/// Deletes the steps one after another, up to the first that fails, and gives those that the backend still has.
+Async<std::vector<TaskStepData>> DeleteSteps(quint64 taskId, std::vector<TaskStepData> steps)
 {
-    return failure.IsSuccess ? "The backend did not carry out the request" : failure.ErrorMessage;
+    while (!steps.empty()) {
+        const quint64 stepId = steps.front().Id;
+        const auto result = co_await TaskRequests().DeleteTaskStep({taskId, stepId});
+        if (!Accepted(result, &DeleteTaskStepResponseData::DeleteTaskStep,
+                      {.logPrefix = Format("Failed to delete step {0}: ", stepId),
+                       .text = "Failed to delete existing steps",
+                       .alwaysNotify = true,
+                       .keepOverlay = true}))
+            break;
+        steps.erase(steps.begin());
+    }
+    co_return steps;
 }
 
 } // namespace
@@ -45,31 +57,26 @@ Async<> TaskScreenManager::RequestSelectedStepDeletion(Ref<Node> stepCard, quint
         Details()->DestroyDeletedStepCard(stepCard);
 }
 
+/// The page is told what the task has in the end, whatever failed on the way.
 Async<> TaskScreenManager::ReplaceAllTaskSteps(quint64 taskId, std::vector<TaskStepData> existingSteps,
                                                std::vector<TaskStepData> newSteps)
 {
     if (taskId == 0)
         co_return;
 
-    for (const TaskStepData& step : existingSteps) {
-        if (step.Id == 0)
-            continue;
-        const auto result = co_await TaskRequests().DeleteTaskStep({taskId, step.Id});
-        if (!result.IsSuccess || !result.ResponseData->DeleteTaskStep)
-            Log::Error("Failed to delete step {0}: {1}", step.Id, ReasonOf(result));
-        if (result.IsNetworkError())
-            co_return NotifyNegative("Request Error", "Failed to delete existing steps");
-    }
+    std::erase_if(existingSteps, [](const TaskStepData& step) { return step.Id == 0; }); // never saved
+    if (auto kept = co_await DeleteSteps(taskId, existingSteps); !kept.empty())
+        co_return Bus().TaskEvents.OnAllTaskStepsReplaced.Raise(taskId, kept);
 
     std::vector<TaskStepData> created;
     for (const TaskStepData& step : newSteps) {
         const auto result = co_await TaskRequests().CreateTaskStep({taskId, step.Content, step.IsCompleted});
-        if (result.IsSuccess && result.ResponseData->Step)
+        if (Accepted(
+                result, &CreateTaskStepResponseData::Step,
+                {.logPrefix = "Failed to create step: ", .text = "Failed to create new steps", .keepOverlay = true}))
             created.push_back(*result.ResponseData->Step);
-        else
-            Log::Error("Failed to create step: {0}", ReasonOf(result));
-        if (result.IsNetworkError())
-            co_return NotifyNegative("Request Error", "Failed to create new steps");
+        else if (result.IsNetworkError())
+            co_return Bus().TaskEvents.OnAllTaskStepsReplaced.Raise(taskId, created);
     }
 
     if (!created.empty())

@@ -127,7 +127,6 @@ void TaskDetailsPage::EndEdits() const
 void TaskDetailsPage::Fill(const TaskDetailsData& task)
 {
     const auto& organization = Data().OrganizationRelatedData;
-    const auto& statuses = organization.Statuses.Items;
     Set(creating, false);
     pendingAILabels.clear();
     inputFieldValidationForm.Clear();
@@ -137,13 +136,9 @@ void TaskDetailsPage::Fill(const TaskDetailsData& task)
     title->Show(task.Title);
     description->Show(task.Description);
     dates->Initialize(task);
-    statusManager->Initialize(statuses, FindBy(statuses, &TaskStatusData::Name, task.StatusName), task.Id);
-    assigneeManager->Initialize(organization.Members,
-                                task.Assignee ? std::optional(task.Assignee->ToMember()) : std::nullopt, task.Id);
-    facilityManager->Initialize(organization.Projects, FindBy(organization.Projects, &ProjectData::Id, task.ProjectID),
-                                task.Id);
+    for (const auto& picker : Pickers())
+        ShowPicked(picker.field, task);
     labelManager->Initialize(organization.Labels.Items, task.Labels, task.Id);
-    priorityManager->Initialize(task.Priority, task.Id);
     stepManager->Initialize(task.Id, IsNewTask, task.Steps, &inputFieldValidationForm);
 
     inputFieldValidationForm.Add(title->Validator());
@@ -152,6 +147,54 @@ void TaskDetailsPage::Fill(const TaskDetailsData& task)
     inputTrackerForm.RegisterTrackable(dates->startTracker);
     inputTrackerForm.RegisterTrackable(dates->endTracker);
     emit filled();
+}
+
+std::array<TaskDetailsPage::Picker, 4> TaskDetailsPage::Pickers() const
+{
+    return {{{"StatusName", statusManager.Get(), &UpdateTaskPayloadInput::StatusName},
+             {"AssigneeID", assigneeManager.Get(), &UpdateTaskPayloadInput::AssigneeID},
+             {"ProjectID", facilityManager.Get(), &UpdateTaskPayloadInput::ProjectID},
+             {"Priority", priorityManager.Get(), &UpdateTaskPayloadInput::Priority}}};
+}
+
+void TaskDetailsPage::ShowPicked(QStringView field, const TaskDetailsData& task) const
+{
+    const auto& organization = Data().OrganizationRelatedData;
+    const auto& statuses = organization.Statuses.Items;
+    if (field == u"StatusName")
+        statusManager->Initialize(statuses, FindBy(statuses, &TaskStatusData::Name, task.StatusName), task.Id);
+    else if (field == u"AssigneeID")
+        assigneeManager->Initialize(organization.Members,
+                                    task.Assignee ? std::optional(task.Assignee->ToMember()) : std::nullopt, task.Id);
+    else if (field == u"ProjectID")
+        facilityManager->Initialize(organization.Projects,
+                                    FindBy(organization.Projects, &ProjectData::Id, task.ProjectID), task.Id);
+    else if (field == u"Priority")
+        priorityManager->Initialize(task.Priority, task.Id);
+}
+
+void TaskDetailsPage::ShowStored(const UpdateTaskPayloadInput& refused, bool textsToo)
+{
+    if (IsNewTask || !currentTaskData)
+        return;
+    const TaskDetailsData& stored = *currentTaskData;
+    const QStringList& mask = refused.UpdateMask;
+    for (const auto& [field, editor, sent] : Pickers()) {
+        if (mask.contains(field) && editor->Shows(refused.*sent))
+            ShowPicked(field, stored);
+    }
+    if (mask.contains("StartTime") || mask.contains("DueTime"))
+        dates->ShowStored(stored, refused);
+    if (textsToo && mask.contains("Title"))
+        title->ShowStored(stored.Title, refused.Title);
+    if (textsToo && mask.contains("Description"))
+        description->ShowStored(stored.Description, refused.Description);
+}
+
+void TaskDetailsPage::ShowStoredLabel(quint64 labelId) const
+{
+    if (!IsNewTask && currentTaskData)
+        labelManager->ShowStored(labelId, currentTaskData->Labels);
 }
 
 void TaskDetailsPage::ShowParentTask(const std::optional<TaskData>& parent)

@@ -62,6 +62,12 @@ public:
     void ChangeNewStepCardWithCreatedStepData(Ref<Node> stepCard, const TaskStepData& step) const;
     void DestroyDeletedStepCard(Ref<Node> stepCard) const;
 
+    /// An update of the task on the page has failed, so its record still holds what is stored: the fields that still
+    /// show the values sent show the stored ones again. `textsToo` is false when the update may not have reached the
+    /// backend, so that a text stays to be sent again.
+    void ShowStored(const UpdateTaskPayloadInput& refused, bool textsToo);
+    void ShowStoredLabel(quint64 labelId) const;
+
     // A request has failed: what the user wrote can be sent again.
     void HandleCreateFailed() { Set(creating, false); }
     void HandleStepCreateFailed(Ref<Node> stepCard) const;
@@ -87,6 +93,16 @@ protected:
     void OnDisable() override { motion.Kill(); }
 
 private:
+    /// A single-value field, with the member of an update that sends it.
+    struct Picker {
+        QString field;
+        TaskFieldEditor* editor;
+        std::optional<QString> UpdateTaskPayloadInput::* sent;
+    };
+
+    std::array<Picker, 4> Pickers() const;
+    /// Shows the field of the task in its editor, and takes it as saved.
+    void ShowPicked(QStringView field, const TaskDetailsData& task) const;
     void EndEdits() const;
     void Fill(const TaskDetailsData& task);
     void ShowParentTask(const std::optional<TaskData>& parent);

@@ -15,6 +15,13 @@ void EditedText::Show(const QString& text)
     ResetDirtyState();
 }
 
+void EditedText::ShowStored(const QString& stored, const std::optional<QString>& sent)
+{
+    const QString shown = Input()->Text();
+    if (!Input()->IsFocused() && shown == committed && shown == sent.value_or(QString()))
+        Show(stored);
+}
+
 void EditedText::MarkSaved(const QString& text)
 {
     initialValue = text;

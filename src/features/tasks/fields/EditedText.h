@@ -21,6 +21,8 @@ public:
     void Show(const QString& text);
     /// The backend has confirmed this text. An edit in progress is left alone.
     void MarkSaved(const QString& text);
+    /// The backend has refused `sent`: shows what it has, unless the text has been edited since.
+    void ShowStored(const QString& stored, const std::optional<QString>& sent);
     /// Goes back to the last text that was committed.
     void Revert() const { Input()->SetText(committed); }
     /// Call it from the handler of `OnEdited` that sends the text.

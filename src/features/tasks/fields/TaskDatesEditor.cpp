@@ -1,8 +1,8 @@
 #include "features/tasks/fields/TaskDatesEditor.h"
 
-#include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "core/text/TimeUtils.h"
+#include "records/tasks/TaskData.h"
 
 #include <QLocale>
 
@@ -49,13 +49,26 @@ void TaskDatesEditor::HandleCalendarClosed()
     if (!std::exchange(picked, false) || parentTaskId == 0 || !(startTracker->IsDirty || endTracker->IsDirty))
         return;
 
-    auto& task = Data().TaskRelatedData.TaskDetails;
-    task.StartTime = TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentStartDate());
-    task.DueTime = TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentEndDate());
+    const auto [start, due] = Picked();
     // What the backend has is unknown until it answers: whatever is picked next is sent.
     startTracker->initialValue.clear();
-    Bus().TaskEvents.UpdateTask.Raise(
-        parentTaskId, {.StartTime = task.StartTime, .DueTime = task.DueTime, .UpdateMask = {"StartTime", "DueTime"}});
+    Bus().TaskEvents.UpdateTask.Raise(parentTaskId,
+                                      {.StartTime = start, .DueTime = due, .UpdateMask = {"StartTime", "DueTime"}});
+}
+
+void TaskDatesEditor::ShowStored(const TaskData& stored, const UpdateTaskPayloadInput& refused)
+{
+    if (calendar->calendarPanelObject->IsActive() || Picked() != std::pair(refused.StartTime, refused.DueTime))
+        return;
+    Initialize(stored);
+    startTracker->ResetDirtyState();
+    endTracker->ResetDirtyState();
+}
+
+std::pair<std::optional<quint64>, std::optional<quint64>> TaskDatesEditor::Picked() const
+{
+    return {TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentStartDate()),
+            TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentEndDate())};
 }
 
 } // namespace Tillora

@@ -7,6 +7,7 @@
 namespace Tillora {
 
 struct TaskData;
+struct UpdateTaskPayloadInput;
 
 /// The start and due dates of the open task. They are sent together, when the calendar closes.
 class TaskDatesEditor : public Engine::Component {
@@ -19,6 +20,8 @@ class TaskDatesEditor : public Engine::Component {
 public:
     void Initialize(const TaskData& task);
     void Clear() { parentTaskId = 0; }
+    /// The backend has refused these dates: the stored ones show again, unless others are picked meanwhile.
+    void ShowStored(const TaskData& stored, const UpdateTaskPayloadInput& refused);
 
     Ref<CalendarUIManager> calendar;
     Ref<TextFieldChangeTracker> startTracker;
@@ -28,6 +31,7 @@ protected:
     void OnEnable() override;
 
 private:
+    std::pair<std::optional<quint64>, std::optional<quint64>> Picked() const;
     void ShowLoneDueDate(const OptionalDate& due);
     void HandleDatesSet();
     void HandleCalendarClosed();

@@ -1,19 +1,9 @@
 #include "features/tasks/fields/TaskFieldEditors.h"
 
-#include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "core/settings/PriorityUtility.h"
 
 namespace Tillora {
-namespace {
-
-TaskDetailsData& OpenTask()
-{
-    return Data().TaskRelatedData.TaskDetails;
-}
-
-} // namespace
-
 void TaskFieldEditor::Clear()
 {
     Forget();
@@ -70,7 +60,6 @@ void AssigneeManagerUI::Pick(const std::optional<Member>& member)
     currentAssignee = member;
     if (!TakePick())
         return;
-    OpenTask().Assignee = member ? std::optional(member->ToUser()) : std::nullopt;
     Save({.AssigneeID = Engine::NonEmpty(Key()), .UpdateMask = {"AssigneeID"}});
 }
 
@@ -103,7 +92,6 @@ void StatusManagerUI::Pick(const std::optional<TaskStatusData>& status)
     currentStatus = status;
     if (!TakePick())
         return;
-    OpenTask().StatusName = Key();
     Save({.StatusName = Engine::NonEmpty(Key()), .UpdateMask = {"StatusName"}});
 }
 
@@ -131,7 +119,6 @@ void FacilityManagerUI::Pick(const std::optional<ProjectData>& facility)
     currentFacility = facility;
     if (!TakePick())
         return;
-    OpenTask().ProjectID = Key();
     Save({.ProjectID = Engine::NonEmpty(Key()), .UpdateMask = {"ProjectID"}});
 }
 

@@ -10,7 +10,7 @@
 namespace Tillora {
 
 /// One value of the open task, which a picker changes. A pick of another value is saved at once, unless the task has
-/// no id yet. Values are told apart by a key, since two of them may read the same.
+/// no id yet; the open task takes it once the backend has. Values are told apart by a key, since two may read the same.
 class TaskFieldEditor : public Engine::Component {
     Q_OBJECT
     QML_ANONYMOUS
@@ -19,6 +19,8 @@ class TaskFieldEditor : public Engine::Component {
 
 public:
     bool HasValue() const { return !key.isEmpty(); }
+    /// Whether this value, as an update sends it, is the one shown.
+    bool Shows(const std::optional<QString>& sent) const { return key == sent.value_or(QString()); }
     void Clear();
 
     QString valueText;

@@ -47,6 +47,15 @@ void LabelManagerUI::AddLabel(const LabelData& label)
     HandleSelection(selection);
 }
 
+void LabelManagerUI::ShowStored(quint64 labelId, const Labels& stored)
+{
+    Labels selection = currentSelectedLabels;
+    std::erase_if(selection, [labelId](const LabelData& label) { return label.Id == labelId; });
+    if (const auto kept = std::ranges::find(stored, labelId, &LabelData::Id); kept != stored.end())
+        selection.push_back(*kept);
+    ApplySelection(selection, false);
+}
+
 void LabelManagerUI::FillPicker()
 {
     labelsListViewManager->Initialize(allAvailableLabels ? *allAvailableLabels : Labels(), currentSelectedLabels);
