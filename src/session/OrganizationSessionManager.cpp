@@ -101,6 +101,7 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
         co_return false;
     Data().OrganizationRelatedData.Projects = std::move(facilityList);
     Data().Devices = std::move(deviceList);
+    Data().TaskRelatedData.TaskFilters.KeepOnlyThoseOf(Data().OrganizationRelatedData);
     co_return true;
 }
 
