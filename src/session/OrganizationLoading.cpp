@@ -1,7 +1,7 @@
 #include "session/OrganizationLoading.h"
 
-#include "backend/requests/DeviceRequests.h"
 #include "backend/RequestFailure.h"
+#include "backend/requests/DeviceRequests.h"
 #include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
 

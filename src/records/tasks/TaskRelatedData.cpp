@@ -18,7 +18,8 @@ void TaskFilters::KeepOnlyThoseOf(const OrganizationRelatedResponseData& organiz
         Assignee.reset();
     if (ProjectID && !has(organization.Projects, *ProjectID, &ProjectData::Id))
         ProjectID.reset();
-    std::erase_if(Labels, [&](const LabelData& label) { return !has(organization.Labels.Items, label.Id, &LabelData::Id); });
+    std::erase_if(Labels,
+                  [&](const LabelData& label) { return !has(organization.Labels.Items, label.Id, &LabelData::Id); });
     if (!TaskStatus.isEmpty() && !has(organization.Statuses.Items, TaskStatus, &TaskStatusData::Name))
         TaskStatus.clear();
 }
