@@ -165,6 +165,9 @@ struct OverlayEvents {
 
 struct OrganizationEvents {
     Event<OrganizationRelatedResponseData> OnOrganizationRelatedDataLoaded;
+    /// Another organization is current, and the backend's header names it; its data may still be loading. What
+    /// shows one record of the organization before closes, for its edits would now go to this one.
+    Event<> OnCurrentOrganizationChanged;
     Event<> OnCalibrationOperationSelected;
     Event<bool /*directToAR*/> OnFieldInspectionOperationSelected;
     Event<> OnSensorPlacementOperationSelected;

@@ -1,5 +1,6 @@
 #include "session/OrganizationLoading.h"
 
+#include "backend/RequestFailure.h"
 #include "backend/requests/DeviceRequests.h"
 #include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
@@ -70,10 +71,9 @@ Async<DeviceList> RequestOrganizationDevices(QString organizationId)
 Async<std::vector<ProjectData>> RequestOrganizationFacilities()
 {
     const auto result = co_await ProjectRequests::RetrieveProjects({});
-    if (!result.IsSuccess) {
-        Log::Error("Failed to retrieve projects: {0}", result.ErrorMessage);
+    // The overlay belongs to the switch, which goes on without them.
+    if (!Accepted(result, {.logPrefix = "Failed to retrieve projects: ", .keepOverlay = true}))
         co_return {};
-    }
     co_return result.ResponseData->Projects.value_or(Paginatable<ProjectData>()).Items;
 }
 

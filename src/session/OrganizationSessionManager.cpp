@@ -23,11 +23,14 @@ OrganizationPtr FindOrganization(const QString& id)
 /// The store, the header and the next sign-in follow together; with null, to no organization.
 void MakeCurrent(OrganizationPtr organization)
 {
+    const QString previousId = CurrentOrganizationId();
     Data().currentOrganization = std::move(organization);
     const QString id = CurrentOrganizationId();
     Gateway().SetOrganizationHeader(id);
     Engine::Preferences::SetString(LastOrganizationIdKey, id);
     Engine::Preferences::Save();
+    if (id != previousId)
+        Bus().OrganizationEvents.OnCurrentOrganizationChanged.Raise();
 }
 
 /// A log-out while a request was under way leaves its answer nobody to belong to.
@@ -100,6 +103,7 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
         co_return false;
     Data().OrganizationRelatedData.Projects = std::move(facilityList);
     Data().Devices = std::move(deviceList);
+    Data().TaskRelatedData.TaskFilters.KeepOnlyThoseOf(Data().OrganizationRelatedData);
     co_return true;
 }
 

@@ -1,4 +1,5 @@
 #include "engine/json/Json.h"
+#include "records/organizations/OrganizationRelatedData.h"
 #include "records/people/UserData.h"
 #include "records/tasks/TaskOperations.h"
 #include "records/tasks/TaskRelatedData.h"
@@ -76,6 +77,32 @@ TEST(TaskRecords, ChoicesBecomeAFilterAndClearingKeepsTheTab)
 
     choices.Clear();
     EXPECT_EQ(Json::Write(choices.ToTasksFilter()), Json::Write(TaskFilters{.TaskStatus = "Done"}.ToTasksFilter()));
+}
+
+TEST(TaskRecords, FiltersKeepOnlyWhatTheOrganizationHas)
+{
+    OrganizationRelatedResponseData organization{.Members = {{.Id = "u1"}},
+                                                 .Labels = {.Items = {{.Id = 3}}},
+                                                 .Statuses = {.Items = {{.Name = "Done"}}},
+                                                 .Projects = {{.Id = "p1"}}};
+    TaskFilters kept{.Assignee = User{.Id = "u1"},
+                     .ProjectID = "p1",
+                     .StartDate = 1,
+                     .Labels = {{.Id = 8}, {.Id = 3}},
+                     .Priorities = {std::make_shared<PriorityLevelData1>("High")},
+                     .TaskStatus = "Done"};
+    kept.KeepOnlyThoseOf(organization);
+    EXPECT_EQ(kept.Assignee->Id, "u1");
+    EXPECT_EQ(kept.ProjectID, "p1");
+    EXPECT_EQ(kept.StartDate, 1u);
+    ASSERT_EQ(kept.Labels.size(), 1u);
+    EXPECT_EQ(kept.Labels.front().Id, 3u);
+    EXPECT_EQ(kept.Priorities.size(), 1u);
+    EXPECT_EQ(kept.TaskStatus, "Done");
+
+    TaskFilters dropped{.Assignee = User{.Id = "u2"}, .ProjectID = "p2", .TaskStatus = "Blocked"};
+    dropped.KeepOnlyThoseOf(organization);
+    EXPECT_EQ(Json::Write(dropped.ToTasksFilter()), Json::Write(TaskFilters().ToTasksFilter()));
 }
 
 TEST(UserRecords, ClaimsAreReadByTheirOwnNames)

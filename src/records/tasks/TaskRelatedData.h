@@ -6,6 +6,8 @@
 
 namespace Tillora {
 
+struct OrganizationRelatedResponseData;
+
 /// What the user has chosen on the filter page and the dashboard's status tabs.
 struct TaskFilters {
     std::optional<User> Assignee;
@@ -18,6 +20,8 @@ struct TaskFilters {
 
     /// Keeps the status tab.
     void Clear();
+    /// Drops the choices that name another organization's facility, label, status or member.
+    void KeepOnlyThoseOf(const OrganizationRelatedResponseData& organization);
     TasksFilter ToTasksFilter() const;
 };
 

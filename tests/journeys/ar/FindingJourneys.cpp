@@ -1,5 +1,6 @@
 #include "features/ar/inspection/finding/InspectionMediaGallery.h"
 #include "features/ar/inspection/finding/InspectionTaskCreationUI.h"
+#include "features/ar/inspection/finding/InspectionTaskCreationWorkflow.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "journeys/support/ARJourney.h"
@@ -108,6 +109,22 @@ TEST_F(Findings, WhileItIsDescribedAndPhotographedTheNewMarkerStaysInSight)
             }
         }
     }
+}
+
+TEST_F(Findings, ASwitchOfOrganizationClosesTheOpenFindingAndLeavesTheSection)
+{
+    TapFinding(102);
+    See("Aphids on bench 2");
+    Tap("Menu");
+    See("Add organization");
+    Tap("Hillside Orchard");
+    SeeNo("Add organization");
+    WaitUntilLoaded();
+    SeeNo("Finding");
+    SeeNo("Aphids on bench 2");
+    See("Scan");
+    EXPECT_EQ(Count(), 0u);
+    EXPECT_FALSE(Find<InspectionTaskCreationWorkflow>()->IsWorkflowActive());
 }
 
 } // namespace

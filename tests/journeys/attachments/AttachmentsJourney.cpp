@@ -74,6 +74,42 @@ protected:
         });
     }
 
+    /// As the list arrives, before any further check of the pending uploads.
+    static void SeeReadyAtOnce()
+    {
+        ASSERT_EQ(Cards().size(), 1u);
+        EXPECT_EQ(Cards().front()->Attachment().Status, "ready");
+    }
+
+    /// Asks the backend itself, with the organization that is current.
+    void WaitUntilReadyAtTheBackend(quint64 taskId)
+    {
+        std::optional<Answer<TaskAttachmentsResponseData>> answer;
+        WaitUntil("the file to be ready at the backend", [&] {
+            if (answer && answer->IsDone()) {
+                const auto& result = answer->Result();
+                if (result.IsSuccess && result.ResponseData->Attachments
+                    && std::ranges::any_of(result.ResponseData->Attachments->Items,
+                                           [](const auto& each) { return each.Status == "ready"; }))
+                    return true;
+                answer.reset();
+            }
+            if (!answer)
+                answer.emplace(TaskRequests::RetrieveTaskAttachments({.Filter = {.ParentID = taskId}}));
+            return false;
+        });
+    }
+
+    /// From the side menu.
+    void SwitchTo(const QString& organization, const QString& oneOfItsTasks)
+    {
+        Tap("Menu");
+        See("Add organization");
+        Tap(organization);
+        See(oneOfItsTasks);
+        WaitUntilLoaded();
+    }
+
     QByteArray Stored(const ThumbnailCard* card)
     {
         const auto download = Engine::HttpClient().Get(card->Attachment().Source);
@@ -162,26 +198,35 @@ TEST_F(Attachments, AFileThatBecameReadyWhileAwayShowsReadyOnReturn)
     Tap("Organization");
     WaitUntil("the task screens to go", [] { return !Find<AttachmentsPanel>(); });
     sandbox.Release();
-    std::optional<Answer<TaskAttachmentsResponseData>> answer;
-    WaitUntil("the file to be ready at the backend", [&] {
-        if (answer && answer->IsDone()) {
-            const auto& result = answer->Result();
-            if (result.IsSuccess && result.ResponseData->Attachments
-                && std::ranges::any_of(result.ResponseData->Attachments->Items,
-                                       [](const auto& each) { return each.Status == "ready"; }))
-                return true;
-            answer.reset();
-        }
-        if (!answer)
-            answer.emplace(TaskRequests::RetrieveTaskAttachments({.Filter = {.ParentID = TaskWithNone}}));
-        return false;
-    });
+    WaitUntilReadyAtTheBackend(TaskWithNone);
 
     WaitUntilLoaded();
     OpenAttachmentsOf(TaskWithNone);
-    // As the list arrives, before any further check of the pending uploads.
-    ASSERT_EQ(Cards().size(), 1u);
-    EXPECT_EQ(Cards().front()->Attachment().Status, "ready");
+    SeeReadyAtOnce();
+}
+
+TEST_F(Attachments, TheChecksOfAnUploadGoOnlyWithTheOrganizationOfItsTask)
+{
+    StartAt(TaskWithNone);
+    PickPhoto("greenhouse.png");
+    sandbox.AddFault({.operation = "upload", .hold = true});
+    Add("Choose photos and videos");
+    See("Uploading...");
+    Tap("Back");
+    SwitchTo("Hillside Orchard", "Prune the apple trees");
+    bool uploaded = false;
+    Bus().TaskEvents.UploadAttachmentCompleted.Once(Window(), [&] { uploaded = true; });
+    sandbox.Release();
+    WaitUntil("the upload", [&] { return uploaded; });
+
+    SwitchTo("Green Valley Farm", "Review the climate settings");
+    WaitUntilReadyAtTheBackend(TaskWithNone);
+    Bus().TaskEvents.OnTaskDetailsRequest.Raise(TaskWithNone);
+    Tap("Attachments");
+    WaitUntil("the list", [] { return Find<AttachmentsPanel>()->property("loaded").toBool(); });
+    SeeReadyAtOnce();
+    for (const auto& check : sandbox.Requests("RetrieveAttachments"))
+        EXPECT_EQ(check.Header("organization"), Testing::Sandbox::SeedId(2, 1));
 }
 
 TEST_F(Attachments, ALogOutEndsTheUploadsOfThatUser)

@@ -234,5 +234,23 @@ TEST_F(TaskLife, AfterASwitchFromTheTaskScreensBothFacilityPickersListTheNewFaci
     EXPECT_EQ(NextUpdate("ProjectID")["projectID"].ToString(), Sandbox::SeedId(3, 4));
 }
 
+TEST_F(TaskLife, ASwitchFromTheSideMenuClosesTheOpenTaskForTheNewList)
+{
+    OpenTasks();
+    OpenTask(108);
+    Tap("Menu");
+    See("Add organization");
+    Tap("Hillside Orchard");
+    See("Prune the apple trees");
+    WaitUntilLoaded();
+    SeeNo("Task #108");
+    SeeNo("Review the climate settings");
+
+    OpenTask(201);
+    Fill("Task title", "Prune the pear trees");
+    EXPECT_EQ(NextUpdate("Title")["title"].ToString(), "Prune the pear trees");
+    EXPECT_EQ(sandbox.Requests("UpdateTask").back().Header("organization"), Sandbox::SeedId(2, 2));
+}
+
 } // namespace
 } // namespace Testing

@@ -194,4 +194,48 @@ TEST_F(TaskDashboard, TheFilterKeepsItsChoicesUntilCleared)
     EXPECT_EQ(request.Variable("filter.priorities"), "[]");
 }
 
+TEST_F(TaskDashboard, AfterASwitchTheFilterKeepsOnlyWhatTheNewOrganizationHas)
+{
+    StartAtTasks();
+    Tap("Filter");
+    Tap("Assignee");
+    Tap("Priya Nair"); // a member of both
+    Tap("Facility");
+    Tap("Tomato Greenhouse");
+    Tap("Labels");
+    Tap("Pests");
+    Tap("Close");
+    Tap("Apply");
+    WaitForRequest("RetrieveTasks");
+
+    Tap("Menu");
+    See("Add organization");
+    Tap("Hillside Orchard");
+    See("Prune the apple trees");
+    WaitUntilLoaded();
+    Tap("To Do");
+    SeeListed({"Defrost the cold store"});
+    const auto request = WaitForRequest("RetrieveTasks", 2);
+    EXPECT_EQ(request.Variable("filter.assigneeID"), Testing::Sandbox::SeedId(1, 4));
+    EXPECT_EQ(request.Variable("filter.projectID"), "");
+    EXPECT_EQ(request.Variable("filter.labels"), "[]");
+
+    Tap("Filter");
+    See("Priya Nair");
+    See("Select Facility");
+    SeeNo("Pests");
+}
+
+TEST_F(TaskDashboard, ASwitchWhoseFacilitiesFailSaysSo)
+{
+    StartAtTasks();
+    sandbox.AddFault({.operation = "Projects", .drop = true});
+    Tap("Menu");
+    See("Add organization");
+    Tap("Hillside Orchard");
+    EXPECT_EQ(SeeToast("Request Error"), "Failed to Communicate with Server");
+    See("Prune the apple trees");
+    WaitUntilLoaded();
+}
+
 } // namespace Tillora

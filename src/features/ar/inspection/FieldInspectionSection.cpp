@@ -91,4 +91,13 @@ void FieldInspectionWorkflowController::HandleReturnButtonClicked()
     OnTrackingReset();
 }
 
+/// The section, its findings and the task belong to the organization before, whose edits the backend would now
+/// take as the new one's.
+void FieldInspectionWorkflowController::LeaveOrganization()
+{
+    Log::Info("[FieldInspection] The organization changed: leaving the inspection");
+    HandleReturnButtonClicked();
+    ReturnToNeutralScanState();
+}
+
 } // namespace Tillora

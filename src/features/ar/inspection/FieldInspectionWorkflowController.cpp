@@ -35,6 +35,8 @@ void FieldInspectionWorkflowController::OnEnable()
     SubscribeEvents();
     if (returnButton)
         Listen(returnButton->OnClick, &FieldInspectionWorkflowController::HandleReturnButtonClicked);
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged,
+           &FieldInspectionWorkflowController::LeaveOrganization);
 }
 
 void FieldInspectionWorkflowController::OnDisable()

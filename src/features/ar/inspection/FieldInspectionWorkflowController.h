@@ -63,6 +63,7 @@ private:
     void OnTrackingStabilized(const TrackedImageResult& result) override;
     void HideScanParts() const;
     void HandleReturnButtonClicked();
+    void LeaveOrganization();
 
     // FieldInspectionChoice.cpp
     void HandleFieldInspectionOperationSelectedInAR();

@@ -3,6 +3,7 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "core/net/StorageUpload.h"
+#include "session/OrganizationSessionManager.h"
 #include "toolkit/Feedback.h"
 
 #include <fmt/ranges.h>
@@ -34,6 +35,7 @@ void AttachmentStateTrackingManager::OnEnable()
     Listen(events.OnDeleteAttachmentComplete, &Self::HandleAttachmentDeleted);
     Listen(events.OnTaskDeleted, &Self::HandleTaskDeleted);
     Listen(Bus().Networking.OnSessionEnded, &Self::DropSession);
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged, &Self::RestartPeriodicCheck);
 }
 
 void AttachmentStateTrackingManager::HandleCreateAttachmentWithPolicyCompleted(
@@ -42,7 +44,7 @@ void AttachmentStateTrackingManager::HandleCreateAttachmentWithPolicyCompleted(
     if (!created || !created->Attachment || !created->Policy)
         return ReportLoss(media);
     AddPendingAttachment(taskId, *created->Attachment);
-    _uploadQueue.push_back({*created, media, taskId});
+    _uploadQueue.push_back({*created, media, taskId, CurrentOrganizationId()});
     ProcessUploadQueue();
 }
 
@@ -113,7 +115,7 @@ Async<> AttachmentStateTrackingManager::ProcessUploadQueue()
 
 Async<> AttachmentStateTrackingManager::UploadFileAsync(UploadRequest request)
 {
-    const auto& [created, media, taskId] = request;
+    const auto& [created, media, taskId, organizationId] = request;
     const Engine::Cancellation cancellation = posting;
     const HttpResult result = co_await SetPostPolicyRequestAsync(*created.Policy, media, cancellation);
     if (IsDestroyed() || cancellation.IsCancelled())
@@ -130,20 +132,37 @@ Async<> AttachmentStateTrackingManager::UploadFileAsync(UploadRequest request)
     Log::Info("Successfully uploaded file: {0}. Now waiting for backend to process.", media.FileName);
     Bus().TaskEvents.UploadAttachmentCompleted.Raise();
     if (!Data().PendingAttachments[taskId].empty())
-        _tasksWithPendingUploads.insert(taskId);
+        _tasksWithPendingUploads.emplace(taskId, organizationId);
     StartPeriodicCheck();
 }
 
 void AttachmentStateTrackingManager::StartPeriodicCheck()
 {
-    if (!_periodicCheckRoutine && !_tasksWithPendingUploads.empty())
+    if (!_periodicCheckRoutine && !TasksToCheck().empty())
         _periodicCheckRoutine = StartRoutine(CheckPendingStatusRoutine());
+}
+
+void AttachmentStateTrackingManager::RestartPeriodicCheck()
+{
+    _periodicCheckRoutine.Stop();
+    StartPeriodicCheck();
+}
+
+/// The backend answers for the organization in the header, and knows no task of another.
+std::vector<quint64> AttachmentStateTrackingManager::TasksToCheck() const
+{
+    std::vector<quint64> tasks;
+    const QString current = CurrentOrganizationId();
+    for (const auto& [taskId, organizationId] : _tasksWithPendingUploads) {
+        if (organizationId == current)
+            tasks.push_back(taskId);
+    }
+    return tasks;
 }
 
 Routine AttachmentStateTrackingManager::CheckPendingStatusRoutine()
 {
-    while (!_tasksWithPendingUploads.empty()) {
-        const std::set tasks = _tasksWithPendingUploads;
+    for (auto tasks = TasksToCheck(); !tasks.empty(); tasks = TasksToCheck()) {
         Log::Info("Periodic check running for tasks with pending uploads: {0}",
                   fmt::format("{}", fmt::join(tasks, ", ")));
         for (const quint64 taskId : tasks) {
@@ -152,7 +171,10 @@ Routine AttachmentStateTrackingManager::CheckPendingStatusRoutine()
         }
         co_await Seconds(CHECK_INTERVAL_SECONDS);
     }
-    Log::Info("No more pending uploads. Stopping periodic check.");
+    if (_tasksWithPendingUploads.empty())
+        Log::Info("No more pending uploads. Stopping periodic check.");
+    else
+        Log::Info("The pending uploads are of another organization: their check waits until it is current.");
 }
 
 } // namespace Tillora

@@ -7,7 +7,8 @@
 #include "records/tasks/AttachmentData.h"
 
 #include <deque>
-#include <set>
+#include <map>
+#include <vector>
 
 namespace Tillora {
 
@@ -34,6 +35,8 @@ private:
         Tillora::AttachmentWithPolicy AttachmentWithPolicy;
         Tillora::MediaResult MediaResult;
         quint64 ParentId = 0;
+        /// The task's, which alone may ask about it.
+        QString OrganizationId;
     };
 
     void HandleCreateAttachmentWithPolicyCompleted(const std::optional<AttachmentWithPolicy>& created,
@@ -51,10 +54,14 @@ private:
     Async<> ProcessUploadQueue();
     Async<> UploadFileAsync(UploadRequest request);
     void StartPeriodicCheck();
+    /// Those of another organization wait until it is current again, and are then checked at once.
+    void RestartPeriodicCheck();
+    std::vector<quint64> TasksToCheck() const;
     Routine CheckPendingStatusRoutine();
 
     RoutineHandle _periodicCheckRoutine;
-    std::set<quint64> _tasksWithPendingUploads;
+    /// Each with its organization.
+    std::map<quint64, QString> _tasksWithPendingUploads;
     std::deque<UploadRequest> _uploadQueue;
     bool _isProcessingUpload = false;
     /// Ends the post under way.

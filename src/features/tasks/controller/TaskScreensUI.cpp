@@ -10,6 +10,7 @@ void TaskScreensUI::OnEnable()
     Listen(taskDetailsPanel->OpenTaskDashboardPanelRequest, &TaskScreensUI::OpenTaskDashboardPanelRequest);
     Listen(taskDashBoardPanel->OnCreateTaskButtonClicked, &TaskScreensUI::CreateTaskButtonClicked);
     Listen(taskDashBoardPanel->OpenTaskFilterPanelRequest, &TaskScreensUI::OpenTaskFilterPanelRequest);
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged, &TaskScreensUI::CloseOrganizationPages);
 }
 
 void TaskScreensUI::OnStart()
@@ -39,6 +40,12 @@ void TaskScreensUI::CloseAllPanels()
 {
     taskDashBoardPanel->SetNodeActive(false);
     taskDetailsPanel->SetNodeActive(false);
+    taskFilterPage->SetNodeActive(false);
+}
+
+void TaskScreensUI::CloseOrganizationPages()
+{
+    taskDetailsPanel->Dismiss();
     taskFilterPage->SetNodeActive(false);
 }
 

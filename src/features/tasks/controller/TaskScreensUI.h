@@ -27,6 +27,8 @@ public:
     void CreateSubtaskButtonClicked(quint64 parentId) override;
     void OpenTaskFilterPanelRequest() { OpenPanel(TaskFilters); }
     void OpenTaskDashboardPanelRequest() { OpenPanel(TaskDashboard); }
+    /// Leaves only the dashboard, which the switch then fills with the new organization's tasks.
+    void CloseOrganizationPages();
 
     Ref<TaskDashBoardPage> taskDashBoardPanel;
     Ref<TaskDetailsPage> taskDetailsPanel;

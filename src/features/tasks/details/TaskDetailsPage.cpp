@@ -57,6 +57,18 @@ void TaskDetailsPage::Close()
     closing = StartRoutine(CloseRoutine());
 }
 
+void TaskDetailsPage::Dismiss()
+{
+    if (!GetNode()->IsActive())
+        return;
+    opening.Stop();
+    closing.Stop();
+    motion.Kill();
+    Set(creating, false);
+    Clear();
+    SetNodeActive(false);
+}
+
 Routine TaskDetailsPage::OpenRoutine()
 {
     motion.Kill();

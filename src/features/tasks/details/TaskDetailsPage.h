@@ -52,6 +52,8 @@ class TaskDetailsPage : public Engine::Component {
 public:
     void Open();
     Q_INVOKABLE void Close();
+    /// Closes at once and saves nothing more: the task is no longer of the current organization.
+    void Dismiss();
     /// Shows the task, and makes it the store's open task.
     void InitTaskDetailsPage(TaskDetailsData task);
     void CreateTaskInitialization(std::optional<quint64> parentTaskId, const QString& idText);
