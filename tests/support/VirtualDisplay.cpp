@@ -25,7 +25,7 @@ VirtualDisplay::VirtualDisplay()
     server = fork();
     if (server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM); // also after a crash
-        // Nor may it hold the test's output open: a test runner reads that until its last writer has gone.
+        // It must not hold the test's output open either: a test runner reads that until its last writer has gone.
         const int nowhere = open("/dev/null", O_WRONLY);
         dup2(nowhere, STDOUT_FILENO);
         dup2(nowhere, STDERR_FILENO);
