@@ -27,9 +27,10 @@ void EndNow(int /*signal*/)
 void LimitTheEnd(int code, double seconds)
 {
     endCode = code;
-    fmt::format_to_n(endMessage.data(), endMessage.size() - 1,
-                     "[Runtime] The process did not end within {} s of its work; it ends now, with code {}\n", seconds,
-                     code);
+    const auto written = fmt::format_to_n(
+        endMessage.data(), endMessage.size() - 1,
+        "[Runtime] The process did not end within {} s of its work; it ends now, with code {}\n", seconds, code);
+    *written.out = '\0';
     std::signal(SIGALRM, &EndNow);
     const auto microseconds = static_cast<long long>(seconds * 1e6);
     itimerval limit{};
