@@ -240,7 +240,7 @@ QString Serve(Testing::HttpServer& server, const QString& path)
 QVariantMap MeasureOurs(const QString& url, const QString& picture)
 {
     Window window(OurScene);
-    const auto shutDown = qScopeGuard(Shutdown);
+    const auto shutDown = qScopeGuard([] { Shutdown(); });
     Clock::RunInRealTime();
     auto* scene = qobject_cast<Panel*>(window.scene);
     scene->SetParent(Node::Root());

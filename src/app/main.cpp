@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "core/config/Configuration.h"
 #include "engine/device/DataPaths.h"
+#include "engine/runtime/ProcessEnd.h"
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
@@ -56,7 +57,9 @@ int main(int argc, char** argv)
         const QGuiApplication qt(argc, argv);
         Engine::DataPaths::SetRoot(arguments.dataFolder);
         const Application application({.developerPages = arguments.developerPages});
-        return QGuiApplication::exec();
+        const int code = QGuiApplication::exec();
+        Engine::LimitTheEnd(code);
+        return code;
     } catch (const Engine::Json::Error& error) {
         return Fail(Configuration::Explain(arguments.configFile, error));
     } catch (const std::exception& error) {

@@ -1,3 +1,5 @@
+#include "engine/runtime/ProcessEnd.h"
+
 #include <QGuiApplication>
 #include <QStandardPaths>
 #include <gmock/gmock.h>
@@ -8,5 +10,7 @@ int main(int argc, char** argv)
     QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Engine::LimitTheEnd(result);
+    return result;
 }

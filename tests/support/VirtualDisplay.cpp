@@ -1,5 +1,7 @@
 #include "support/VirtualDisplay.h"
 
+#include "support/ChildProcess.h"
+
 #include <QByteArray>
 
 #include <csignal>
@@ -7,7 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace Testing {
@@ -24,7 +25,10 @@ VirtualDisplay::VirtualDisplay()
     server = fork();
     if (server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM); // also after a crash
-        dup2(open("/dev/null", O_WRONLY), STDERR_FILENO);
+        // It must not hold the test's output open either: a test runner reads that until its last writer has gone.
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDOUT_FILENO);
+        dup2(nowhere, STDERR_FILENO);
         execlp("Xvfb", "Xvfb", "-displayfd", writeEnd.c_str(), "-screen", "0", "1400x1400x24", "-nolisten", "tcp",
                "-noreset", nullptr);
         _exit(EXIT_FAILURE);
@@ -50,8 +54,7 @@ VirtualDisplay::~VirtualDisplay()
 {
     if (server <= 0)
         return;
-    kill(server, SIGTERM);
-    waitpid(server, nullptr, 0);
+    EndChild(server, "Xvfb");
 }
 
 } // namespace Testing

@@ -5,7 +5,20 @@
 #include <QCoreApplication>
 #include <QThreadPool>
 
+#include <algorithm>
+
 namespace Engine {
+namespace {
+
+/// Ours, and never destroyed: a pool's destructor, like the application's for Qt's own pool, waits for its tasks
+/// without a limit, while the end of a run waits only so long.
+QThreadPool& Workers()
+{
+    static auto& pool = *new QThreadPool;
+    return pool;
+}
+
+} // namespace
 
 Async<> Detail::RunInPool(std::function<void()> work)
 {
@@ -17,7 +30,7 @@ Async<> Detail::RunInPool(std::function<void()> work)
 
     auto job = std::make_shared<Job>(std::move(work));
     auto done = job->done.Awaitable();
-    QThreadPool::globalInstance()->start([job = std::move(job)]() mutable {
+    Workers().start([job = std::move(job)]() mutable {
         try {
             job->work();
         } catch (...) {
@@ -34,11 +47,20 @@ Async<> Detail::RunInPool(std::function<void()> work)
     return done;
 }
 
+int Detail::WaitForWorkers(double seconds)
+{
+    auto& pool = Workers();
+    return pool.waitForDone(static_cast<int>(std::max(0.0, seconds) * 1000)) ? 0 : pool.activeThreadCount();
+}
+
 void PostToMainThread(std::function<void()> work)
 {
+    // A task that outlived the end of the run finds no application; what it hands over goes with its thread.
+    auto* application = QCoreApplication::instance();
+    if (!application)
+        return;
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [work = std::move(work)] { Guarded("a posted call", work); },
-        Qt::QueuedConnection);
+        application, [work = std::move(work)] { Guarded("a posted call", work); }, Qt::QueuedConnection);
 }
 
 } // namespace Engine

@@ -7,6 +7,8 @@ namespace Engine {
 namespace Detail {
 /// Runs `work` on the thread pool. Ends on the main thread, failing with whatever `work` threw.
 Async<> RunInPool(std::function<void()> work);
+/// Waits up to `seconds` for the tasks on the workers to end. Gives the number of those that did not.
+int WaitForWorkers(double seconds);
 } // namespace Detail
 
 /// Runs `work` on a worker thread and gives its result on the main thread. `work` must own all that it touches.

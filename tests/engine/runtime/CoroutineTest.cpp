@@ -3,6 +3,8 @@
 
 #include <QThread>
 
+#include <condition_variable>
+
 namespace Tillora {
 namespace {
 
@@ -68,6 +70,37 @@ TEST_F(Runtime, AFailureGoesToItsAwaiterOrElseToTheLog)
 TEST_F(Runtime, WorkRunsOffTheMainThread)
 {
     EXPECT_NE(Await(Engine::RunOnWorker([] { return QThread::currentThread(); })), QThread::currentThread());
+}
+
+TEST_F(Runtime, TheEndOfARunDoesNotWaitForAWorkerThatNeverEnds)
+{
+    struct Gate {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool started = false;
+        bool opened = false;
+        bool ended = false;
+    };
+    const auto gate = std::make_shared<Gate>();
+    const auto stuck = Engine::RunOnWorker([gate] {
+        std::unique_lock lock(gate->mutex);
+        gate->started = true;
+        gate->changed.notify_all();
+        // Bounded only so that a shutdown which waits for it still comes back, and fails below.
+        gate->changed.wait_for(lock, std::chrono::minutes(1), [&] { return gate->opened; });
+        gate->ended = true;
+    });
+    {
+        std::unique_lock lock(gate->mutex);
+        gate->changed.wait(lock, [&] { return gate->started; });
+    }
+
+    Engine::Shutdown(0);
+    const std::scoped_lock lock(gate->mutex);
+    EXPECT_FALSE(gate->ended) << "the shutdown waited for the worker";
+    EXPECT_TRUE(log.Contains("did not end")) << log.Lines().join("\n").toStdString();
+    gate->opened = true;
+    gate->changed.notify_all();
 }
 
 TEST_F(Runtime, ARoutineStopsWithItsNode)

@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/runtime/ProcessEnd.h"
 #include "support/VirtualDisplay.h"
 
 #include <QGuiApplication>
@@ -14,5 +15,7 @@ int main(int argc, char** argv)
     Tillora::Application::Prepare();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Engine::LimitTheEnd(result);
+    return result;
 }

@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QTcpSocket>
 
+#include <csignal>
+#include <sys/prctl.h>
+
 namespace Json = Engine::Json;
 
 namespace Testing {
@@ -24,6 +27,8 @@ namespace {
 
 /// The first start generates the seed's pictures, media and models.
 constexpr int StartTimeoutMs = 180'000;
+/// For each step of its end: closing its input, then killing it.
+constexpr int EndTimeoutMs = 5'000;
 
 [[noreturn]] void Fail(const QString& what)
 {
@@ -111,6 +116,9 @@ Sandbox::Sandbox()
     : process(std::make_unique<QProcess>())
 {
     process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // It shares the test's error output, which a test runner reads until its last writer has gone: it must not outlive
+    // the test, even one that crashed.
+    process->setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     process->start("node",
                    {SourcePath("sandbox/src/main.js"), "--data-dir", dataFolder.path(), "--port", "0",
                     "--identity-port", "0", "--exit-with-stdin"});
@@ -128,10 +136,13 @@ Sandbox::Sandbox()
 Sandbox::~Sandbox()
 {
     process->closeWriteChannel();
-    if (!process->waitForFinished(5'000)) {
-        process->kill();
-        process->waitForFinished();
-    }
+    if (process->waitForFinished(EndTimeoutMs))
+        return;
+    Engine::Log::Warning("[Test] The sandbox did not end within {0} ms of its input closing; it is killed",
+                         EndTimeoutMs);
+    process->kill();
+    if (!process->waitForFinished(EndTimeoutMs))
+        Engine::Log::Warning("[Test] The sandbox did not end when it was killed; it is left behind");
 }
 
 Json::Value Sandbox::AwaitReadyLine()
