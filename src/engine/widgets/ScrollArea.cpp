@@ -224,7 +224,7 @@ void ScrollArea::LetGo()
     if (!inertia || Overshoot() != 0)
         velocity = 0;
     coasting = true;
-    ScheduleCoast();
+    coastDue.Request();
     OnEndDrag.Raise();
 }
 
@@ -238,26 +238,15 @@ void ScrollArea::SampleVelocity()
     velocity = span > 0 ? std::clamp((offset - samples.front().offset) / span, -TopSpeed, TopSpeed) : 0;
 }
 
-void ScrollArea::ScheduleCoast()
-{
-    if (std::exchange(coastScheduled, true))
-        return;
-    Clock::Schedule(Clock::Phase::Animate, [self = Ref(this)] {
-        if (self)
-            self->Coast();
-    });
-}
-
 void ScrollArea::Coast()
 {
-    coastScheduled = false;
     if (!coasting)
         return;
     const qreal seconds = Clock::DeltaTime();
     const qreal overshoot = Overshoot();
     velocity *= std::exp(-(overshoot == 0 ? Friction : EdgeFriction) * seconds);
     if (std::abs(velocity) >= RestingSpeed || std::abs(overshoot) >= 0.5) {
-        ScheduleCoast();
+        coastDue.Request();
         MoveTo(offset + velocity * seconds - overshoot * (1 - std::exp(-SpringRate * seconds)));
     } else {
         MoveTo(std::clamp(offset, 0.0, MaxOffset()));

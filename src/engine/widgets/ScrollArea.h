@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Event.h"
+#include "engine/runtime/OnceAFrame.h"
 
 #include <QQuickItem>
 
@@ -132,7 +133,6 @@ private:
     void MoveBy(QPointF step);
     void LetGo();
     void SampleVelocity();
-    void ScheduleCoast();
     void Coast();
 
     void HandleOwnPointer(QPointerEvent* event);
@@ -155,7 +155,7 @@ private:
     qreal velocity = 0;
     bool dragging = false;
     bool coasting = false;
-    bool coastScheduled = false;
+    OnceAFrame coastDue{Clock::Phase::Animate, [this] { Coast(); }};
     std::deque<Sample> samples;
     std::optional<Gesture> gesture;
     Ref<ScrollArea> handedTo;

@@ -15,15 +15,15 @@ using testing::HasSubstr;
 
 constexpr auto StuckEnd = "TILLORA_TEST_STUCK_END";
 
-/// Not a test of its own: the process that the next one starts, which never ends by itself.
-TEST(ProcessEnd, StuckAfterItsWork)
-{
+/// Started with this set, the test program is the process of the next test, which never ends by itself: it waits
+/// before any test runs, as a program may hang at its end.
+[[maybe_unused]] const bool stuckAtItsEnd = [] {
     if (!qEnvironmentVariableIsSet(StuckEnd))
-        GTEST_SKIP() << "only as the child of AProcessThatCannotEndIsEndedWithItsCode";
+        return false;
     Engine::LimitTheEnd(3, 0.05);
     for (;;)
         pause();
-}
+}();
 
 TEST(ProcessEnd, AProcessThatCannotEndIsEndedWithItsCode)
 {
@@ -32,7 +32,7 @@ TEST(ProcessEnd, AProcessThatCannotEndIsEndedWithItsCode)
     environment.insert(StuckEnd, "1");
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=ProcessEnd.StuckAfterItsWork"});
+    child.start(QCoreApplication::applicationFilePath(), {});
     ASSERT_TRUE(child.waitForFinished(60'000)) << "it never ended";
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.exitCode(), 3);

@@ -28,7 +28,7 @@ void AIChatController::SendMessage()
 
 void AIChatController::StopChat()
 {
-    ShowAnswer();
+    answerDue.RunNow();
     if (const auto handle = std::exchange(_chatHandle, nullptr))
         handle->Dispose();
     StopThinking();
@@ -49,23 +49,12 @@ void AIChatController::OnChunkReceived(const QString& chunk)
         return;
     StopThinking();
     _currentAccumulatedResponse += chunk;
-    ScheduleAnswer();
-}
-
-/// Chunks come many to a frame: the answer is converted and laid out once for all that came in it.
-void AIChatController::ScheduleAnswer()
-{
-    if (std::exchange(answerDue, true))
-        return;
-    Clock::Schedule(Clock::Phase::LateUpdate, [self = Ref(this)] {
-        if (self)
-            self->ShowAnswer();
-    });
+    answerDue.Request();
 }
 
 void AIChatController::ShowAnswer()
 {
-    if (!std::exchange(answerDue, false) || !_currentAIChatBox)
+    if (!_currentAIChatBox)
         return;
     // From the start, since a mark may have been split between chunks.
     _currentAIChatBox->SetText(MarkdownToTMPConverter::Convert(_currentAccumulatedResponse));
@@ -74,7 +63,7 @@ void AIChatController::ShowAnswer()
 
 void AIChatController::OnFullResponseReceived(const std::optional<QString>& threadId)
 {
-    ShowAnswer();
+    answerDue.RunNow();
     StopThinking();
     _currentThreadId = threadId;
     Log::Info("[AIChatController] Updated threadId for next message: {0}", threadId.value_or(""));

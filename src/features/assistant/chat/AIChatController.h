@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/runtime/OnceAFrame.h"
 #include "engine/widgets/CardModel.h"
 #include "engine/widgets/InputField.h"
 #include "engine/widgets/ScrollArea.h"
@@ -39,8 +40,7 @@ private:
     void OnChunkReceived(const QString& chunk);
     void OnFullResponseReceived(const std::optional<QString>& threadId);
     void OnChatError(const QString& message);
-    void ScheduleAnswer();
-    /// What has come of the answer, if the bubble does not show it yet.
+    /// Converts and lays out what has come of the answer.
     void ShowAnswer();
 
     void Greet();
@@ -63,8 +63,8 @@ private:
     bool _isThinking = false;
     Ref<AIChatBox> _currentAIChatBox;
     QString _currentAccumulatedResponse;
-    /// Chunks have come since the bubble was last set.
-    bool answerDue = false;
+    /// Chunks come many to a frame: the answer is converted and laid out once for all that came in it.
+    Engine::OnceAFrame answerDue{Engine::Clock::Phase::LateUpdate, [this] { ShowAnswer(); }};
     /// The greeting, until the first prompt.
     Ref<AIChatBox> _introAIChatBox;
     RoutineHandle dots;
