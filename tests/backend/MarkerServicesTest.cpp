@@ -35,10 +35,16 @@ protected:
 TEST_F(MarkerServicesTest, FindsThePlacedSensorsOfAFacility)
 {
     const DeviceList devices = Fetch(DeviceRequests().GetDevices({}, Greenhouse)).Devices;
-    Await(sensors.FetchDevicePositionsAsync(NorthField, devices));
+    EXPECT_TRUE(Await(sensors.FetchDevicePositionsAsync(NorthField, devices)).IsSuccess) << "it has no spaces";
     EXPECT_TRUE(sandbox.Requests("RetrieveSceneObjects").empty());
 
-    Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices));
+    // Whether a sensor has a place is not known after a failure, nor after an answer without a list.
+    sandbox.AddFault({.operation = "RetrieveSceneObjects", .error = "No"});
+    sandbox.AddFault({.operation = "RetrieveSceneObjects", .body = R"({"data":{"sceneObjects":null}})"});
+    for (int failure = 0; failure < 2; ++failure)
+        EXPECT_FALSE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
+
+    EXPECT_TRUE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
     QStringList placed;
     for (const auto& device : devices) {
         if (device->HasPosition())
@@ -80,7 +86,8 @@ TEST_F(MarkerServicesTest, PlacesMovesAndRemovesASensor)
 TEST_F(MarkerServicesTest, LoadsMovesAndArchivesFindings)
 {
     const auto aphids = [&] {
-        return Await(findings.FetchMarkersForProjectAsync(Greenhouse, QSet<QString>{"101", "102"}));
+        return Await(findings.FetchMarkersForProjectAsync(Greenhouse, QSet<QString>{"101", "102"}))
+            .ResponseData.value();
     };
     ASSERT_EQ(Titles(aphids()), QStringList{"Aphids on bench 2"});
 
@@ -97,13 +104,19 @@ TEST_F(MarkerServicesTest, LoadsMovesAndArchivesFindings)
 
 TEST_F(MarkerServicesTest, FallsBackOnTheCachedTasksOfThatFacilityOnly)
 {
-    const QStringList fetched = Titles(Await(findings.FetchMarkersForProjectAsync(Greenhouse)));
+    const auto markers = [&](const QString& facility) { return Await(findings.FetchMarkersForProjectAsync(facility)); };
+    const QStringList fetched = Titles(markers(Greenhouse).ResponseData.value());
     EXPECT_EQ(fetched.size(), 2);
 
+    // The answer still tells the failure, since the cache may lack some.
     sandbox.AddFault({.operation = "RetrieveTasks", .body = R"({"data":{"tasks":null}})"});
     sandbox.AddFault({.operation = "RetrieveTasks", .drop = true});
-    EXPECT_EQ(Titles(Await(findings.FetchMarkersForProjectAsync(Greenhouse))), fetched);
-    EXPECT_TRUE(Await(findings.FetchMarkersForProjectAsync(NorthField)).empty());
+    const auto fallen = markers(Greenhouse);
+    EXPECT_FALSE(fallen.IsSuccess);
+    EXPECT_EQ(Titles(fallen.ResponseData.value()), fetched);
+    const auto none = markers(NorthField);
+    EXPECT_FALSE(none.IsSuccess);
+    EXPECT_TRUE(none.ResponseData.value().empty());
 }
 
 TEST_F(MarkerServicesTest, ATaskTakesItsFirstUsablePlace)

@@ -41,24 +41,28 @@ std::optional<MarkerLoadResult> MarkerOf(const TaskData& task)
 
 } // namespace
 
-Async<std::vector<MarkerLoadResult>> InspectionMarkerService::FetchMarkersForProjectAsync(QString projectID,
-                                                                                          TaskIds relatedTaskIds)
+Answer<std::vector<MarkerLoadResult>> InspectionMarkerService::FetchMarkersForProjectAsync(QString projectID,
+                                                                                           TaskIds relatedTaskIds)
 {
     const auto result = co_await TaskRequests().RetrieveTasks(
         {{.ProjectID = projectID, .IncludeUnassigned = true, .ArchiveInclusion = "active", .Pagination = FirstPage}});
+    GraphQLOutcome outcome = result;
+    if (result.IsSuccess && !result.ResponseData->Tasks)
+        outcome = {.ErrorType = ErrorTypeEnum::SerializationError, .ErrorMessage = "The answer carries no tasks"};
     auto& cached = Data().TaskRelatedData.Tasks.Items;
-    if (result.IsSuccess && result.ResponseData->Tasks) {
+    if (outcome.IsSuccess) {
         cached = result.ResponseData->Tasks->Items;
         Log::Info("[InspectionMarkerService] Fetched {0} tasks for project {1}", cached.size(), projectID);
-        co_return ConvertTasksToMarkerResults(cached, relatedTaskIds);
+        co_return {outcome, ConvertTasksToMarkerResults(cached, relatedTaskIds)};
     }
 
-    Log::Warning("[InspectionMarkerService] Failed to fetch tasks: {0}", result.ErrorMessage);
-    if (result.Superseded)
-        co_return {}; // what is cached belongs to the organization that is current now
+    Log::Warning("[InspectionMarkerService] Failed to fetch tasks: {0}", outcome.ErrorMessage);
+    if (outcome.Superseded)
+        co_return {outcome,
+                   std::vector<MarkerLoadResult>()}; // what is cached belongs to the organization that is current now
     std::vector<TaskData> tasks = cached;
     std::erase_if(tasks, [&](const TaskData& task) { return task.ProjectID != projectID; });
-    co_return ConvertTasksToMarkerResults(tasks, relatedTaskIds);
+    co_return {outcome, ConvertTasksToMarkerResults(tasks, relatedTaskIds)};
 }
 
 std::vector<MarkerLoadResult> InspectionMarkerService::ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,

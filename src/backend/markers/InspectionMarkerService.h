@@ -14,10 +14,10 @@ public:
     /// Task ids in decimal digits; without a set, every task counts.
     using TaskIds = std::optional<QSet<QString>>;
 
-    /// The markers of the facility's newest 200 tasks, which replace the session store's cached tasks.
-    /// When the request fails, the markers come from the facility's tasks in that cache.
-    static Async<std::vector<MarkerLoadResult>> FetchMarkersForProjectAsync(QString projectID,
-                                                                            TaskIds relatedTaskIds = {});
+    /// The markers of the facility's newest 200 tasks, which replace the session store's cached tasks. A failure, which
+    /// is not reported here, still brings the markers of the facility's tasks in that cache: they may lack some.
+    static Answer<std::vector<MarkerLoadResult>> FetchMarkersForProjectAsync(QString projectID,
+                                                                             TaskIds relatedTaskIds = {});
     /// One marker for each task that has a usable position.
     static std::vector<MarkerLoadResult> ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,
                                                                      const TaskIds& relatedTaskIds = {});

@@ -47,25 +47,27 @@ bool CarriedOut(const char* operation, const GraphQLResult<T>& result, bool T::*
 
 } // namespace
 
-Async<> SensorMarkerService::FetchDevicePositionsAsync(QString facilityId, DeviceList devices)
+Async<GraphQLOutcome> SensorMarkerService::FetchDevicePositionsAsync(QString facilityId, DeviceList devices)
 {
+    const GraphQLOutcome nothingToFetch{.IsSuccess = true};
     if (devices.empty())
-        co_return;
+        co_return nothingToFetch;
     const QStringList providerIds = SpaceProviderIds(facilityId);
     if (providerIds.isEmpty()) {
         Log::Warning("[SensorMarkerService] No space localization providers found for facility");
-        co_return;
+        co_return nothingToFetch;
     }
 
     const auto result = co_await RetrievePlacedObjects(facilityId, providerIds);
     if (!result.IsSuccess) {
         Log::Error("[SensorMarkerService] Failed to fetch scene objects: {0}", result.ErrorMessage);
-        co_return;
+        co_return result;
     }
     const auto& page = result.ResponseData->SceneObjects;
     if (!page) {
         Log::Info("[SensorMarkerService] No scene objects returned");
-        co_return;
+        co_return GraphQLOutcome{.ErrorType = ErrorTypeEnum::SerializationError,
+                                 .ErrorMessage = "No scene objects returned"};
     }
 
     QHash<QString, std::shared_ptr<DeviceData>> devicesById;
@@ -81,6 +83,7 @@ Async<> SensorMarkerService::FetchDevicePositionsAsync(QString facilityId, Devic
         }
     }
     Log::Info("[SensorMarkerService] Fetched {0} scene objects, matched {1} to devices", page->Items.size(), matched);
+    co_return result;
 }
 
 Async<std::optional<QString>> SensorMarkerService::RefreshDeviceSceneObjectIdAsync(QString facilityId,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/runtime/Vocabulary.h"
+#include "backend/Results.h"
 #include "records/devices/DeviceData.h"
 
 #include <QQuaternion>
@@ -12,8 +12,9 @@ namespace Tillora {
 /// reference names the device. Poses are relative to the root of the space's anchor group.
 class SensorMarkerService {
 public:
-    /// Appends to each device's `SceneObjects` those that place it in the facility.
-    static Async<> FetchDevicePositionsAsync(QString facilityId, DeviceList devices);
+    /// Appends to each device's `SceneObjects` those that place it in the facility. After a failure, which is not
+    /// reported here, the devices are left alone, and whether they have a place is not known.
+    static Async<GraphQLOutcome> FetchDevicePositionsAsync(QString facilityId, DeviceList devices);
     /// Replaces the device's `SceneObjects` by the backend's, and gives the first one's id.
     static Async<std::optional<QString>> RefreshDeviceSceneObjectIdAsync(QString facilityId,
                                                                          std::shared_ptr<DeviceData> device);

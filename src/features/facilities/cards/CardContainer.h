@@ -22,14 +22,16 @@ public:
     void Clear()
     {
         cards.Clear();
-        emptyStateCard->SetNodeActive(false);
+        emptyStateCard->Load().Begin();
     }
 
     void ShowEmptyState(const QString& title, const QString& description)
     {
-        emptyStateCard->Setup(title, description);
-        emptyStateCard->SetNodeActive(true);
+        emptyStateCard->ShowEmpty(title, description);
     }
+
+    /// For a list that the backend fills.
+    LoadState& Load() { return emptyStateCard->Load(); }
 
     Engine::CardModel* Cards() { return &cards; }
 

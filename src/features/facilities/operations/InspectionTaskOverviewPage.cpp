@@ -9,12 +9,8 @@ namespace Tillora {
 namespace {
 
 constexpr auto Tag = "[InspectionTaskOverviewPage]";
-
-Async<std::optional<TaskDetailsData>> FetchDetails(quint64 taskId)
-{
-    const auto result = co_await TaskRequests::TaskDetailsPage({.TaskFilter = {taskId}});
-    co_return result.IsSuccess ? result.ResponseData->TaskDetails : std::nullopt;
-}
+constexpr auto TasksFailed = "[InspectionTaskOverviewPage] Failed to fetch tasks: ";
+constexpr auto DetailsFailed = "[InspectionTaskOverviewPage] Failed to fetch a task's details: ";
 
 } // namespace
 
@@ -27,33 +23,31 @@ void InspectionTaskOverviewCard::Setup(const TaskDetailsData& task, int findings
 
 Async<> InspectionTaskOverviewPage::Setup(QString facility)
 {
-    const int load = BeginLoad(facility, "Field Inspection Tasks");
+    const int load = BeginLoad(facility, "Field Inspection Tasks", "The inspection tasks could not be loaded.");
     const auto tasks = co_await FetchTasksWithFindings(load);
-    if (!FinishLoad(load))
+    if (!FinishLoad(load) || !tasks)
         co_return;
 
-    if (tasks.empty())
+    if (tasks->empty())
         cardContainer->ShowEmptyState("No Tasks Found", "No inspection tasks with findings found for this space.");
-    for (const TaskWithFindingsData& task : tasks) {
+    for (const TaskWithFindingsData& task : *tasks) {
         auto* card = cardContainer->Add<InspectionTaskOverviewCard>();
         card->Setup(task.TaskDetails, task.FindingsCount);
         card->OnCardClicked.Add(this, &InspectionTaskOverviewPage::HandleTaskCardClicked);
     }
 }
 
-Async<std::vector<TaskData>> InspectionTaskOverviewPage::FetchFindings()
+Async<std::optional<std::vector<TaskData>>> InspectionTaskOverviewPage::FetchFindings(int load)
 {
     if (facilityId.isEmpty()) {
         Log::Warning("{0} No ProjectID available", Tag);
-        co_return {};
+        co_return std::vector<TaskData>();
     }
     Log::Info("{0} Fetching tasks for ProjectID: {1}", Tag, facilityId);
     const auto result = co_await TaskRequests::RetrieveTasks(
         {.Filter = {.ProjectID = facilityId, .IncludeUnassigned = true, .Pagination = PaginationInput{1, 200}}});
-    if (!result.IsSuccess || !result.ResponseData->Tasks) {
-        Log::Warning("{0} Failed to fetch tasks: {1}", Tag, result.ErrorMessage);
-        co_return {};
-    }
+    if (!Fetched(result, &RetrieveTasksResponseData::Tasks, load, TasksFailed))
+        co_return std::nullopt;
 
     std::vector<TaskData> tasks = result.ResponseData->Tasks->Items;
     Log::Info("{0} Retrieved {1} total tasks", Tag, tasks.size());
@@ -62,28 +56,38 @@ Async<std::vector<TaskData>> InspectionTaskOverviewPage::FetchFindings()
     co_return tasks;
 }
 
-/// Only a task's details name its parent, so this asks for each finding, and then once for each parent.
-Async<std::vector<InspectionTaskOverviewPage::TaskWithFindingsData>>
+/// Only a task's details name its parent, so this asks for each finding, and then once for each parent. A list that
+/// lacks some, or counts too few, would be wrong: any request that fails fails the load.
+Async<std::optional<std::vector<InspectionTaskOverviewPage::TaskWithFindingsData>>>
 InspectionTaskOverviewPage::FetchTasksWithFindings(int load)
 {
     std::vector<TaskWithFindingsData> parents;
-    const auto findings = co_await FetchFindings();
-    for (const TaskData& finding : findings) {
-        if (IsSuperseded(load))
-            co_return {};
-        const auto details = co_await FetchDetails(finding.Id);
-        if (!details)
+    const auto findings = co_await FetchFindings(load);
+    if (!findings)
+        co_return std::nullopt;
+    for (const TaskData& finding : *findings) {
+        const auto details = co_await TaskRequests::TaskDetailsPage({.TaskFilter = {finding.Id}});
+        if (!Fetched(details, load, DetailsFailed))
+            co_return std::nullopt;
+        const auto& task = details.ResponseData->TaskDetails;
+        if (!task)
             continue;
-        if (!details->Parent) {
+        const auto& parent = task->Parent;
+        if (!parent) {
             Log::Info("{0} Finding {1} ('{2}') has no parent, skipping", Tag, finding.Id, finding.Title);
             continue;
         }
-        const auto known = std::ranges::find(parents, details->Parent->Id,
-                                             [](const TaskWithFindingsData& parent) { return parent.TaskDetails.Id; });
-        if (known != parents.end())
+        const auto known = std::ranges::find(parents, parent->Id,
+                                             [](const TaskWithFindingsData& entry) { return entry.TaskDetails.Id; });
+        if (known != parents.end()) {
             ++known->FindingsCount;
-        else if (const auto parent = co_await FetchDetails(details->Parent->Id))
-            parents.push_back({*parent, 1});
+            continue;
+        }
+        const auto parentDetails = co_await TaskRequests::TaskDetailsPage({.TaskFilter = {parent->Id}});
+        if (!Fetched(parentDetails, load, DetailsFailed))
+            co_return std::nullopt;
+        if (parentDetails.ResponseData->TaskDetails)
+            parents.push_back({*parentDetails.ResponseData->TaskDetails, 1});
     }
     Log::Info("{0} Found {1} parent tasks with findings", Tag, parents.size());
     co_return parents;

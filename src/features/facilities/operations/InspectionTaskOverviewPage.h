@@ -38,8 +38,9 @@ public:
     Async<> Setup(QString facility);
 
 private:
-    Async<std::vector<TaskData>> FetchFindings();
-    Async<std::vector<TaskWithFindingsData>> FetchTasksWithFindings(int load);
+    /// Nothing once the load has failed, or another has taken its place.
+    Async<std::optional<std::vector<TaskData>>> FetchFindings(int load);
+    Async<std::optional<std::vector<TaskWithFindingsData>>> FetchTasksWithFindings(int load);
     void HandleTaskCardClicked(const TaskDetailsData& task) const;
 };
 

@@ -11,8 +11,9 @@ void OverviewPage::Close()
     SetNodeActive(false);
 }
 
-int OverviewPage::BeginLoad(const QString& facility, const QString& operation)
+int OverviewPage::BeginLoad(const QString& facility, const QString& operation, const QString& failure)
 {
+    loadFailure = failure;
     const auto& space = Data().DesiredAnchorGroup;
     if (space || facility != facilityId)
         Set(sectionText, space ? space->Name : QString());
@@ -29,6 +30,11 @@ bool OverviewPage::FinishLoad(int load)
         return false;
     Set(loading, false);
     return true;
+}
+
+bool OverviewPage::Fetched(const GraphQLOutcome& outcome, int load, const QString& logPrefix)
+{
+    return !IsSuperseded(load) && Loaded(outcome, cardContainer->Load(), loadFailure, {.logPrefix = logPrefix});
 }
 
 bool OverviewPage::ChooseFirstSpace(const QString& logTag, const QString& warning) const

@@ -24,11 +24,13 @@ void SensorOverviewCard::Setup(const std::shared_ptr<DeviceData>& device)
 
 Async<> SensorOverviewPage::Setup(QString facility)
 {
-    const int load = BeginLoad(facility, "Sensor Placement");
+    const int load = BeginLoad(facility, "Sensor Placement", "The sensor positions could not be loaded.");
     const DeviceList devices = Data().CurrentProjectDevices;
+    GraphQLOutcome positions{.IsSuccess = true};
     if (!devices.empty() && !facility.isEmpty())
-        co_await SensorMarkerService::FetchDevicePositionsAsync(facility, devices);
-    if (!FinishLoad(load))
+        positions = co_await SensorMarkerService::FetchDevicePositionsAsync(facility, devices);
+    // Without their positions, every sensor would read as not placed, and be offered for placing anew.
+    if (!FinishLoad(load) || !Fetched(positions, load, "[SensorOverviewPage] Failed to fetch sensor positions: "))
         co_return;
 
     if (devices.empty())

@@ -1,6 +1,6 @@
 #include "features/organizations/dashboard/OrganizationDashboard.h"
 
-#include "backend/RequestFailure.h"
+#include "backend/Loads.h"
 #include "backend/requests/ProjectDashboardRequests.h"
 #include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
@@ -50,7 +50,7 @@ void OrganizationDashboard::DropPreviousOrganization()
     editOrganizationPanel->SetNodeActive(false);
     createFacilityPanel->SetNodeActive(false);
     facilityDashboard->Close();
-    emptyStateCardLogic->SetNodeActive(false);
+    emptyStateCardLogic->Load().Begin();
     facilityCardContainer.Clear();
 }
 
@@ -91,7 +91,9 @@ Async<> OrganizationDashboard::RetrieveProjects()
     const int load = ++facilityLoads;
     ShowLoading();
     const auto result = co_await ProjectRequests().RetrieveProjects({});
-    if (IsDestroyed() || load != facilityLoads || !Accepted(result, {.logPrefix = "Failed to retrieve projects: "}))
+    if (IsDestroyed() || load != facilityLoads
+        || !Loaded(result, emptyStateCardLogic->Load(), "The facilities could not be loaded.",
+                   {.logPrefix = "Failed to retrieve projects: "}))
         co_return;
 
     const auto projects = result.ResponseData->Projects.value_or(Paginatable<ProjectData>()).Items;
@@ -105,7 +107,7 @@ void OrganizationDashboard::SetupProjectUI(const std::vector<ProjectData>& proje
     Data().OrganizationRelatedData.Projects = projects;
     Log::Info("Setting up {0} projects.", projects.size());
     emptyStateCardLogic->Setup("List is empty", "No projects found.");
-    emptyStateCardLogic->SetNodeActive(projects.empty());
+    emptyStateCardLogic->Load().Succeed(projects.empty());
     facilityCardContainer.Reset([&] {
         for (const ProjectData& project : projects) {
             auto* card = facilityCardContainer.Add<FacilityCardOutline>();

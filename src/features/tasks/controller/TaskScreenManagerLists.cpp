@@ -1,13 +1,23 @@
 #include "features/tasks/controller/TaskScreenManager.h"
 
 #include "backend/GraphQLManager.h"
+#include "backend/Loads.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskEdits.h"
+#include "features/tasks/dashboard/TaskDashBoardPage.h"
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
 namespace {
+
+/// A load of the whole board failed: the daily list tells it, and the all-task list unless a later load fills it.
+void ShowBoardFailed(TaskDashBoardPage& page, bool fillsAllTasks)
+{
+    page.DailyLoad().Fail(TaskDashBoardPage::DailyFailure);
+    if (fillsAllTasks)
+        page.AllLoad().Fail(TaskDashBoardPage::AllFailure);
+}
 
 /// The tab's status; without one all statuses, which for a worker are the active ones.
 std::optional<QStringList> StatusesOfTab(const QString& selectedStatusName)
@@ -28,8 +38,9 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
     params.TasksFilter.StatusNames = StatusesOfTab(selectedStatusName);
     OrderByPriority(params.TasksFilter);
 
+    const quint64 number = ++listRequests;
     const auto request = [params] { return TaskRequests().TaskDashboardPage(params); };
-    const auto show = [self = Ref(this), number = ++listRequests](const auto& answer) {
+    const auto show = [self = Ref(this), number](const auto& answer) {
         if (!self || !self->Dashboard())
             return;
         TaskDashboardPageResponseData data = *answer.ResponseData;
@@ -44,10 +55,19 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
     if (IsDestroyed())
         co_return; // the overlay is the next scene's by now
     HideLoading();
-    if (result.IsNetworkError())
+    auto* page = Dashboard();
+    const bool fillsAllTasks = number == listRequests;
+    if (result.IsNetworkError()) {
+        if (page)
+            ShowBoardFailed(*page, fillsAllTasks);
         Gateway().CreatePopupWithCallback<TaskDashboardPageResponseData>(request, show);
-    else if (Accepted(result))
+    } else if (!page) {
+        std::ignore = Accepted(result);
+    } else if (Loaded(result, page->DailyLoad(), TaskDashBoardPage::DailyFailure)) {
         show(result);
+    } else {
+        ShowBoardFailed(*page, fillsAllTasks);
+    }
 }
 
 void TaskScreenManager::TaskDashboardFilterRequest(const QString& selectedStatusName)
@@ -62,8 +82,12 @@ Async<> TaskScreenManager::RequestFilteredTasks(TasksFilter tasksFilter)
 {
     const quint64 number = ++listRequests;
     const auto result = co_await TaskRequests().RetrieveTasks({tasksFilter});
-    if (Accepted(result, {.logPrefix = "Failed to retrieve tasks: "}) && number == listRequests && Dashboard())
-        Dashboard()->InitTasksAfterFilter(*result.ResponseData);
+    const FailureReport report{.logPrefix = "Failed to retrieve tasks: "};
+    auto* page = number == listRequests ? Dashboard() : nullptr;
+    if (!page)
+        std::ignore = Accepted(result, report);
+    else if (Loaded(result, page->AllLoad(), TaskDashBoardPage::AllFailure, report))
+        page->InitTasksAfterFilter(*result.ResponseData);
 }
 
 } // namespace Tillora

@@ -26,8 +26,14 @@ void InsertCard(Engine::CardModel& cards, int index, const TaskData& task)
 
 void ShowEmptyState(EmptyStateCardLogic& card, const QString& description)
 {
-    card.Setup("List is empty", description);
-    card.SetNodeActive(true);
+    card.ShowEmpty("List is empty", description);
+}
+
+/// A card has joined the list. A failed load still tells that the list may lack others.
+void NoLongerEmpty(EmptyStateCardLogic& card)
+{
+    if (card.Load().IsEmpty())
+        card.Load().Succeed(false);
 }
 
 template<class Card>
@@ -40,7 +46,7 @@ void Fill(Engine::CardModel& cards, EmptyStateCardLogic& emptyState, const std::
     if (tasks.empty())
         ShowEmptyState(emptyState, "No tasks found with the selected filter criteria.");
     else
-        emptyState.SetNodeActive(false);
+        emptyState.Load().Succeed(false);
 }
 
 TaskCardLogic* CardOf(const Engine::CardModel& cards, quint64 taskId)
@@ -97,7 +103,7 @@ void TaskDashBoardPage::Init()
 void TaskDashBoardPage::Clear()
 {
     dailyCards.Clear();
-    dailyEmptyState->SetNodeActive(false);
+    dailyEmptyState->Load().Begin();
     taskCompleteBox->SetNodeActive(false);
     ClearAllTasks();
 }
@@ -105,7 +111,7 @@ void TaskDashBoardPage::Clear()
 void TaskDashBoardPage::ClearAllTasks()
 {
     allCards.Clear();
-    allEmptyState->SetNodeActive(false);
+    allEmptyState->Load().Begin();
 }
 
 void TaskDashBoardPage::Close()
@@ -214,7 +220,7 @@ void TaskDashBoardPage::HandleTaskCreated(const TaskDetailsData& task)
     auto& tasks = Store().Tasks.Items;
     Remove(tasks, allCards, task.Id); // a reload may have brought it already
     tasks.insert(tasks.begin(), task.ToTaskData());
-    allEmptyState->SetNodeActive(false);
+    NoLongerEmpty(*allEmptyState);
     InsertCard<AllTaskCardLogic>(allCards, 0, task);
     motion->Settle();
 }
@@ -242,14 +248,14 @@ void TaskDashBoardPage::UpdateDailyTask(const TaskData& task)
         card->Setup(task);
     else
         InsertCard<DailyTaskCardLogic>(dailyCards, dailyCards.Count(), task);
-    dailyEmptyState->SetNodeActive(false);
+    NoLongerEmpty(*dailyEmptyState);
     ShowDailyProgress();
 }
 
 void TaskDashBoardPage::RemoveDailyTask(quint64 taskId)
 {
     Remove(Store().DailyTasks.Items, dailyCards, taskId);
-    if (Store().DailyTasks.IsListEmpty() && !dailyEmptyState->IsActiveAndEnabled())
+    if (Store().DailyTasks.IsListEmpty() && !dailyEmptyState->Load().Tells())
         ShowEmptyState(*dailyEmptyState, "No daily tasks for today.");
     ShowDailyProgress();
 }
@@ -257,7 +263,7 @@ void TaskDashBoardPage::RemoveDailyTask(quint64 taskId)
 void TaskDashBoardPage::HandleTaskDeleted(quint64 taskId)
 {
     Remove(Store().Tasks.Items, allCards, taskId);
-    if (Store().Tasks.IsListEmpty() && !allEmptyState->IsActiveAndEnabled())
+    if (Store().Tasks.IsListEmpty() && !allEmptyState->Load().Tells())
         ShowEmptyState(*allEmptyState, "No tasks found.");
     RemoveDailyTask(taskId);
     motion->Settle();

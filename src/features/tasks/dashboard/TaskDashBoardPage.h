@@ -38,6 +38,12 @@ public:
     void InitDashBoardPage(TaskDashboardPageResponseData data);
     void InitTasksAfterFilter(RetrieveTasksResponseData data);
 
+    /// The states of the daily and the all-task list, which the loads of the task controller set.
+    LoadState& DailyLoad() { return dailyEmptyState->Load(); }
+    LoadState& AllLoad() { return allEmptyState->Load(); }
+    static constexpr auto DailyFailure = "Today's tasks could not be loaded.";
+    static constexpr auto AllFailure = "The tasks could not be loaded.";
+
     Q_INVOKABLE void CreateTaskButtonClicked() const { OnCreateTaskButtonClicked.Raise(); }
     Q_INVOKABLE void FilterButtonClicked() const { OpenTaskFilterPanelRequest.Raise(); }
 

@@ -162,7 +162,8 @@ ModelViewTaskMarkerVisualizer::ModelViewTaskMarkerVisualizer()
 Async<ModelViewMarkerVisualizer::Markers> ModelViewTaskMarkerVisualizer::Fetch(QString projectId)
 {
     Markers markers;
-    for (const auto& finding : co_await InspectionMarkerService::FetchMarkersForProjectAsync(projectId)) {
+    const auto findings = co_await InspectionMarkerService::FetchMarkersForProjectAsync(projectId);
+    for (const auto& finding : *findings.ResponseData) {
         const QString id = Or(finding.LinkedTaskId, finding.SceneObjectId);
         markers.push_back({id, Or(finding.TaskTitle, "Task " + id), Or(finding.TaskTitle, "TaskMarker_" + id),
                            finding.LocalPosition, finding.LocalRotation});

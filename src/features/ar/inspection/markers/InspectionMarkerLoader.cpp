@@ -55,7 +55,7 @@ Async<> InspectionMarkerLoader::LoadMarkersFromBackendAsync(QString anchorImageI
         co_return;
     }
     const auto results = co_await InspectionMarkerService::FetchMarkersForProjectAsync(projectId, relatedTaskIds);
-    ProcessFetchedMarkers(results, anchorImageId, sectionName, anchorRoot);
+    ProcessFetchedMarkers(*results.ResponseData, anchorImageId, sectionName, anchorRoot);
 }
 
 void InspectionMarkerLoader::ProcessFetchedMarkers(const std::vector<MarkerLoadResult>& results,

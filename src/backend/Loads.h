@@ -1,0 +1,27 @@
+#pragma once
+
+#include "backend/RequestFailure.h"
+
+namespace Tillora {
+
+class LoadState;
+
+/// `Accepted` for a load that fills a list or panel. A failure is reported the same way, and `state` then tells it in
+/// place of the list's empty state: `failure` says what could not be loaded.
+[[nodiscard]] bool Loaded(const GraphQLOutcome& outcome, LoadState& state, const QString& failure,
+                          const FailureReport& report = {});
+
+/// The same, but an answer whose `payload` is absent has failed too.
+template<class T, class Payload>
+[[nodiscard]] bool Loaded(const GraphQLResult<T>& result, Payload T::* payload, LoadState& state,
+                          const QString& failure, const FailureReport& report = {})
+{
+    if (result.IsSuccess && !((*result.ResponseData).*payload)) {
+        return Loaded(GraphQLOutcome{.ErrorType = ErrorTypeEnum::SerializationError,
+                                     .ErrorMessage = "The answer carries no list"},
+                      state, failure, report);
+    }
+    return Loaded(result, state, failure, report);
+}
+
+} // namespace Tillora
