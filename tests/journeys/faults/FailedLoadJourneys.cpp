@@ -1,12 +1,13 @@
 #include "engine/json/Describe.h"
-#include "journeys/support/Journey.h"
+#include "features/ar/pictures/TrackingImagesManager.h"
+#include "journeys/support/ARJourney.h"
 
 namespace Testing {
 namespace {
 
 /// A screen that fills a list from the backend.
 struct ListLoad {
-    using Step = std::function<void(Journey&)>;
+    using Step = std::function<void(ARJourney&)>;
 
     const char* name;
     QString operation;
@@ -31,20 +32,43 @@ void PrintTo(const ListLoad& load, std::ostream* out)
 enum class Fault { Refused, Dropped };
 BOOST_DESCRIBE_ENUM(Fault, Refused, Dropped)
 
-void OpenTasks(Journey& journey)
+void OpenTasks(ARJourney& journey)
 {
     journey.Tap("Tasks");
     journey.See("Create Task");
     journey.WaitUntilLoaded();
 }
 
-void OpenMainHall(Journey& journey)
+void OpenGreenhouse(ARJourney& journey)
 {
     journey.StartSignedIn();
     journey.Tap("Tomato Greenhouse");
     journey.See("Facility name");
     journey.WaitUntilLoaded();
+}
+
+void OpenMainHall(ARJourney& journey)
+{
+    OpenGreenhouse(journey);
     journey.Tap("Main Hall");
+}
+
+void ScanMainHall(ARJourney& journey)
+{
+    journey.StartSignedIn();
+    journey.EnterAR();
+    journey.Scan(1);
+}
+
+void OpenModel(ARJourney& journey)
+{
+    journey.WaitUntil("the anchors' pictures",
+                      [] { return Journey::Find<Tillora::TrackingImagesManager>()->AreAllDownloadsFinished(); });
+    journey.Tap("Show model of Main Hall");
+    journey.WaitUntil("the markers", [&] {
+        return journey.log.Contains("Populated sensors panel") && journey.log.Contains("Populated tasks panel");
+    });
+    journey.WaitUntilLoaded();
 }
 
 const std::vector<ListLoad> Loads{
@@ -53,12 +77,12 @@ const std::vector<ListLoad> Loads{
         .operation = "Projects",
         .count = 2, // the switch asks for them, and so does the page
         .open =
-            [](Journey& journey) {
+            [](ARJourney& journey) {
                 journey.StartSignedIn();
                 journey.See("Tomato Greenhouse");
             },
         .load =
-            [](Journey& journey) {
+            [](ARJourney& journey) {
                 journey.Tap("Menu");
                 journey.Tap("Hillside Orchard");
                 journey.SeeNo("Add organization");
@@ -69,8 +93,8 @@ const std::vector<ListLoad> Loads{
     {
         .name = "TaskBoard",
         .operation = "DashboardPage",
-        .open = [](Journey& journey) { journey.StartSignedIn(); },
-        .load = [](Journey& journey) { journey.Tap("Tasks"); },
+        .open = [](ARJourney& journey) { journey.StartSignedIn(); },
+        .load = [](ARJourney& journey) { journey.Tap("Tasks"); },
         .failures = {"Today's tasks could not be loaded.", "The tasks could not be loaded."},
         .claims = {"List is empty"},
         .refusalsOnly = true,
@@ -79,11 +103,11 @@ const std::vector<ListLoad> Loads{
         .name = "StatusTab",
         .operation = "RetrieveTasks",
         .open =
-            [](Journey& journey) {
+            [](ARJourney& journey) {
                 journey.StartSignedIn();
                 OpenTasks(journey);
             },
-        .load = [](Journey& journey) { journey.Tap("To Do"); },
+        .load = [](ARJourney& journey) { journey.Tap("To Do"); },
         .failures = {"The tasks could not be loaded."},
         .claims = {"No tasks found with the selected filter criteria."},
     },
@@ -91,7 +115,7 @@ const std::vector<ListLoad> Loads{
         .name = "FieldInspection",
         .operation = "RetrieveTasks",
         .open = OpenMainHall,
-        .load = [](Journey& journey) { journey.Tap("Field Inspection"); },
+        .load = [](ARJourney& journey) { journey.Tap("Field Inspection"); },
         .failures = {"The inspection tasks could not be loaded."},
         .claims = {"No Tasks Found"},
     },
@@ -99,13 +123,51 @@ const std::vector<ListLoad> Loads{
         .name = "SensorPlacement",
         .operation = "RetrieveSceneObjects",
         .open = OpenMainHall,
-        .load = [](Journey& journey) { journey.Tap("Sensor Placement"); },
+        .load = [](ARJourney& journey) { journey.Tap("Sensor Placement"); },
         .failures = {"The sensor positions could not be loaded."},
-        .claims = {"Not Placed", "No Sensors Found"},
+        // Nor offers a sensor to be placed in AR, as if it had no place yet.
+        .claims = {"Not Placed", "Climate North", "No Sensors Found"},
+    },
+    {
+        .name = "FindingsInAR",
+        .operation = "RetrieveTasks",
+        .open =
+            [](ARJourney& journey) {
+                ScanMainHall(journey);
+                journey.Tap("Field Inspection");
+                journey.See("Inspect the tomato rows");
+            },
+        .load = [](ARJourney& journey) { journey.Tap("Inspect the tomato rows"); },
+        .failures = {"The findings of this space could not be loaded."},
+        .claims = {},
+    },
+    {
+        .name = "SensorsInTheModel",
+        .operation = "RetrieveSceneObjects",
+        .open = OpenGreenhouse,
+        .load =
+            [](ARJourney& journey) {
+                OpenModel(journey);
+                journey.Tap("Sensors");
+            },
+        .failures = {"The sensor positions could not be loaded."},
+        .claims = {"No sensors with positions"},
+    },
+    {
+        .name = "TasksInTheModel",
+        .operation = "RetrieveTasks",
+        .open = OpenGreenhouse,
+        .load =
+            [](ARJourney& journey) {
+                OpenModel(journey);
+                journey.Tap("Tasks");
+            },
+        .failures = {"The task positions could not be loaded."},
+        .claims = {"No tasks with positions"},
     },
 };
 
-class FailedLoads : public Journey, public testing::WithParamInterface<std::tuple<ListLoad, Fault>> {};
+class FailedLoads : public ARJourney, public testing::WithParamInterface<std::tuple<ListLoad, Fault>> {};
 
 /// The screen says that its load failed, and never that the list is empty, nor what the list would hold.
 TEST_P(FailedLoads, TellTheFailureAndClaimNothing)

@@ -45,6 +45,12 @@ Panel {
     InspectionMarker { id: marker }
     InspectionMarkerStorage {}
 
+    LoadFailureNote {
+        load: markers.load
+        anchors { top: parent.top; topMargin: root.panelTopInset; horizontalCenter: parent.horizontalCenter }
+        width: Math.min(parent.width - 2 * Theme.spaceL, Theme.maxDialogWidth)
+    }
+
     OffScreenIndicators {
         id: indicators
         anchors.fill: parent

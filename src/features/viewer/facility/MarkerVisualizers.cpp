@@ -1,5 +1,6 @@
 #include "features/viewer/facility/MarkerVisualizers.h"
 
+#include "backend/Loads.h"
 #include "backend/markers/InspectionMarkerService.h"
 #include "backend/markers/SensorMarkerService.h"
 #include "core/DataManager.h"
@@ -51,12 +52,17 @@ Async<> ModelViewMarkerVisualizer::HandleModelReady(Ref<Transform> root)
         Log::Warning("{0} Could not resolve current project ID — skipping {1} fetch.", kind.logPrefix, kind.fetchName);
         co_return panel->Fill({});
     }
+    const QString failurePrefix = Format("{0} Fetch failed: ", kind.logPrefix);
     try {
-        const Markers fetched = co_await Fetch(projectId);
-        if (!IsDestroyed())
-            List(fetched);
+        const FetchedMarkers fetched = co_await Fetch(projectId);
+        if (IsDestroyed())
+            co_return;
+        List(*fetched.ResponseData);
+        std::ignore = Loaded(fetched, panel->Load(), kind.failure, {.logPrefix = failurePrefix});
     } catch (const std::exception& error) {
-        Log::Error("{0} Fetch failed: {1}", kind.logPrefix, error.what());
+        Log::Error("{0}{1}", failurePrefix, error.what());
+        if (!IsDestroyed())
+            panel->Load().Fail(kind.failure);
     }
 }
 
@@ -129,18 +135,18 @@ void ModelViewMarkerVisualizer::ClearAllSpawned()
 }
 
 ModelViewSensorMarkerVisualizer::ModelViewSensorMarkerVisualizer()
-    : ModelViewMarkerVisualizer(
-          {"[ModelViewSensorMarkers]", "sensors", "sensor", &ModelTreeRows::GroupRoots::sensorRoots},
-          QColor::fromRgbF(0.2F, 0.6F, 1))
+    : ModelViewMarkerVisualizer({"[ModelViewSensorMarkers]", "sensors", "sensor",
+                                 "The sensor positions could not be loaded.", &ModelTreeRows::GroupRoots::sensorRoots},
+                                QColor::fromRgbF(0.2F, 0.6F, 1))
 {
 }
 
-Async<ModelViewMarkerVisualizer::Markers> ModelViewSensorMarkerVisualizer::Fetch(QString projectId)
+Async<ModelViewMarkerVisualizer::FetchedMarkers> ModelViewSensorMarkerVisualizer::Fetch(QString projectId)
 {
     const DeviceList devices = Data().CurrentProjectDevices;
     if (devices.empty())
         Log::Info("[ModelViewSensorMarkers] No devices found for this project.");
-    co_await SensorMarkerService::FetchDevicePositionsAsync(projectId, devices);
+    const GraphQLOutcome positions = co_await SensorMarkerService::FetchDevicePositionsAsync(projectId, devices);
 
     Markers markers;
     for (const auto& device : devices) {
@@ -150,16 +156,17 @@ Async<ModelViewMarkerVisualizer::Markers> ModelViewSensorMarkerVisualizer::Fetch
         const QString name = device->DisplayName();
         markers.push_back({device->Id, name, Or(name, "SensorMarker_" + device->Id), pose.position, pose.rotation});
     }
-    co_return markers;
+    co_return {positions, std::move(markers)};
 }
 
 ModelViewTaskMarkerVisualizer::ModelViewTaskMarkerVisualizer()
-    : ModelViewMarkerVisualizer({"[ModelViewTaskMarkers]", "tasks", "marker", &ModelTreeRows::GroupRoots::taskRoots},
+    : ModelViewMarkerVisualizer({"[ModelViewTaskMarkers]", "tasks", "marker", "The task positions could not be loaded.",
+                                 &ModelTreeRows::GroupRoots::taskRoots},
                                 QColor::fromRgbF(1, 0.4F, 0.1F))
 {
 }
 
-Async<ModelViewMarkerVisualizer::Markers> ModelViewTaskMarkerVisualizer::Fetch(QString projectId)
+Async<ModelViewMarkerVisualizer::FetchedMarkers> ModelViewTaskMarkerVisualizer::Fetch(QString projectId)
 {
     Markers markers;
     const auto findings = co_await InspectionMarkerService::FetchMarkersForProjectAsync(projectId);
@@ -168,7 +175,7 @@ Async<ModelViewMarkerVisualizer::Markers> ModelViewTaskMarkerVisualizer::Fetch(Q
         markers.push_back({id, Or(finding.TaskTitle, "Task " + id), Or(finding.TaskTitle, "TaskMarker_" + id),
                            finding.LocalPosition, finding.LocalRotation});
     }
-    co_return markers;
+    co_return {findings, std::move(markers)};
 }
 
 } // namespace Tillora

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "backend/Results.h"
 #include "features/viewer/facility/TilloraModelViewerInitializer.h"
 
 namespace Tillora {
@@ -32,6 +33,8 @@ protected:
         const char* logPrefix;
         const char* plural;
         const char* fetchName;
+        /// Says what could not be loaded.
+        const char* failure;
         std::optional<ModelTreeRows::Nodes> ModelTreeRows::GroupRoots::* treeGroup;
     };
 
@@ -43,10 +46,12 @@ protected:
         QQuaternion localRotation;
     };
     using Markers = std::vector<Marker>;
+    /// After a failure, what is known all the same.
+    using FetchedMarkers = GraphQLResult<Markers>;
 
     ModelViewMarkerVisualizer(const Kind& kind, const QColor& color);
 
-    virtual Async<Markers> Fetch(QString projectId) = 0;
+    virtual Async<FetchedMarkers> Fetch(QString projectId) = 0;
 
     void OnEnable() override;
     void OnDisable() override { ClearAllSpawned(); }
@@ -74,7 +79,7 @@ public:
     ModelViewSensorMarkerVisualizer();
 
 protected:
-    Async<Markers> Fetch(QString projectId) override;
+    Async<FetchedMarkers> Fetch(QString projectId) override;
 };
 
 /// The facility's findings that have been pinned in AR.
@@ -86,7 +91,7 @@ public:
     ModelViewTaskMarkerVisualizer();
 
 protected:
-    Async<Markers> Fetch(QString projectId) override;
+    Async<FetchedMarkers> Fetch(QString projectId) override;
 };
 
 } // namespace Tillora

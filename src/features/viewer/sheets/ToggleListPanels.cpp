@@ -19,6 +19,7 @@ void ToggleListPanel::Fill(const Entries& entries)
             row->OnValueChanged.Add(this, [this, id = entry.id](bool isOn) { OnToggled.Raise(id, isOn); });
         }
     });
+    load.Succeed(entries.empty());
 }
 
 } // namespace Tillora

@@ -2,6 +2,7 @@
 
 #include "engine/widgets/CardModel.h"
 #include "features/viewer/sheets/ModelViewerSlidingPanel.h"
+#include "toolkit/feedback/LoadState.h"
 
 namespace Tillora {
 
@@ -22,13 +23,15 @@ public:
 
 using TaskToggleItem = LayerToggleItem;
 
-/// A sheet of switches. It only reports them: its owner decides what they do.
+/// A sheet of switches. It only reports them: its owner decides what they do. It says that it has none only once it
+/// has been filled, and tells a failed load instead.
 class ToggleListPanel : public ModelViewerSlidingPanel {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Use the sheet of the layers, the sensors or the tasks")
     Q_PROPERTY(Engine::CardModel* rows READ Rows CONSTANT)
     Q_PROPERTY(QString emptyStateMessage MEMBER emptyStateMessage NOTIFY changed)
+    Q_PROPERTY(Tillora::LoadState* load READ LoadPointer CONSTANT)
 
 public:
     struct Entry {
@@ -41,12 +44,15 @@ public:
     /// Replaces all rows, and raises nothing.
     void Fill(const Entries& entries);
     Engine::CardModel* Rows() { return &rows; }
+    LoadState& Load() { return load; }
+    LoadState* LoadPointer() { return &load; }
 
     ToggleEvent OnToggled;
     QString emptyStateMessage;
 
 private:
     Engine::CardModel rows{this};
+    LoadState load{this};
 };
 
 class ModelViewerLayersPanel : public ToggleListPanel {

@@ -37,5 +37,11 @@ ViewerSheet {
             }
         }
     }
-    EmptyState { width: parent.width; visible: root.list.rows.count === 0; iconName: root.iconName; text: root.list.emptyStateMessage }
+    EmptyState {
+        width: parent.width
+        visible: root.list.load.empty || root.list.load.failed
+        iconName: root.iconName
+        text: root.list.emptyStateMessage
+        load: root.list.load
+    }
 }

@@ -1,8 +1,10 @@
 #include "features/ar/inspection/markers/InspectionMarkerLoader.h"
 
+#include "backend/Loads.h"
 #include "core/DataManager.h"
 #include "features/ar/inspection/markers/InspectionMarkerSpawner.h"
 #include "features/ar/scan/SectionImage.h"
+#include "toolkit/feedback/LoadState.h"
 
 namespace Tillora {
 
@@ -55,7 +57,11 @@ Async<> InspectionMarkerLoader::LoadMarkersFromBackendAsync(QString anchorImageI
         co_return;
     }
     const auto results = co_await InspectionMarkerService::FetchMarkersForProjectAsync(projectId, relatedTaskIds);
+    // After a failure, the markers that are known all the same; the section may have others.
     ProcessFetchedMarkers(*results.ResponseData, anchorImageId, sectionName, anchorRoot);
+    if (Loaded(results, load, "The findings of this space could not be loaded.",
+               {.logPrefix = "[InspectionMarkerLoader] Failed to load markers: "}))
+        load.Succeed(results.ResponseData->empty());
 }
 
 void InspectionMarkerLoader::ProcessFetchedMarkers(const std::vector<MarkerLoadResult>& results,

@@ -9,13 +9,15 @@ class Transform;
 namespace Tillora {
 
 class InspectionMarkerSpawner;
+class LoadState;
 
 /// Places the findings that the backend holds for a section's facility below the section's root. With an
-/// inspection task chosen, only that task's and its findings' markers.
+/// inspection task chosen, only that task's and its findings' markers. `load` tells whether they could be loaded.
 class InspectionMarkerLoader {
 public:
-    explicit InspectionMarkerLoader(InspectionMarkerSpawner& spawner)
+    InspectionMarkerLoader(InspectionMarkerSpawner& spawner, LoadState& load)
         : spawner(spawner)
+        , load(load)
     {
     }
 
@@ -30,6 +32,7 @@ public:
 
 private:
     InspectionMarkerSpawner& spawner;
+    LoadState& load;
 };
 
 } // namespace Tillora

@@ -57,7 +57,7 @@ void InspectionMarkerManager::OnWake()
     _indicator = std::make_unique<InspectionPlacementIndicator>(arRaycastManager, reticleTemplate, GetNode());
     _inputHandler = std::make_unique<InspectionInputHandler>(arCamera, markerLayerMask, uiLayerMask);
     _spawner = std::make_unique<InspectionMarkerSpawner>(markerTemplate, offScreenIndicatorManager);
-    _loader = std::make_unique<InspectionMarkerLoader>(*_spawner);
+    _loader = std::make_unique<InspectionMarkerLoader>(*_spawner, markerLoad);
 }
 
 void InspectionMarkerManager::OnEnable()
@@ -469,6 +469,7 @@ void InspectionMarkerManager::ClearSpawnedMarkers()
               _spawner->SpawnedMarkers().size());
     DeselectCurrentMarker();
     _spawner->ClearAll();
+    markerLoad.Begin();
 }
 
 void InspectionMarkerManager::SetInputEnabled(bool enabled) const

@@ -8,6 +8,7 @@
 #include "features/ar/inspection/markers/InspectionMarkerSpawner.h"
 #include "features/ar/inspection/markers/InspectionPlacementIndicator.h"
 #include "features/ar/tracking/TrackedImage.h"
+#include "toolkit/feedback/LoadState.h"
 
 #include <QSet>
 
@@ -28,6 +29,8 @@ class InspectionMarkerManager : public Engine::Component {
     Q_PROPERTY(QStringList markerLayerMask READ MarkerLayers WRITE SetMarkerLayers)
     Q_PROPERTY(QStringList uiLayerMask READ UiLayers WRITE SetUiLayers)
     Q_PROPERTY(Tillora::OffScreenIndicatorManager* offScreenIndicatorManager MEMBER offScreenIndicatorManager)
+    /// Whether the section's markers could be loaded.
+    Q_PROPERTY(Tillora::LoadState* load READ MarkerLoad CONSTANT)
 
 public:
     enum class Mode { Idle, Placing, Repositioning };
@@ -40,6 +43,7 @@ public:
     void Initialize(const TrackedImageResult& result, const QString& sectionName);
     /// Not awaited by its callers.
     Async<> RefreshMarkers();
+    LoadState* MarkerLoad() { return &markerLoad; }
 
     void StartPlacementMode();
     /// The new marker's record, at the last surface hit. Null unless placing.
@@ -133,6 +137,7 @@ private:
     std::unique_ptr<InspectionPlacementIndicator> _indicator;
     std::unique_ptr<InspectionInputHandler> _inputHandler;
     std::unique_ptr<InspectionMarkerSpawner> _spawner;
+    LoadState markerLoad{this};
     std::unique_ptr<InspectionMarkerLoader> _loader;
     Ref<InspectionMarkerInteractable> _selectedMarker;
     Engine::Pose _originalWorldPose;
