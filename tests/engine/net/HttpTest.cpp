@@ -1,5 +1,5 @@
-#include "Compression.h"
 #include "engine/net/Http.h"
+#include "Compression.h"
 #include "engine/net/Url.h"
 #include "support/HttpServer.h"
 #include "support/RuntimeTest.h"
@@ -207,10 +207,11 @@ TEST_F(HttpTest, ReadsADeflatedAnswerThatComesAByteAtATime)
 {
     const QByteArray text = Readings(40);
     for (const int windowBits : {Zlib, RawDeflate}) {
-        server.On("/", {.body = Compress(text, windowBits), .headers = {{"Content-Encoding", "deflate"}}, .trickle = true});
+        server.On("/",
+                  {.body = Compress(text, windowBits), .headers = {{"Content-Encoding", "deflate"}}, .trickle = true});
         // Each byte is sent once the one before it has been taken.
-        const auto response
-            = Await(client.Send({.url = server.Url(), .onDownloadProgress = [this](double) { server.Release(); }}));
+        const auto response =
+            Await(client.Send({.url = server.Url(), .onDownloadProgress = [this](double) { server.Release(); }}));
         EXPECT_TRUE(response.IsSuccess()) << windowBits << ": " << response.error.toStdString();
         EXPECT_TRUE(response.body == text) << windowBits;
     }

@@ -1,5 +1,5 @@
-#include "Compression.h"
 #include "engine/net/Inflater.h"
+#include "Compression.h"
 
 #include <gtest/gtest.h>
 
