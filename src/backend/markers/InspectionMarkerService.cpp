@@ -57,9 +57,6 @@ Answer<std::vector<MarkerLoadResult>> InspectionMarkerService::FetchMarkersForPr
     }
 
     Log::Warning("[InspectionMarkerService] Failed to fetch tasks: {0}", outcome.ErrorMessage);
-    if (outcome.Superseded)
-        co_return {outcome,
-                   std::vector<MarkerLoadResult>()}; // what is cached belongs to the organization that is current now
     std::vector<TaskData> tasks = cached;
     std::erase_if(tasks, [&](const TaskData& task) { return task.ProjectID != projectID; });
     co_return {outcome, ConvertTasksToMarkerResults(tasks, relatedTaskIds)};
