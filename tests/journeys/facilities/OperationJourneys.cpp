@@ -32,7 +32,7 @@ TEST_F(FacilityOperations, InspectionListsTasksWithFindingsAndEntersARForOne)
     sandbox.AddFault({.operation = "RetrieveTasks", .status = 500});
     Tap("Main Hall");
     Tap("Field Inspection");
-    See("No Tasks Found");
+    See("The inspection tasks could not be loaded.");
 
     Find<InspectionTaskOverviewPage>()->Setup(greenhouseId); // superseded at once
     Find<InspectionTaskOverviewPage>()->Setup(greenhouseId);

@@ -60,7 +60,12 @@ class ModelViewerLayersPanel : public ToggleListPanel {
     QML_ELEMENT
 
 public:
-    ModelViewerLayersPanel() { emptyStateMessage = "No items available"; }
+    /// Its rows come with the model, not from a load of their own.
+    ModelViewerLayersPanel()
+    {
+        emptyStateMessage = "No items available";
+        Load().Succeed(true);
+    }
     void SetLayers(const Entries& layers) { Fill(layers); }
 
     ToggleEvent& OnLayerToggled = OnToggled;

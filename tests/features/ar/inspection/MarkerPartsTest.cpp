@@ -14,6 +14,7 @@
 #include "features/ar/inspection/markers/InspectionPlacementIndicator.h"
 #include "placement/markers/Billboards.h"
 #include "placement/markers/ExcludeFromBounds.h"
+#include "toolkit/feedback/LoadState.h"
 
 #include <QFile>
 
@@ -135,7 +136,8 @@ TEST_F(MarkerParts, ATaskGetsOneMarkerHoweverOftenItIsLoaded)
 {
     auto* root = Root();
     InspectionMarkerSpawner spawner(nullptr, nullptr);
-    InspectionMarkerLoader loader(spawner);
+    LoadState load;
+    InspectionMarkerLoader loader(spawner, load);
     const MarkerLoadResult first{
         .SceneObjectId = "s1", .LinkedTaskId = "7", .TaskTitle = "Leak", .LocalPosition = {1, 0, 1}};
     const MarkerLoadResult again{.SceneObjectId = "s2", .LinkedTaskId = "7", .TaskTitle = "Leak again"};
