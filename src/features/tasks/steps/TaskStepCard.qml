@@ -42,6 +42,7 @@ Rectangle {
             characterLimit: 5000
 
             InputFieldValidator { id: rules; minLength: 1; maxLength: 100000; minNonWhiteSpaceChars: 1 }
+            EditedText {}
             InputFieldSelectionLogic {}
             KeyboardAdjuster { objectToMove: root.viewport }
         }

@@ -1,4 +1,5 @@
 #include "backend/RequestFailure.h"
+#include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/DataManager.h"
 #include "core/SessionRecords.h"
@@ -219,7 +220,7 @@ Async<> InspectionTaskCreationWorkflow::AutoUploadPhotoAsync(MediaResult media)
         Log::Warning("{0}Failed to auto-upload photo: {1}", Prefix, media.FileName);
     if (!item)
         co_return;
-    item->UploadedAttachmentId = attachmentId.value_or(QString());
+    item->MarkUploaded(attachmentId.value_or(QString()));
     item->ShowUploadLoading(false);
 }
 
@@ -248,9 +249,12 @@ Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAs
 Async<> InspectionTaskCreationWorkflow::DeleteAttachmentAsync(QString attachmentId, quint64 taskId) const
 {
     const auto result = co_await TaskRequests::DeleteTaskAttachment({{attachmentId, taskId}});
-    if (Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
-                 Shown("Failed to delete attachment: ", "The photo was not removed from the finding.")))
+    const bool removed = Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
+                                  Shown("Failed to delete attachment: ", "The photo was not removed from the finding."));
+    if (removed)
         Log::Info("{0}Deleted attachment: {1}", Prefix, attachmentId);
+    if (taskCreationUI)
+        taskCreationUI->AnswerPhotoRemoval(attachmentId, OutcomeOf(result, removed));
 }
 
 std::optional<QString> InspectionTaskCreationWorkflow::GetDefaultStatusName()
