@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tillora.Tasks
 import Tillora.Toolkit
 
 // A step: tick it, tap its text twice to edit it, hold it to delete it.
