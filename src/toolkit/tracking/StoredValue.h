@@ -21,7 +21,10 @@ template<class T>
 class StoredValue {
 public:
     StoredValue() = default;
-    explicit StoredValue(bool typed) : typed(typed) {}
+    explicit StoredValue(bool typed)
+        : typed(typed)
+    {
+    }
 
     const T& Get() const { return stored; }
     /// The backend has this value.

@@ -114,7 +114,8 @@ WorkerTaskCard* WorkerTaskPannel::CardOf(quint64 taskId) const
 {
     if (IsDestroyed())
         return nullptr;
-    return workerCardContainer.Find<WorkerTaskCard>([taskId](const WorkerTaskCard& card) { return card.TaskId() == taskId; });
+    return workerCardContainer.Find<WorkerTaskCard>(
+        [taskId](const WorkerTaskCard& card) { return card.TaskId() == taskId; });
 }
 
 } // namespace Tillora

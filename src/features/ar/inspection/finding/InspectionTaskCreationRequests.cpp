@@ -249,8 +249,9 @@ Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAs
 Async<> InspectionTaskCreationWorkflow::DeleteAttachmentAsync(QString attachmentId, quint64 taskId) const
 {
     const auto result = co_await TaskRequests::DeleteTaskAttachment({{attachmentId, taskId}});
-    const bool removed = Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
-                                  Shown("Failed to delete attachment: ", "The photo was not removed from the finding."));
+    const bool removed =
+        Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
+                 Shown("Failed to delete attachment: ", "The photo was not removed from the finding."));
     if (removed)
         Log::Info("{0}Deleted attachment: {1}", Prefix, attachmentId);
     if (taskCreationUI)
