@@ -49,6 +49,17 @@ describe('identity', () => {
     assert.equal((await sandbox.refresh(token)).status, 400);
   });
 
+  it('answers a refresh without a refresh token when told to, and takes the one it kept again', async () => {
+    const kept = (await sandbox.passwordGrant('owner')).json().refresh_token;
+    await sandbox.control('POST /faults', { operation: 'refresh_token', keepRefreshToken: true });
+    const answer = (await sandbox.refresh(kept)).json();
+    assert.ok(answer.access_token);
+    assert.deepEqual([answer.refresh_token, answer.refresh_expires_in], [undefined, undefined]);
+
+    assert.notEqual((await sandbox.refresh(kept)).json().refresh_token, kept);
+    assert.equal((await sandbox.refresh(kept)).status, 400);
+  });
+
   it('keeps every token and code that it hands out, through a reset', async () => {
     const tokens = (await sandbox.signInWithPkce('owner')).json();
     await sandbox.control('POST /reset');

@@ -66,24 +66,36 @@ void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
         Connection->AddHeader("Organization", organizationId);
 }
 
-void GraphQLManager::KeepOnlyIfCurrent(GraphQLOutcome& outcome, const Asker& asker) const
+GraphQLManager::StoredRequest GraphQLManager::Stored(const GraphQLRequest& request, GraphQLRequestType type,
+                                                    const GraphQLWrapper::ResponseType& responseType,
+                                                    const std::optional<QString>& organization) const
 {
-    if (asker == CurrentAsker())
-        return;
-    Log::Info("[GraphQL] An answer for organization {0} came after its session or organization had ended: dropped.",
-              asker.organization);
-    outcome = {.ErrorType = ErrorTypeEnum::UnkownError,
-               .ErrorMessage = "The answer came after the session or organization that asked for it had ended.",
-               .Superseded = true};
+    StoredRequest stored{request, type, responseType};
+    if (organization)
+        stored.For = Asker{session, *organization};
+    stored.OutlastsSwitch = organization.has_value();
+    return stored;
+}
+
+bool GraphQLManager::IsStillWanted(const Asker& asker, bool outlastsSwitch) const
+{
+    return outlastsSwitch ? asker.session == session : asker == CurrentAsker();
 }
 
 Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
 {
-    const Asker asker = CurrentAsker();
+    if (!request.For)
+        request.For = CurrentAsker();
+    const Asker asker = *request.For;
+    const bool outlastsSwitch = request.OutlastsSwitch;
+    request.Request.Headers.Set("Organization", asker.organization);
     UntypedGraphQLResult result = co_await SendWithRefresh(std::move(request));
-    KeepOnlyIfCurrent(result, asker);
-    if (result.Superseded)
-        result.ResponseData.reset();
+    if (!IsStillWanted(asker, outlastsSwitch)) {
+        Log::Info("[GraphQL] An answer for organization {0} came after its session or organization had ended: "
+                  "dropped.",
+                  asker.organization);
+        co_await Unwind();
+    }
     co_return result;
 }
 

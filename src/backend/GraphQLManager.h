@@ -17,11 +17,6 @@ class GraphQLManager : public Engine::Component {
 public:
     using GraphQLRequestType = GraphQLWrapper::GraphQLConnection::RequestType;
 
-    struct StoredRequest {
-        GraphQLRequest Request;
-        GraphQLRequestType RequestType;
-        GraphQLWrapper::ResponseType ResponseType;
-    };
 
     static constexpr auto REFRESH_REQUIRED_CODE_ERROR_KEY = "Forbidden";
     static constexpr auto NotConnected = "GraphQL connection is not initialized. Wait for authentication to complete.";
@@ -33,6 +28,17 @@ public:
         bool operator==(const Asker&) const = default;
     };
 
+    struct StoredRequest {
+        GraphQLRequest Request;
+        GraphQLRequestType RequestType;
+        GraphQLWrapper::ResponseType ResponseType;
+        /// Set as it is first sent. A resend after a token refresh, or a retry, goes for the same organization.
+        std::optional<Asker> For;
+        /// Work that goes on for its own organization after a switch, such as an upload, keeps its answers while
+        /// the session lasts.
+        bool OutlastsSwitch = false;
+    };
+
     QString GetServerURL() const { return config.GetServerURL(); }
     void CreateGraphQLClient();
     /// For the log-out: later sends fail, and those under way are not repeated with the next user's token.
@@ -41,22 +47,25 @@ public:
     int Session() const { return session; }
     void SetOrganizationHeader(const QString& organizationId);
     Asker CurrentAsker() const { return {session, organization}; }
-    /// An answer belongs to the session and organization that asked. One that comes after either has changed
-    /// turns into a failure without data, marked `Superseded`, so that no handler applies it or tells of it.
-    void KeepOnlyIfCurrent(GraphQLOutcome& outcome, const Asker& asker) const;
 
+    /// An answer belongs to the session and organization that asked. One that comes after either has changed is
+    /// dropped: it says nothing of whether the request was carried out, so the work that waits for it ends there,
+    /// unwound without running on, and neither applies it nor takes it for a refusal. With `organization`, the
+    /// request goes for that organization whatever is current, for work that goes on after a switch, and its answer
+    /// is kept while the session lasts.
     template<class T>
-    Answer<T> SendQueryWithAutoRefreshAsync(const GraphQLRequest& request)
+    Answer<T> SendQueryWithAutoRefreshAsync(const GraphQLRequest& request, const std::optional<QString>& organization = {})
     {
         return GraphQLWrapper::Typed<T>(
-            Send({request, GraphQLRequestType::Query, GraphQLWrapper::ResponseType::Of<T>()}));
+            Send(Stored(request, GraphQLRequestType::Query, GraphQLWrapper::ResponseType::Of<T>(), organization)));
     }
 
     template<class T>
-    Answer<T> SendMutationWithAutoRefreshAsync(const GraphQLRequest& request)
+    Answer<T> SendMutationWithAutoRefreshAsync(const GraphQLRequest& request,
+                                               const std::optional<QString>& organization = {})
     {
         return GraphQLWrapper::Typed<T>(
-            Send({request, GraphQLRequestType::Mutation, GraphQLWrapper::ResponseType::Of<T>()}));
+            Send(Stored(request, GraphQLRequestType::Mutation, GraphQLWrapper::ResponseType::Of<T>(), organization)));
     }
 
     Async<std::optional<GraphQLWrapper::UntypedGraphQLResult>> ResendLastRequestAsync();
@@ -108,6 +117,10 @@ protected:
     void OnEnable() override;
 
 private:
+    StoredRequest Stored(const GraphQLRequest& request, GraphQLRequestType type,
+                         const GraphQLWrapper::ResponseType& responseType,
+                         const std::optional<QString>& organization) const;
+    bool IsStillWanted(const Asker& asker, bool outlastsSwitch) const;
     Async<GraphQLWrapper::UntypedGraphQLResult> Send(StoredRequest request);
     Async<GraphQLWrapper::UntypedGraphQLResult> SendWithRefresh(StoredRequest request);
     Async<bool> PerformTokenRefresh();

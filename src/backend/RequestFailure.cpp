@@ -6,12 +6,13 @@ namespace Tillora {
 
 void ReportFailure(const GraphQLOutcome& outcome, const FailureReport& report)
 {
-    if (outcome.Superseded)
-        Log::Info("{0}{1}", report.logPrefix, outcome.ErrorMessage);
-    else
-        Log::Error("{0}{1}", report.logPrefix, outcome.ErrorMessage);
-    if (!outcome.Superseded && (outcome.IsNetworkError() || report.alwaysNotify))
-        NotifyNegative(report.title, report.text);
+    Log::Error("{0}{1}", report.logPrefix, outcome.ErrorMessage);
+    if (outcome.IsNetworkError() || report.alwaysNotify) {
+        if (report.organization)
+            NotifyNegativeIn(*report.organization, report.title, report.text);
+        else
+            NotifyNegative(report.title, report.text);
+    }
     if (!report.keepOverlay)
         HideLoading();
 }

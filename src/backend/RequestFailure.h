@@ -5,7 +5,7 @@
 namespace Tillora {
 
 /// How a failed request is reported. Whatever the failure, the loading overlay is hidden. An answer that came after
-/// its session or organization had ended is only logged: the user who is there now never asked for it.
+/// its session or organization had ended never gets here: the gateway drops it, and the work that waited with it.
 struct FailureReport {
     /// Stands in the log before the result's message, as in "Failed to retrieve tasks: ".
     QString logPrefix;
@@ -16,6 +16,8 @@ struct FailureReport {
     bool alwaysNotify = false;
     /// For work in the background, which must leave the overlay of other work alone.
     bool keepOverlay = false;
+    /// For work that goes on after a switch: the notification waits until its organization is current.
+    std::optional<QString> organization;
 };
 
 void ReportFailure(const GraphQLOutcome& outcome, const FailureReport& report = {});

@@ -2,6 +2,7 @@
 
 #include "engine/json/Value.h"
 #include "engine/net/Cancellation.h"
+#include "engine/net/HttpHeaders.h"
 
 namespace GraphQLWrapper {
 
@@ -18,6 +19,8 @@ struct GraphQLRequest {
     QString OperationName;
     /// Calls off a query or mutation: it fails as unanswered, and so does any later send of it.
     Engine::Cancellation Cancellation;
+    /// Go with this request alone, over the connection's headers.
+    Engine::HttpHeaders Headers;
 };
 
 } // namespace GraphQLWrapper

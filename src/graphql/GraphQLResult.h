@@ -43,9 +43,6 @@ struct GraphQLOutcome {
     ErrorTypeEnum ErrorType = ErrorTypeEnum::None;
     QString ErrorMessage;
     QStringList GraphQLErrorCodes;
-    /// The answer came after the session or organization that asked had ended, and was dropped: a failure that
-    /// nobody is to be told of.
-    bool Superseded = false;
 };
 
 template<class T>

@@ -104,8 +104,8 @@ Routine KeycloakAuthManager::RefreshAuthToken()
                                                                   {"refresh_token", latestCredentials->refresh_token}});
     _refreshTokenInProgress = false;
     if (answer.Succeeded()) {
-        Accept(answer.credentials);
-        Raise(&KeycloakAuthEvents::OnRefreshTokenSuccess, answer.credentials);
+        Accept(answer.credentials.WithRefreshTokenOf(*latestCredentials));
+        Raise(&KeycloakAuthEvents::OnRefreshTokenSuccess, *latestCredentials);
         co_return;
     }
 

@@ -21,6 +21,18 @@ struct KeycloakCredentials {
     {
         return {.refresh_expires_in = savedRefreshExpire.toInt(), .refresh_token = savedRefreshToken};
     }
+
+    /// A refresh's answer may leave the refresh token out, and then the one held goes on, with its expiry.
+    KeycloakCredentials WithRefreshTokenOf(const KeycloakCredentials& held) const
+    {
+        KeycloakCredentials renewed = *this;
+        if (renewed.refresh_token.isEmpty()) {
+            renewed.refresh_token = held.refresh_token;
+            if (renewed.refresh_expires_in == 0)
+                renewed.refresh_expires_in = held.refresh_expires_in;
+        }
+        return renewed;
+    }
 };
 BOOST_DESCRIBE_STRUCT(KeycloakCredentials, (),
                       (access_token, expires_in, refresh_expires_in, refresh_token, token_type, id_token,

@@ -43,6 +43,15 @@ void NotifyInfo(const QString& title, const QString& description)
     Notify(NotificationType::Info, title, description);
 }
 
+void NotifyNegativeIn(const QString& organizationId, const QString& title, const QString& description)
+{
+    if (NotificationGlobalManager::Instance)
+        NotificationGlobalManager::Instance->EnqueueNotificationIn(organizationId,
+                                                                   {NotificationType::Negative, title, description});
+    else
+        Log::Info("Not shown: {0}: {1}", title, description);
+}
+
 void ShowLoading()
 {
     if (LoadingManager::Instance)

@@ -14,6 +14,8 @@ namespace Tillora {
 void NotifyPositive(const QString& title, const QString& description);
 void NotifyNegative(const QString& title, const QString& description);
 void NotifyInfo(const QString& title, const QString& description);
+/// For work that goes on after a switch: told while that organization is current, else once it is current again.
+void NotifyNegativeIn(const QString& organizationId, const QString& title, const QString& description);
 
 void ShowLoading();
 void ShowLoading(const QString& text);

@@ -103,7 +103,7 @@ TEST_F(GatewayTest, AfterALogOutNothingGoesOutAndNothingIsRepeatedAsTheNextUser)
 
     SignIn("worker");
     for (const auto& answer : answers)
-        EXPECT_FALSE(Await(answer).IsSuccess);
+        EXPECT_TRUE(WaitUntil([&] { return answer.IsAbandoned(); }));
     EXPECT_EQ(sandbox.Requests("Members").size(), 2u);
 }
 
@@ -134,11 +134,31 @@ TEST_F(GatewayTest, AnAnswerIsKeptOnlyForTheSessionAndOrganizationThatAsked)
         ASSERT_TRUE(WaitUntil([&] { return sandbox.HeldCount() > 0; }));
         make();
         sandbox.Release();
-        const auto result = Await(answer);
-        EXPECT_EQ(result.IsSuccess, kept);
-        EXPECT_EQ(result.ResponseData.has_value(), kept);
-        EXPECT_EQ(result.Superseded, !kept);
+        ASSERT_TRUE(WaitUntil([&] { return answer.IsDone() || answer.IsAbandoned(); }));
+        // A dropped answer is neither a success nor a failure: whoever waited for it never runs on.
+        EXPECT_EQ(answer.IsDone(), kept);
+        if (kept)
+            EXPECT_TRUE(answer.Result().IsSuccess);
     }
+}
+
+TEST_F(GatewayTest, ARequestGoesForItsOrganizationThroughARenewalAndItsResend)
+{
+    const QString asked = Data().currentOrganization->Id;
+    signIn.OnRefreshTokenRequest.Add(globals.Get(), [this] { SignIn("owner"); });
+    sandbox.AddFault({.operation = "Members", .hold = true, .error = "Expired", .errorCode = "Forbidden"});
+    const auto answer = Ask();
+    ASSERT_TRUE(WaitUntil([&] { return sandbox.HeldCount() > 0; }));
+    // A switch: the connection that the refresh builds takes the new organization's header.
+    Data().currentOrganization = std::make_shared<OrganizationData>(OrganizationData{.Id = Testing::Sandbox::SeedId(2, 2)});
+    Gateway().SetOrganizationHeader(Data().currentOrganization->Id);
+    sandbox.Release();
+
+    ASSERT_TRUE(WaitUntil([&] { return answer.IsAbandoned(); }));
+    const auto sent = sandbox.Requests("Members");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent.back().Header("Organization"), asked);
+    EXPECT_EQ(Gateway().Connection->GetHeader("Organization"), Data().currentOrganization->Id);
 }
 
 } // namespace

@@ -103,6 +103,8 @@ void HttpServer::Respond(QTcpSocket* socket, const Request& request)
     const auto handler = handlers.value(request.path);
     const Answer answer = handler ? handler(request) : Answer{.body = "No such page", .status = 404};
     const QByteArray body = request.method == "HEAD" ? QByteArray() : answer.body;
+    if (answer.trickle)
+        return Trickle(socket, HeadOf(answer) + body.left(1), body.mid(1));
 
     const auto half = answer.hold || answer.drop ? body.size() / 2 : 0;
     socket->write(HeadOf(answer) + body.left(half));
@@ -117,6 +119,21 @@ void HttpServer::Respond(QTcpSocket* socket, const Request& request)
         held.push_back(finish);
     else
         finish(!answer.drop);
+}
+
+void HttpServer::Trickle(QTcpSocket* socket, const QByteArray& next, const QByteArray& rest)
+{
+    socket->write(next);
+    if (rest.isEmpty())
+        return socket->disconnectFromHost();
+    held.push_back([this, socket = QPointer(socket), rest](bool whole) {
+        if (!socket || socket->state() != QAbstractSocket::ConnectedState)
+            return;
+        if (whole)
+            Trickle(socket, rest.left(1), rest.mid(1));
+        else
+            socket->disconnectFromHost();
+    });
 }
 
 } // namespace Testing

@@ -30,6 +30,8 @@ public:
         bool hold = false;
         /// Sends the head and half of the body, then closes the connection.
         bool drop = false;
+        /// Sends the body a byte at a time: the head with the first byte, then one more on each `Release`.
+        bool trickle = false;
     };
 
     HttpServer();
@@ -52,6 +54,7 @@ public:
 private:
     void Accept();
     void Respond(QTcpSocket* socket, const Request& request);
+    void Trickle(QTcpSocket* socket, const QByteArray& next, const QByteArray& rest);
 
     QHash<QString, std::function<Answer(const Request&)>> handlers;
     std::vector<Request> requests;

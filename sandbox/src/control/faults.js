@@ -17,8 +17,12 @@ const members = new Map(
     error: isObject,
     body: () => true,
     contentType: isText,
+    keepRefreshToken: isFlag,
   }),
 );
+
+/** Members that change how the service carries out the call; it finds them on the call. */
+const adjustments = ['keepRefreshToken'];
 
 /** Whether a call is the one meant by an optional operation name and an optional path prefix. */
 export const isSelected = (call, { operation, path }) =>
@@ -77,8 +81,8 @@ export class Faults {
   }
 
   /**
-   * Waits as the call's fault demands. Resolves to that fault if it replaces the answer. A held call whose client
-   * hangs up, which `response` tells, is counted as abandoned and rejected.
+   * Waits as the call's fault demands, and marks the call with its adjustments. Resolves to that fault if it replaces
+   * the answer. A held call whose client hangs up, which `response` tells, is counted as abandoned and rejected.
    */
   async apply(call, response) {
     const entry = this.#entries.find(({ fault, remaining }) => remaining > 0 && isSelected(call, fault));
@@ -86,6 +90,7 @@ export class Faults {
     entry.remaining -= 1;
     if (entry.holding) await hold(entry, response);
     if (entry.fault.delayMs) await delay(entry.fault.delayMs);
+    for (const name of adjustments) if (entry.fault[name]) call[name] = entry.fault[name];
     return replacesAnswer(entry.fault) ? entry.fault : undefined;
   }
 

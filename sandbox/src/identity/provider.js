@@ -51,6 +51,14 @@ async function addRefreshLifetime(ctx, next) {
   if (ctx.oidc?.route === 'token' && ctx.body?.refresh_token) ctx.body.refresh_expires_in = signInLifetime;
 }
 
+/** A refresh that a fault marks keeps its refresh token valid, and leaves it out of the answer, as a server may. */
+const keepsRefreshToken = (ctx) => Boolean(ctx.req.keepRefreshToken);
+
+async function leaveOutKeptRefreshToken(ctx, next) {
+  await next();
+  if (ctx.oidc?.route === 'token' && keepsRefreshToken(ctx)) delete ctx.body?.refresh_token;
+}
+
 /** Notes the tokens of every token answer, and the code of every redirect back to the app. */
 function recordIssued(issued) {
   return async (ctx, next) => {
@@ -110,7 +118,7 @@ export function createProvider({ baseUrl, accounts, signIns, secrets, issued }) 
       generation: signIns.generation,
     }),
     issueRefreshToken: () => true,
-    rotateRefreshToken: true,
+    rotateRefreshToken: (ctx) => !keepsRefreshToken(ctx),
     expiresWithSession: () => false,
     clientBasedCORS: () => false,
     renderError: (ctx, { error, error_description: description }) => {
@@ -121,6 +129,7 @@ export function createProvider({ baseUrl, accounts, signIns, secrets, issued }) 
   addPasswordGrant(provider, accounts);
   provider.use(addRefreshLifetime);
   provider.use(recordIssued(issued));
+  provider.use(leaveOutKeptRefreshToken); // the innermost, so that the two above see the answer without it
   provider.on('server_error', (ctx, error) => console.error(error));
   return provider;
 }

@@ -11,8 +11,13 @@ const sendPage = (response, status, html) =>
   send(response, status, 'text/html; charset=utf-8', html, { 'Cache-Control': 'no-store' });
 
 /** The call as oidc-provider expects it: its body still unread, its path below the realm. */
-function unreadRequest({ request, method, headers, url, body }) {
-  const copy = Object.assign(new IncomingMessage(request.socket), { method, headers, complete: true });
+function unreadRequest({ request, method, headers, url, body, keepRefreshToken }) {
+  const copy = Object.assign(new IncomingMessage(request.socket), {
+    method,
+    headers,
+    complete: true,
+    keepRefreshToken,
+  });
   copy.originalUrl = url.pathname + url.search;
   copy.url = (url.pathname.slice(realmPath.length) || '/') + url.search;
   copy.push(body);

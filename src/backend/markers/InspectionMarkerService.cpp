@@ -54,8 +54,6 @@ Async<std::vector<MarkerLoadResult>> InspectionMarkerService::FetchMarkersForPro
     }
 
     Log::Warning("[InspectionMarkerService] Failed to fetch tasks: {0}", result.ErrorMessage);
-    if (result.Superseded)
-        co_return {}; // what is cached belongs to the organization that is current now
     std::vector<TaskData> tasks = cached;
     std::erase_if(tasks, [&](const TaskData& task) { return task.ProjectID != projectID; });
     co_return ConvertTasksToMarkerResults(tasks, relatedTaskIds);

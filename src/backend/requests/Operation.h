@@ -19,12 +19,14 @@ struct [[nodiscard]] Operation {
     template<class T>
     operator Answer<T>() const
     {
-        return isMutation ? Gateway().SendMutationWithAutoRefreshAsync<T>(request)
-                          : Gateway().SendQueryWithAutoRefreshAsync<T>(request);
+        return isMutation ? Gateway().SendMutationWithAutoRefreshAsync<T>(request, organization)
+                          : Gateway().SendQueryWithAutoRefreshAsync<T>(request, organization);
     }
 
     GraphQLRequest request;
     bool isMutation = false;
+    /// For work that goes on for its organization after a switch: see `GraphQLManager`.
+    std::optional<QString> organization;
 };
 
 inline Operation Query(const QString& document, Json::Value variables, Engine::Cancellation cancellation = {})

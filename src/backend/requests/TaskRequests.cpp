@@ -99,9 +99,12 @@ Answer<TaskAttachmentsResponseData> TaskRequests::RetrieveTaskAttachments(const 
 }
 
 Answer<CreateAttachmentWithPolicyResponseData>
-TaskRequests::CreateAttachmentWithPolicy(const AttachmentWithPolicyParams& params)
+TaskRequests::CreateAttachmentWithPolicy(const AttachmentWithPolicyParams& params,
+                                         const std::optional<QString>& organization)
 {
-    return Mutate("attachments/CreateTaskAttachment", Json::Object({{"input", params.Input}}));
+    auto operation = Mutate("attachments/CreateTaskAttachment", Json::Object({{"input", params.Input}}));
+    operation.organization = organization;
+    return operation;
 }
 
 Answer<DeleteAttachmentResponseData> TaskRequests::DeleteTaskAttachment(const DeleteAttachmentParams& params)

@@ -63,7 +63,8 @@ QNetworkRequest Prepare(const HttpRequest& request)
     if (const auto* bytes = std::get_if<HttpBytes>(&request.body))
         prepared.setRawHeader("Content-Type", HeaderValue(bytes->contentType));
     for (const auto& [name, value] : request.headers) {
-        if (name.compare("Accept-Encoding", Qt::CaseInsensitive) != 0)
+        // An empty value leaves the field out, also where a default would have set it.
+        if (!value.isEmpty() && name.compare("Accept-Encoding", Qt::CaseInsensitive) != 0)
             prepared.setRawHeader(name.toUtf8(), HeaderValue(value));
     }
     // Decoded here rather than by Qt, which drops the length of a compressed answer and so cannot tell a cut-off one.

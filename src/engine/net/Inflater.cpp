@@ -8,11 +8,12 @@ namespace {
 constexpr int AnyHeader = 15 + 32; // gzip or zlib, told apart by the stream's own header
 constexpr int NoHeader = -15;
 constexpr qsizetype PieceBytes = 64 << 10;
+constexpr qsizetype ZlibHeaderBytes = 2;
 
 /// "deflate" is meant to be zlib's format, but some servers send the bare stream.
-bool HasZlibHeader(const QByteArray& wire)
+bool HasZlibHeader(const QByteArray& head)
 {
-    const auto first = static_cast<unsigned char>(wire[0]), second = static_cast<unsigned char>(wire[1]);
+    const auto first = static_cast<unsigned char>(head[0]), second = static_cast<unsigned char>(head[1]);
     return (first & 0x0f) == Z_DEFLATED && (first << 8 | second) % 31 == 0;
 }
 
@@ -42,10 +43,9 @@ Inflater::Inflater(bool gzip, qint64 limit)
 
 Inflater::~Inflater() = default;
 
-bool Inflater::Begin(const QByteArray& wire)
+bool Inflater::Begin(const QByteArray& head)
 {
-    started = true;
-    const int windowBits = gzip || (wire.size() >= 2 && HasZlibHeader(wire)) ? AnyHeader : NoHeader;
+    const int windowBits = gzip || HasZlibHeader(head) ? AnyHeader : NoHeader;
     auto opened = std::make_unique<Stream>();
     if (inflateInit2(&opened->z, windowBits) != Z_OK)
         return false;
@@ -57,11 +57,20 @@ Inflater::Result Inflater::Inflate(const QByteArray& wire, const std::function<b
 {
     if (wire.isEmpty() || ended) // what follows the end of the stream is not part of the body
         return Result::Ok;
-    if (!started && !Begin(wire))
+    started = true;
+    if (stream)
+        return Decode(wire, sink);
+    // The network may cut the body anywhere, even after its first byte.
+    head += wire;
+    if (head.size() < ZlibHeaderBytes)
+        return Result::Ok;
+    if (!Begin(head))
         return Result::Corrupt;
-    if (!stream)
-        return Result::Corrupt;
+    return Decode(std::exchange(head, {}), sink);
+}
 
+Inflater::Result Inflater::Decode(const QByteArray& wire, const std::function<bool(const QByteArray&)>& sink)
+{
     auto& z = stream->z;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(wire.data()));
     z.avail_in = static_cast<uInt>(wire.size());

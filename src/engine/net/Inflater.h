@@ -25,9 +25,12 @@ private:
     struct Stream;
 
     Inflater(bool gzip, qint64 limit);
-    bool Begin(const QByteArray& wire);
+    bool Begin(const QByteArray& head);
+    Result Decode(const QByteArray& wire, const std::function<bool(const QByteArray&)>& sink);
 
     std::unique_ptr<Stream> stream;
+    /// The first bytes, kept until there are enough to tell the two forms of deflate apart.
+    QByteArray head;
     bool gzip;
     qint64 limit;
     qint64 decoded = 0;

@@ -23,6 +23,7 @@ public:
     ~AsyncStateBase();
 
     bool IsDone() const { return status == Status::Done; }
+    bool IsAbandoned() const { return status == Status::Abandoned; }
     bool HasFailed() const { return error != nullptr; }
 
     /// Calls `waiter` when the operation ends, or drops it when the operation is abandoned.
@@ -119,6 +120,8 @@ public:
     }
 
     bool IsDone() const { return state->IsDone(); }
+    /// It will never end: it was unwound, or what it waited for was.
+    bool IsAbandoned() const { return state->IsAbandoned(); }
     bool HasFailed() const { return state->IsDone() && state->HasFailed(); }
 
     /// The result of an operation that is done; throws what it threw. A result that cannot be copied is moved out.
@@ -143,6 +146,14 @@ public:
 
 private:
     std::shared_ptr<State> state;
+};
+
+/// `co_await Unwind()` ends the coroutine where it stands, with no outcome: its locals are destroyed, and the
+/// coroutines that wait for it are unwound in turn, none of them running on.
+struct Unwind {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> coroutine) const noexcept { coroutine.destroy(); }
+    void await_resume() const noexcept {}
 };
 
 /// The producing end of an `Async` that callbacks complete. Copies share the operation, and only its first outcome

@@ -19,6 +19,7 @@ using Engine::Ref;
 using Engine::Routine;
 using Engine::RoutineHandle;
 using Engine::Seconds;
+using Engine::Unwind;
 namespace Log = Engine::Log;
 
 } // namespace Tillora

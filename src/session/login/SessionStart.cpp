@@ -18,8 +18,7 @@ std::optional<T> DataOrReport(const GraphQLResult<T>& result, const char* succes
         Log::Info("{0}", successLine);
         return result.ResponseData;
     }
-    if (!result.Superseded)
-        NotifyNegative(result.ErrorMessage, {});
+    NotifyNegative(result.ErrorMessage, {});
     Log::Error("{0}", Engine::EnumName(result.ErrorType));
     Log::Error("{0}", result.ErrorMessage);
     return std::nullopt;

@@ -1,5 +1,7 @@
 #include "toolkit/feedback/NotificationGlobalManager.h"
 
+#include "core/DataManager.h"
+#include "core/EventBus.h"
 #include "core/settings/PriorityUtility.h"
 
 #include <array>
@@ -10,12 +12,35 @@ namespace {
 constexpr double GapSeconds = 0.1;
 constexpr std::array TypeNames{"Positive", "Negative", "Info"};
 
+bool IsCurrent(const QString& organizationId)
+{
+    const auto& current = Data().currentOrganization;
+    return current && current->Id == organizationId;
+}
+
 } // namespace
 
 void NotificationGlobalManager::OnEnable()
 {
     Listen(PriorityUtility::OnFailure,
            [this](const QString& title, const QString& text) { ShowNegativeNotification(title, text); });
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged,
+           &NotificationGlobalManager::ShowThoseOfTheCurrentOrganization);
+}
+
+void NotificationGlobalManager::EnqueueNotificationIn(const QString& organizationId, NotificationRequest request)
+{
+    if (IsCurrent(organizationId))
+        EnqueueNotification(std::move(request));
+    else
+        waitingForTheirOrganization.emplace_back(organizationId, std::move(request));
+}
+
+void NotificationGlobalManager::ShowThoseOfTheCurrentOrganization()
+{
+    auto waiting = std::exchange(waitingForTheirOrganization, {});
+    for (auto& [organizationId, request] : waiting)
+        EnqueueNotificationIn(organizationId, std::move(request));
 }
 
 void NotificationGlobalManager::ShowPositiveNotification(const QString& title, const QString& description,

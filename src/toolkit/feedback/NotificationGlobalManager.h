@@ -41,6 +41,8 @@ public:
     Ticket ShowPersistentNotification(NotificationType type, const QString& title, const QString& description,
                                       const QString& icon = {});
     Ticket EnqueueNotification(NotificationRequest request);
+    /// Shown while that organization is current, or else once it is current again. Forgotten with the session.
+    void EnqueueNotificationIn(const QString& organizationId, NotificationRequest request);
 
     /// Closes the toast on screen, whoever asked for it.
     void DismissNotification();
@@ -61,10 +63,13 @@ protected:
 
 private:
     void ProcessQueue();
+    void ShowThoseOfTheCurrentOrganization();
     void ShowNotification(const NotificationRequest& request);
     void OnNotificationClosed();
 
     std::deque<NotificationRequest> notificationQueue;
+    /// Each with the organization that it is for.
+    std::vector<std::pair<QString, NotificationRequest>> waitingForTheirOrganization;
     bool isNotificationActive = false;
     Ref<Engine::Toast> currentNotification;
     Ticket currentTicket = 0;

@@ -1,4 +1,5 @@
 #include "engine/net/Http.h"
+#include "Compression.h"
 #include "engine/net/Url.h"
 #include "support/HttpServer.h"
 #include "support/RuntimeTest.h"
@@ -7,39 +8,12 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <zlib.h>
-
 using namespace Engine;
+using namespace Testing;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
 namespace {
-
-constexpr int Gzip = 15 + 16, Zlib = 15, RawDeflate = -15;
-
-QByteArray Compress(const QByteArray& data, int windowBits)
-{
-    z_stream stream{};
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, windowBits, 8, Z_DEFAULT_STRATEGY);
-    QByteArray out(static_cast<qsizetype>(deflateBound(&stream, data.size())), Qt::Uninitialized);
-    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.data()));
-    stream.avail_in = static_cast<uInt>(data.size());
-    stream.next_out = reinterpret_cast<Bytef*>(out.data());
-    stream.avail_out = static_cast<uInt>(out.size());
-    deflate(&stream, Z_FINISH);
-    out.resize(static_cast<qsizetype>(stream.total_out));
-    deflateEnd(&stream);
-    return out;
-}
-
-/// Text that compresses, though not to nothing.
-QByteArray Readings(int count)
-{
-    QByteArray text;
-    for (int i = 0; i < count; ++i)
-        text += "sensor " + QByteArray::number(i % 97) + " read " + QByteArray::number(i * 7919 % 10007) + "\n";
-    return text;
-}
 
 class HttpTest : public Testing::RuntimeTest {
 protected:
@@ -227,6 +201,20 @@ TEST_F(HttpTest, DecodesCompressedAnswersInMemoryAndIntoAFile)
         EXPECT_TRUE(Read(path) == text) << encoding << " " << windowBits;
     }
     EXPECT_THAT(server.Requests().at(0).headers.Find("Accept-Encoding")->toStdString(), HasSubstr("gzip"));
+}
+
+TEST_F(HttpTest, ReadsADeflatedAnswerThatComesAByteAtATime)
+{
+    const QByteArray text = Readings(40);
+    for (const int windowBits : {Zlib, RawDeflate}) {
+        server.On("/",
+                  {.body = Compress(text, windowBits), .headers = {{"Content-Encoding", "deflate"}}, .trickle = true});
+        // Each byte is sent once the one before it has been taken.
+        const auto response =
+            Await(client.Send({.url = server.Url(), .onDownloadProgress = [this](double) { server.Release(); }}));
+        EXPECT_TRUE(response.IsSuccess()) << windowBits << ": " << response.error.toStdString();
+        EXPECT_TRUE(response.body == text) << windowBits;
+    }
 }
 
 TEST_F(HttpTest, ACorruptOrOversizedCompressedAnswerFails)

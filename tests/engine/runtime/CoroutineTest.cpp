@@ -55,6 +55,32 @@ TEST_F(Runtime, AnAbandonedOperationFreesThoseWhoWait)
     EXPECT_FALSE(memory);
 }
 
+TEST_F(Runtime, AnOperationThatUnwindsItselfEndsThoseWhoWaitWithoutRunningOn)
+{
+    const Completion<int> answer;
+    bool ranOn = false;
+    auto lives = std::make_shared<int>();
+    const auto unwinding = [](Async<int> awaited, std::shared_ptr<int> local) -> Async<int> {
+        const int value = co_await awaited;
+        if (value < 0)
+            co_await Unwind();
+        co_return value + *local;
+    };
+    const auto waiting = [](Async<int> awaited, bool* ranOn) -> Async<> {
+        co_await awaited;
+        *ranOn = true;
+    };
+    const auto operation = unwinding(answer.Awaitable(), lives);
+    const auto waiter = waiting(operation, &ranOn);
+    const std::weak_ptr<int> local = std::exchange(lives, {});
+
+    answer.Resolve(-1);
+    EXPECT_TRUE(operation.IsAbandoned());
+    EXPECT_TRUE(waiter.IsAbandoned());
+    EXPECT_FALSE(ranOn);
+    EXPECT_TRUE(local.expired());
+}
+
 TEST_F(Runtime, AFailureGoesToItsAwaiterOrElseToTheLog)
 {
     const auto failing = [] { return Engine::RunOnWorker([]() -> int { throw std::runtime_error("failed"); }); };

@@ -229,6 +229,35 @@ TEST_F(Attachments, TheChecksOfAnUploadGoOnlyWithTheOrganizationOfItsTask)
         EXPECT_EQ(check.Header("organization"), Testing::Sandbox::SeedId(2, 1));
 }
 
+TEST_F(Attachments, ABatchThroughASwitchGoesOnForItsTaskAndTellsItsLossesOnlyThere)
+{
+    StartAt(TaskWithNone);
+    for (int number = 1; number <= 6; ++number)
+        PickPhoto(Format("{}.png", number));
+    sandbox.AddFault({.operation = "CreateTaskAttachment", .count = 5, .hold = true});
+    sandbox.AddFault({.operation = "CreateTaskAttachment", .error = "No room"});
+    Add("Choose photos and videos");
+    EXPECT_EQ(SeeToast("Media Selected"), "6 items will be uploaded to the task.");
+    WaitForRequest("CreateTaskAttachment", 5);
+    Tap("Back");
+    SwitchTo("Hillside Orchard", "Prune the apple trees");
+    TakeToasts();
+
+    sandbox.Release();
+    WaitForRequest("upload", 5);
+    WaitUntil("the sixth to be refused", [this] { return log.Contains("No room"); });
+    EXPECT_EQ(TakeToasts(), QStringList());
+    for (const auto& request : sandbox.Requests("CreateTaskAttachment"))
+        EXPECT_EQ(request.Header("organization"), Testing::Sandbox::SeedId(2, 1));
+
+    SwitchTo("Green Valley Farm", "Review the climate settings");
+    EXPECT_THAT(SeeToast("Upload Failed").toStdString(), testing::HasSubstr("6.png"));
+    Bus().TaskEvents.OnTaskDetailsRequest.Raise(TaskWithNone);
+    Tap("Attachments");
+    WaitUntil("the list", [] { return Find<AttachmentsPanel>()->property("loaded").toBool(); });
+    SeeReady(5);
+}
+
 TEST_F(Attachments, ALogOutEndsTheUploadsOfThatUser)
 {
     StartAt(TaskWithNone);

@@ -1,6 +1,7 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
+#include "features/tasks/comments/CommentPanel.h"
 #include "journeys/support/ARJourney.h"
 #include "session/OrganizationSessionManager.h"
 
@@ -169,6 +170,74 @@ TEST_F(LateAnswers, AStepOrACommentAnsweredElsewhereIsNotToldThere)
     WaitUntilHeld();
     HandOverToTheWorker();
     EXPECT_EQ(Release([] { return false; }), QStringList());
+}
+
+TEST_F(LateAnswers, AResendAfterATokenRenewalGoesForTheOrganizationThatAsked)
+{
+    struct Edit {
+        const char* name;
+        QString operation;
+        std::function<void()> make;
+        QString title;
+    };
+    const std::vector<Edit> edits{
+        {"a new task", "CreateTasks",
+         [this] {
+             Tap("Create Task");
+             See("New Task");
+             Retype("Mend the vent");
+         },
+         "Mend the vent"},
+        {"a renamed task", "UpdateTask",
+         [this] {
+             OpenTask(108);
+             Fill("Task title", "Renamed through a renewal");
+         },
+         "Renamed through a renewal"},
+    };
+    const QString greenValley = Testing::Sandbox::SeedId(2, 1);
+    for (const auto& [name, operation, make, title] : edits) {
+        SCOPED_TRACE(name);
+        OpenTasks();
+        // The backend turns the token down once the user has gone on to the other organization.
+        sandbox.AddFault({.operation = operation, .hold = true, .error = "Expired", .errorCode = "Forbidden"});
+        make();
+        WaitUntilHeld();
+        Tap("Back");
+        SwitchTo("Hillside Orchard");
+        See("Prune the apple trees");
+
+        EXPECT_EQ(Release([&] { return Listed(title); }), QStringList());
+        const auto resent = WaitForRequest(operation, 2);
+        EXPECT_EQ(resent.Header("Organization"), greenValley);
+        EXPECT_FALSE(Listed(title));
+
+        SwitchTo("Green Valley Farm");
+        See(title);
+        QuitApp();
+    }
+}
+
+TEST_F(LateAnswers, ACommentSavedAfterASwitchIsNeitherGivenBackNorTold)
+{
+    OpenTasks();
+    OpenTask(108);
+    Tap("Comments");
+    See("No comments yet.");
+    Hold("CreateTaskComment");
+    Fill("Write a comment", "Needs two people");
+    WaitUntilHeld();
+    Tap("Back");
+    SwitchTo("Hillside Orchard");
+    See("Prune the apple trees");
+    EXPECT_EQ(Release([] { return false; }), QStringList());
+
+    SwitchTo("Green Valley Farm");
+    OpenTask(108);
+    Tap("Comments");
+    See("Needs two people");
+    EXPECT_EQ(See("Write a comment")->property("text").toString(), QString());
+    EXPECT_EQ(Find<CommentPanel>()->Cards()->Count(), 1);
 }
 
 TEST_F(LateAnswers, FindingsStillLoadingWhenTheOrganizationChangesInARNeverArrive)

@@ -4,9 +4,10 @@ namespace Tillora {
 
 class OneTap;
 
-/// An organization action, and how its one outcome is told.
+/// An action that creates or changes on one tap, and how its one outcome is told.
 struct TapCase {
     const char* name;
+    /// Starts the app and fills the form.
     void (OneTap::*open)();
     QString button;
     QString operation;
@@ -33,12 +34,15 @@ public:
              "Herb Tunnel"},
             {"Save", &OneTap::OpenEditPanel, "Save changes", "UpdateOrganization", "Update Successful",
              "Tomato Greenhouse"},
+            {"CreateFacility", &OneTap::OpenFacilityForm, "Create facility", "CreateProject", "Facility Created",
+             "Skip"},
         };
     }
 
 protected:
     void OpenCreateForm()
     {
+        StartAtDashboard();
         TapInMenu("Add organization");
         Fill("Organization name", "Sunrise Acres");
         Fill("Domain", "sunrise.example");
@@ -46,6 +50,7 @@ protected:
 
     void OpenInvitePage()
     {
+        StartAtDashboard();
         Tap("Team members");
         Tap("Invite member");
         AddAddress("someone@farm.example");
@@ -53,20 +58,28 @@ protected:
 
     void OpenJoinPage()
     {
+        StartAtDashboard();
         TapInMenu("Add organization");
         Tap("Join an organization");
     }
 
     void OpenEditPanel()
     {
+        StartAtDashboard();
         Tap("Edit organization");
         Fill("Organization name", "Golden Valley");
+    }
+
+    void OpenFacilityForm()
+    {
+        OpenDeveloperPage("Create facility");
+        Tap("Open the form");
+        Fill("Name", "Goat Barn");
     }
 };
 
 TEST_P(OneTap, TwoTapsBeforeTheNextFrameActOnce)
 {
-    StartAtDashboard();
     (this->*GetParam().open)();
     TakeToasts();
     sandbox.ClearRequests();

@@ -1,6 +1,7 @@
 #include "SignInJourney.h"
 #include "backend/requests/OrganizationRequests.h"
 #include "engine/device/Preferences.h"
+#include "identity/EncryptedPreferences.h"
 #include "session/OrganizationLoading.h"
 
 using namespace Tillora;
@@ -27,6 +28,40 @@ TEST_F(SignInJourney, RequestsThatMeetAnExpiredTokenShareOneRefresh)
     const auto repeated = WaitForRequest("Members", 6);
     EXPECT_NE(repeated.Header("authorization"), expired);
     EXPECT_EQ(repeated.Header("organization"), GreenValley);
+}
+
+TEST_F(SignInJourney, ARefreshAnswerWithoutARefreshTokenKeepsTheOneHeld)
+{
+    const auto stored = [](const char* key) {
+        Engine::Preferences::Reload();
+        return EncryptedPreferences::GetString(key);
+    };
+    const auto renew = [this] {
+        sandbox.ExpireTokens();
+        const auto sent = OrganizationRequests::OrganizationMembers();
+        WaitUntil("the answer", [&] { return sent.IsDone(); });
+        return sent.Result().IsSuccess;
+    };
+    StartSignedIn();
+    const AuthData held = Data().Auth;
+    sandbox.AddFault({.operation = "refresh_token", .keepRefreshToken = true});
+
+    ASSERT_TRUE(renew());
+    EXPECT_EQ(Data().Auth.refresh_token, held.refresh_token);
+    EXPECT_EQ(Data().Auth.refresh_expires_in, held.refresh_expires_in);
+    EXPECT_EQ(stored(KeycloakAuthManager::REFRESH_TOKEN_SAVE_KEY), held.refresh_token);
+    EXPECT_EQ(stored(KeycloakAuthManager::REFRESH_EXPIRE_SAVE_KEY), QString::number(held.refresh_expires_in));
+
+    // The kept token still works, and the server then hands out a new one.
+    EXPECT_TRUE(renew()) << "the second renewal";
+    const auto form = sandbox.Requests("refresh_token").back().form;
+    const auto sent = std::ranges::find(form, QString("refresh_token"), &Testing::Sandbox::FormField::name);
+    ASSERT_NE(sent, form.end());
+    EXPECT_EQ(sent->value, held.refresh_token);
+    EXPECT_NE(Data().Auth.refresh_token, held.refresh_token);
+    EXPECT_EQ(stored(KeycloakAuthManager::REFRESH_TOKEN_SAVE_KEY), Data().Auth.refresh_token);
+    EXPECT_TRUE(IsOpen(SceneName::OverlayScene));
+    EXPECT_TRUE(sandbox.Requests("logout").empty());
 }
 
 TEST_F(SignInJourney, ARejectedRefreshTokenLeadsToTheLoginPageEvenIfTheLogOutFails)

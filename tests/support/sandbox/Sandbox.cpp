@@ -80,6 +80,7 @@ QByteArray ToJson(const Sandbox::Fault& fault)
     add(!fault.error.isEmpty(), "error", Json::Object({{"message", fault.error}, {"code", fault.errorCode}}));
     add(fault.body.has_value(), "body", fault.body);
     add(!fault.messages.isEmpty(), "body", Json::Value::Parse(('[' + fault.messages.join(',') + ']').toUtf8()));
+    add(fault.keepRefreshToken, "keepRefreshToken", true);
     return Json::Write(members);
 }
 

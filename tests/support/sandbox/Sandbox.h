@@ -68,6 +68,8 @@ public:
         std::optional<QString> body;
         /// For a subscription: these JSON texts as its messages.
         QStringList messages;
+        /// A refresh that hands out no new refresh token: the answer leaves it out, and the one sent stays valid.
+        bool keepRefreshToken = false;
     };
 
     /// The process's own sandbox, started on first use. It also makes the process trust its certificate.

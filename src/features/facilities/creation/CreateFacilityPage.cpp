@@ -64,6 +64,9 @@ void CreateFacilityPage::CallCreateFacility()
 
 Async<bool> CreateFacilityPage::CreateFacilityAsync()
 {
+    const auto turn = creating.Take();
+    if (!turn)
+        co_return false;
     ShowLoading();
     try {
         const auto result = co_await ProjectRequests::CreateProject(

@@ -4,6 +4,7 @@
 #include "features/facilities/creation/FacilitySensorActivationPanel.h"
 #include "records/facilities/FacilityOperations.h"
 #include "toolkit/input/InputFieldValidator.h"
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -50,6 +51,7 @@ private:
     Ref<FacilityOptionCard> openFieldCard;
     Ref<FacilitySensorActivationPanel> facilitySensorActivationPanel;
     bool createFacilityButton = false;
+    OneAtATime creating;
 };
 
 } // namespace Tillora

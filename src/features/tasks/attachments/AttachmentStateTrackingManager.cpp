@@ -1,6 +1,8 @@
 #include "features/tasks/attachments/AttachmentStateTrackingManager.h"
 
+#include "core/AppGlobals.h"
 #include "core/DataManager.h"
+#include "features/tasks/attachments/BatchPolicyHandler.h"
 #include "core/EventBus.h"
 #include "core/net/StorageUpload.h"
 #include "session/OrganizationSessionManager.h"
@@ -14,9 +16,11 @@ namespace {
 
 constexpr double SecondsBetweenTasks = 0.2;
 
-void ReportLoss(const MediaResult& media)
+/// In the organization of the file's task, which may not be the current one.
+void ReportLoss(const MediaResult& media, const QString& organizationId)
 {
-    NotifyNegative("Upload Failed", Format("{0} was not uploaded. Please add it again.", media.FileName));
+    NotifyNegativeIn(organizationId, "Upload Failed",
+                     Format("{0} was not uploaded. Please add it again.", media.FileName));
 }
 
 } // namespace
@@ -41,10 +45,11 @@ void AttachmentStateTrackingManager::OnEnable()
 void AttachmentStateTrackingManager::HandleCreateAttachmentWithPolicyCompleted(
     const std::optional<AttachmentWithPolicy>& created, const MediaResult& media, quint64 taskId)
 {
+    const QString organizationId = AppGlobals::Instance->BatchPolicyHandler->OrganizationOf(taskId);
     if (!created || !created->Attachment || !created->Policy)
-        return ReportLoss(media);
+        return ReportLoss(media, organizationId);
     AddPendingAttachment(taskId, *created->Attachment);
-    _uploadQueue.push_back({*created, media, taskId, CurrentOrganizationId()});
+    _uploadQueue.push_back({*created, media, taskId, organizationId});
     ProcessUploadQueue();
 }
 
@@ -125,7 +130,7 @@ Async<> AttachmentStateTrackingManager::UploadFileAsync(UploadRequest request)
         Log::Error("Failed to upload file: {0}. Error: {1}", media.FileName, result.ErrorMessage);
         if (RemovePendingAttachment(taskId, created.Attachment->Id)) {
             OnUploadFailed.Raise(taskId, created.Attachment->Id);
-            ReportLoss(media);
+            ReportLoss(media, organizationId);
         }
         co_return;
     }

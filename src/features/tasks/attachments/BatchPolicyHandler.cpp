@@ -3,6 +3,7 @@
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskScreenManager.h"
 #include "records/tasks/AttachmentData.h"
+#include "session/OrganizationSessionManager.h"
 
 namespace Tillora {
 
@@ -21,12 +22,20 @@ void BatchPolicyHandler::DropSession()
 {
     ++session;
     pendingMediaByTask.clear();
+    organizationOfTask.clear();
     waitingTasks.clear();
 }
 
 void BatchPolicyHandler::AddMediaPending(quint64 taskId, const std::vector<MediaResult>& media)
 {
     std::ranges::copy(media, std::back_inserter(pendingMediaByTask[taskId]));
+    organizationOfTask.try_emplace(taskId, CurrentOrganizationId());
+}
+
+QString BatchPolicyHandler::OrganizationOf(quint64 taskId) const
+{
+    const auto found = organizationOfTask.find(taskId);
+    return found != organizationOfTask.end() ? found->second : CurrentOrganizationId();
 }
 
 Async<> BatchPolicyHandler::StartProcessingBatches(quint64 taskId)
@@ -58,11 +67,11 @@ Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
         Log::Info("removed batch from list");
     }
     pendingMediaByTask.erase(taskId);
+    organizationOfTask.erase(taskId);
 }
 
 Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId)
 {
-    Log::Info("I am in CreateAttachmentWithPolicyAsync");
     auto& events = Bus().TaskEvents;
     const Completion<bool> created;
     const auto OnAttachmentWithPolicyCreated = [=](const std::optional<AttachmentWithPolicy>& answer,
@@ -82,7 +91,6 @@ Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult medi
     const bool succeeded = co_await created.Awaitable();
     waiting.Cancel();
     ending.Cancel();
-    Log::Info("I am in CreateAttachmentWithPolicyAsync Completed");
     co_return succeeded;
 }
 

@@ -18,6 +18,9 @@ public:
     void AddMediaPending(quint64 taskId, const std::vector<MediaResult>& media);
     /// During a run, the task's turn comes when that has ended.
     Async<> StartProcessingBatches(quint64 taskId);
+    /// The organization that was current when the task's files were picked, which their requests go for whatever
+    /// is current later; while no files of the task are on their way, the current one.
+    QString OrganizationOf(quint64 taskId) const;
 
 protected:
     void OnEnable() override;
@@ -29,6 +32,7 @@ private:
     Async<bool> CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId);
 
     std::map<quint64, std::vector<MediaResult>> pendingMediaByTask;
+    std::map<quint64, QString> organizationOfTask;
     std::deque<quint64> waitingTasks;
     bool isProcessing = false;
     /// Counts the log-outs, so that a run can tell that its files have gone.

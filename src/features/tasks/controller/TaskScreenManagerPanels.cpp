@@ -1,9 +1,10 @@
 #include "features/tasks/controller/TaskScreenManager.h"
 
-#include "backend/GraphQLManager.h"
 #include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
+#include "core/AppGlobals.h"
 #include "core/EventBus.h"
+#include "features/tasks/attachments/BatchPolicyHandler.h"
 #include "features/tasks/controller/TaskEdits.h"
 
 // The comments and attachments of a task.
@@ -65,17 +66,17 @@ Async<> TaskScreenManager::RetrieveTaskAttachments(quint64 taskId, bool isInitia
     completed.Raise(taskId, *result.ResponseData->Attachments);
 }
 
+/// For the task's organization, also after a switch: the upload goes on in the background.
 Async<> TaskScreenManager::CreateAttachmentWithPolicy(MediaResult mediaResult, quint64 taskId)
 {
-    const int session = Gateway().Session();
+    const QString organization = AppGlobals::Instance->BatchPolicyHandler->OrganizationOf(taskId);
     const auto result = co_await TaskRequests().CreateAttachmentWithPolicy(
-        {.Input = {.Name = mediaResult.FileName, .ContentType = mediaResult.MimeType, .ParentID = taskId}});
-    // The uploads of a user who has logged out meanwhile have ended, and nothing waits for this one.
-    if (Gateway().Session() != session)
-        co_return;
+        {.Input = {.Name = mediaResult.FileName, .ContentType = mediaResult.MimeType, .ParentID = taskId}},
+        organization);
     // Also raised on a failure: the upload batch waits for it.
-    const auto created =
-        Accepted(result, {.keepOverlay = true}) ? result.ResponseData->AttachmentWithPolicy : std::nullopt;
+    const auto created = Accepted(result, {.keepOverlay = true, .organization = organization})
+        ? result.ResponseData->AttachmentWithPolicy
+        : std::nullopt;
     Bus().TaskEvents.CreateAttachmentWithPolicyCompleted.Raise(created, mediaResult, taskId);
 }
 

@@ -9,9 +9,8 @@
 namespace Tillora {
 namespace {
 
-/// Deletes the steps one after another, up to the first that fails, and gives those that the backend still has;
-/// nothing when the session or organization has changed meanwhile.
-Async<std::optional<std::vector<TaskStepData>>> DeleteSteps(quint64 taskId, std::vector<TaskStepData> steps)
+/// Deletes the steps one after another, up to the first that fails, and gives those that the backend still has.
+Async<std::vector<TaskStepData>> DeleteSteps(quint64 taskId, std::vector<TaskStepData> steps)
 {
     while (!steps.empty()) {
         const quint64 stepId = steps.front().Id;
@@ -21,7 +20,7 @@ Async<std::optional<std::vector<TaskStepData>>> DeleteSteps(quint64 taskId, std:
                        .text = "Failed to delete existing steps",
                        .alwaysNotify = true,
                        .keepOverlay = true}))
-            co_return result.Superseded ? std::nullopt : std::optional(steps);
+            co_return steps;
         steps.erase(steps.begin());
     }
     co_return steps;
@@ -70,10 +69,8 @@ Async<> TaskScreenManager::ReplaceAllTaskSteps(quint64 taskId, std::vector<TaskS
 
     std::erase_if(existingSteps, [](const TaskStepData& step) { return step.Id == 0; }); // never saved
     const auto kept = co_await DeleteSteps(taskId, existingSteps);
-    if (!kept)
-        co_return;
-    if (!kept->empty())
-        co_return Bus().TaskEvents.OnAllTaskStepsReplaced.Raise(taskId, *kept);
+    if (!kept.empty())
+        co_return Bus().TaskEvents.OnAllTaskStepsReplaced.Raise(taskId, kept);
 
     std::vector<TaskStepData> created;
     for (const TaskStepData& step : newSteps) {
@@ -82,8 +79,6 @@ Async<> TaskScreenManager::ReplaceAllTaskSteps(quint64 taskId, std::vector<TaskS
                 result, &CreateTaskStepResponseData::Step,
                 {.logPrefix = "Failed to create step: ", .text = "Failed to create new steps", .keepOverlay = true}))
             created.push_back(*result.ResponseData->Step);
-        else if (result.Superseded)
-            co_return;
         else if (result.IsNetworkError())
             co_return Bus().TaskEvents.OnAllTaskStepsReplaced.Raise(taskId, created);
     }
