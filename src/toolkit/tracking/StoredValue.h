@@ -20,10 +20,12 @@ enum class SaveOutcome {
 template<class T>
 class StoredValue {
 public:
-    StoredValue() = default;
-    explicit StoredValue(bool typed)
-        : typed(typed)
+    /// For what the user types, rather than picks.
+    static StoredValue Typed()
     {
+        StoredValue value;
+        value.typed = true;
+        return value;
     }
 
     const T& Get() const { return stored; }

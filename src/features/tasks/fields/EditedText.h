@@ -40,7 +40,7 @@ protected:
 
 private:
     QString committed;
-    StoredValue<QString> stored{true};
+    StoredValue<QString> stored = StoredValue<QString>::Typed();
 };
 
 } // namespace Tillora
