@@ -67,8 +67,8 @@ void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
 }
 
 GraphQLManager::StoredRequest GraphQLManager::Stored(const GraphQLRequest& request, GraphQLRequestType type,
-                                                    const GraphQLWrapper::ResponseType& responseType,
-                                                    const std::optional<QString>& organization) const
+                                                     const GraphQLWrapper::ResponseType& responseType,
+                                                     const std::optional<QString>& organization) const
 {
     StoredRequest stored{request, type, responseType};
     if (organization)

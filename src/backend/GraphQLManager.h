@@ -17,7 +17,6 @@ class GraphQLManager : public Engine::Component {
 public:
     using GraphQLRequestType = GraphQLWrapper::GraphQLConnection::RequestType;
 
-
     static constexpr auto REFRESH_REQUIRED_CODE_ERROR_KEY = "Forbidden";
     static constexpr auto NotConnected = "GraphQL connection is not initialized. Wait for authentication to complete.";
 
@@ -54,7 +53,8 @@ public:
     /// request goes for that organization whatever is current, for work that goes on after a switch, and its answer
     /// is kept while the session lasts.
     template<class T>
-    Answer<T> SendQueryWithAutoRefreshAsync(const GraphQLRequest& request, const std::optional<QString>& organization = {})
+    Answer<T> SendQueryWithAutoRefreshAsync(const GraphQLRequest& request,
+                                            const std::optional<QString>& organization = {})
     {
         return GraphQLWrapper::Typed<T>(
             Send(Stored(request, GraphQLRequestType::Query, GraphQLWrapper::ResponseType::Of<T>(), organization)));

@@ -49,11 +49,12 @@ GraphQLClient::GraphQLClient(QString endpoint, QString webSocketEndpoint,
 
 Engine::Async<GraphQLResponse> GraphQLClient::Send(const GraphQLRequest& request, ResponseType type) const
 {
-    return Receive(HttpClient.Send({.url = endpoint,
-                                    .headers = Engine::HttpHeaders{{"Accept", "application/json"}}.With(request.Headers),
-                                    .body = Engine::HttpBytes::Json(request.ToJson().Serialize()),
-                                    .cancellation = request.Cancellation}),
-                   type);
+    return Receive(
+        HttpClient.Send({.url = endpoint,
+                         .headers = Engine::HttpHeaders{{"Accept", "application/json"}}.With(request.Headers),
+                         .body = Engine::HttpBytes::Json(request.ToJson().Serialize()),
+                         .cancellation = request.Cancellation}),
+        type);
 }
 
 std::shared_ptr<GraphQLSocket> GraphQLClient::OpenWebSocket()

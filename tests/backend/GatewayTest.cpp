@@ -150,7 +150,8 @@ TEST_F(GatewayTest, ARequestGoesForItsOrganizationThroughARenewalAndItsResend)
     const auto answer = Ask();
     ASSERT_TRUE(WaitUntil([&] { return sandbox.HeldCount() > 0; }));
     // A switch: the connection that the refresh builds takes the new organization's header.
-    Data().currentOrganization = std::make_shared<OrganizationData>(OrganizationData{.Id = Testing::Sandbox::SeedId(2, 2)});
+    Data().currentOrganization =
+        std::make_shared<OrganizationData>(OrganizationData{.Id = Testing::Sandbox::SeedId(2, 2)});
     Gateway().SetOrganizationHeader(Data().currentOrganization->Id);
     sandbox.Release();
 

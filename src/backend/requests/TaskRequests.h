@@ -38,7 +38,8 @@ public:
     /// The caller posts the file to the policy that comes back.
     /// With `organization`, for an upload that goes on for its task's organization after a switch.
     static Answer<CreateAttachmentWithPolicyResponseData>
-    CreateAttachmentWithPolicy(const AttachmentWithPolicyParams& params, const std::optional<QString>& organization = {});
+    CreateAttachmentWithPolicy(const AttachmentWithPolicyParams& params,
+                               const std::optional<QString>& organization = {});
     static Answer<DeleteAttachmentResponseData> DeleteTaskAttachment(const DeleteAttachmentParams& params);
 
     static Answer<SetTaskPositionResponseData> SetTaskPosition(const SetTaskPositionParams& params);

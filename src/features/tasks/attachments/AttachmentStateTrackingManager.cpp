@@ -2,9 +2,9 @@
 
 #include "core/AppGlobals.h"
 #include "core/DataManager.h"
-#include "features/tasks/attachments/BatchPolicyHandler.h"
 #include "core/EventBus.h"
 #include "core/net/StorageUpload.h"
+#include "features/tasks/attachments/BatchPolicyHandler.h"
 #include "session/OrganizationSessionManager.h"
 #include "toolkit/Feedback.h"
 
