@@ -8,6 +8,7 @@
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "records/placement/MatrixParts.h"
+#include "session/OrganizationSessionManager.h"
 #include "toolkit/Feedback.h"
 
 // The finding's requests. A round of work that has ended meanwhile (a cancel, a new marker, leaving AR) takes no
@@ -237,10 +238,12 @@ Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAs
         NotifyNegative(report.title, report.text);
         co_return std::nullopt;
     }
+    // The post can outlast a switch of organization; its failure is told in the finding's own.
+    const QString organization = CurrentOrganizationId();
     const HttpResult posted = co_await SetPostPolicyRequestAsync(*withPolicy.Policy, media);
     if (!posted.IsSuccess) {
         Log::Error("{0}Upload failed: {1}", Prefix, posted.ErrorMessage);
-        NotifyNegative(report.title, report.text);
+        NotifyNegativeIn(organization, report.title, report.text);
         co_return std::nullopt;
     }
     co_return withPolicy.Attachment->Id;
