@@ -47,8 +47,10 @@ protected:
     std::vector<QString> Cards() const
     {
         std::vector<QString> names;
-        for (const auto* card : Strip().Items()->All<InspectionMediaItem>())
-            names.push_back(card->Name());
+        for (const auto* card : Strip().Items()->All<InspectionMediaItem>()) {
+            if (card->GetNode()->IsActive())
+                names.push_back(card->Name());
+        }
         return names;
     }
 
@@ -157,13 +159,20 @@ TEST_F(FindingPanel, NewPhotosComeFirstAndOnlyAnUploadedOneIsReportedRemoved)
     EXPECT_FALSE(first->IsRemovable());
     first->Remove();
     EXPECT_EQ(Cards().size(), 2u) << "not while it uploads";
-    first->UploadedAttachmentId = "attachment-1";
+    first->MarkUploaded("attachment-1");
     first->ShowUploadLoading(false);
     first->Remove();
-    ui->FindMediaItemByPath(ui->GetPendingMedia()[0].Path)->Remove();
+    ui->FindMediaItemByPath(ui->GetPendingMedia()[1].Path)->Remove();
     EXPECT_TRUE(Cards().empty());
-    EXPECT_FALSE(Strip().HasPendingMedia());
     EXPECT_EQ(removed, std::vector<QString>{"attachment-1"});
+
+    // An uploaded photo leaves once the backend has removed it, and shows again when it has not.
+    Strip().AnswerRemoval("attachment-1", SaveOutcome::Refused);
+    EXPECT_EQ(Cards(), std::vector<QString>{"first.jpg"});
+    first->Remove();
+    Strip().AnswerRemoval("attachment-1", SaveOutcome::Saved);
+    EXPECT_FALSE(Strip().HasPendingMedia());
+    EXPECT_TRUE(Strip().Items()->All<InspectionMediaItem>().empty());
     EXPECT_EQ(added.size(), 2u);
 
     AddPhoto("third.jpg");

@@ -75,6 +75,7 @@ class Uploads : public Testing::BackendTest {
 protected:
     Uploads()
     {
+        globals->BatchPolicyHandler = Spawn<BatchPolicyHandler>();
         Spawn<TaskScreenManager>();
         Spawn<AttachmentStateTrackingManager>();
         Bus().TaskEvents.UploadAttachmentCompleted.Add(globals.Get(), [this] { ++posted; });

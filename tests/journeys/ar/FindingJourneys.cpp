@@ -39,6 +39,15 @@ protected:
         See("Finding");
     }
 
+    void SwitchTo(const QString& organization)
+    {
+        Tap("Menu");
+        See("Add organization");
+        Tap(organization);
+        SeeNo("Add organization");
+        WaitUntilLoaded();
+    }
+
     /// Opens the photo in the viewer, and closes it again.
     void View(int photo)
     {
@@ -115,16 +124,30 @@ TEST_F(Findings, ASwitchOfOrganizationClosesTheOpenFindingAndLeavesTheSection)
 {
     TapFinding(102);
     See("Aphids on bench 2");
-    Tap("Menu");
-    See("Add organization");
-    Tap("Hillside Orchard");
-    SeeNo("Add organization");
-    WaitUntilLoaded();
+    SwitchTo("Hillside Orchard");
     SeeNo("Finding");
     SeeNo("Aphids on bench 2");
     See("Scan");
     EXPECT_EQ(Count(), 0u);
     EXPECT_FALSE(Find<InspectionTaskCreationWorkflow>()->IsWorkflowActive());
+}
+
+TEST_F(Findings, APhotoThatFailsAfterASwitchIsToldOnlyInItsOwnOrganization)
+{
+    TapFinding(102);
+    See("Aphids on bench 2");
+    sandbox.AddFault({.operation = "upload", .hold = true, .status = 403});
+    Tap("Add photo");
+    WaitForRequest("upload");
+    SwitchTo("Hillside Orchard");
+    TakeToasts();
+
+    sandbox.Release();
+    WaitUntil("the refused upload", [this] { return log.Contains("Upload failed"); });
+    EXPECT_EQ(TakeToasts(), QStringList());
+    SwitchTo("Green Valley Farm");
+    EXPECT_THAT(SeeToast("Request Error").toStdString(),
+                testing::MatchesRegex("inspection_photo_.* was not uploaded.*"));
 }
 
 } // namespace

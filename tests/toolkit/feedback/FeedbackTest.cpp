@@ -1,13 +1,13 @@
 #include "toolkit/Feedback.h"
 
-#include "support/RuntimeTest.h"
+#include "support/CoreTest.h"
 #include "toolkit/feedback/LoadingManager.h"
 #include "toolkit/feedback/NotificationGlobalManager.h"
 #include "toolkit/popups/PopupGlobalManager.h"
 
 namespace Tillora {
 
-class Feedback : public Testing::RuntimeTest {
+class Feedback : public Testing::CoreTest {
 protected:
     Feedback()
     {

@@ -69,6 +69,12 @@ void CommentPanel::RestoreDraft(quint64 taskId, const QString& content)
         ShowDraft();
 }
 
+void CommentPanel::ShowStoredComment(quint64 commentId, SaveOutcome outcome, const QString& sent) const
+{
+    if (auto* card = CardOf(commentId))
+        card->commentContent->Answer(outcome, sent);
+}
+
 void CommentPanel::ShowDraft()
 {
     if (const auto draft = drafts.find(TaskId()); draft != drafts.end())

@@ -5,6 +5,7 @@
 #include "features/tasks/tabs/TaskTabPanel.h"
 #include "records/Paging.h"
 #include "records/tasks/TaskParts.h"
+#include "toolkit/tracking/StoredValue.h"
 
 Q_MOC_INCLUDE("features/tasks/details/TaskDetailsPage.h")
 
@@ -28,6 +29,8 @@ public:
     Q_INVOKABLE void HandleEndEdit();
     /// Gives a comment that could not be posted back to the write field of its task.
     void RestoreDraft(quint64 taskId, const QString& content);
+    /// An edit of a comment has failed.
+    void ShowStoredComment(quint64 commentId, SaveOutcome outcome, const QString& sent) const;
     Engine::CardModel* Cards() { return &cards; }
 
 signals:

@@ -1,5 +1,6 @@
 #include "features/tasks/controller/TaskScreenManager.h"
 
+#include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskEdits.h"
@@ -100,7 +101,7 @@ Async<> TaskScreenManager::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadI
     const auto result = co_await TaskRequests().UpdateTask({.Filter = {selectedTaskId}, .Input = input});
     if (!Saved(result, &UpdateTaskResponseData::UpdateTask)) {
         if (auto* page = DetailsOf(selectedTaskId))
-            page->ShowStored(input, !result.IsNetworkError());
+            page->ShowStored(input, OutcomeOf(result, false));
         co_return;
     }
 

@@ -46,7 +46,7 @@ private:
 
     // TaskScreenManagerSteps.cpp
     Async<> RequestNewStepCreation(Ref<Node> stepCard, quint64 taskId, QString contentText, bool isCompleted);
-    static Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted);
+    Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted);
     Async<> RequestSelectedStepDeletion(Ref<Node> stepCard, quint64 taskId, quint64 stepId);
     static Async<> ReplaceAllTaskSteps(quint64 taskId, std::vector<TaskStepData> existingSteps,
                                        std::vector<TaskStepData> newSteps);
@@ -63,7 +63,7 @@ private:
     // TaskScreenManagerPanels.cpp
     static Async<> RetrieveTaskComments(quint64 taskId);
     Async<> CreateTaskComment(quint64 taskId, QString content);
-    static Async<> UpdateTaskComment(quint64 taskId, quint64 commentId, QString content);
+    Async<> UpdateTaskComment(quint64 taskId, quint64 commentId, QString content);
     static Async<> DeleteTaskComment(quint64 taskId, quint64 commentId);
     static Async<> RetrieveTaskAttachments(quint64 taskId, bool isInitialization);
     static Async<> DeleteTaskAttachment(QString attachmentId, quint64 parentId);

@@ -1,5 +1,6 @@
 #include "features/tasks/controller/TaskScreenManager.h"
 
+#include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/AppGlobals.h"
 #include "core/EventBus.h"
@@ -39,8 +40,12 @@ Async<> TaskScreenManager::CreateTaskComment(quint64 taskId, QString content)
 Async<> TaskScreenManager::UpdateTaskComment(quint64 taskId, quint64 commentId, QString content)
 {
     const auto result = co_await TaskRequests().UpdateTaskComment({.Filter = {taskId, commentId}, .Input = {content}});
-    if (Saved(result, &UpdateCommentResponseData::Comment) && !AnotherTaskIsOpen(taskId))
+    if (!Saved(result, &UpdateCommentResponseData::Comment)) {
+        if (auto* page = DetailsOf(taskId))
+            page->ShowStoredComment(commentId, OutcomeOf(result, false), content);
+    } else if (!AnotherTaskIsOpen(taskId)) {
         Bus().TaskEvents.UpdateTaskCommentCompleted.Raise(*result.ResponseData->Comment);
+    }
 }
 
 Async<> TaskScreenManager::DeleteTaskComment(quint64 taskId, quint64 commentId)

@@ -1,5 +1,6 @@
 #include "features/tasks/controller/TaskScreenManager.h"
 
+#include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskEdits.h"
@@ -44,7 +45,9 @@ Async<> TaskScreenManager::RequestNewStepCreation(Ref<Node> stepCard, quint64 ta
 Async<> TaskScreenManager::UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted)
 {
     const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, {contentText, isCompleted}});
-    std::ignore = Saved(result, &UpdateTaskStepResponseData::Step);
+    const SaveOutcome outcome = OutcomeOf(result, Saved(result, &UpdateTaskStepResponseData::Step));
+    if (auto* page = DetailsOf(taskId))
+        page->AnswerStepUpdate(stepId, outcome, contentText, isCompleted);
 }
 
 Async<> TaskScreenManager::RequestSelectedStepDeletion(Ref<Node> stepCard, quint64 taskId, quint64 stepId)

@@ -185,7 +185,7 @@ void TaskDetailsPage::ShowPicked(QStringView field, const TaskDetailsData& task)
         priorityManager->Initialize(task.Priority, task.Id);
 }
 
-void TaskDetailsPage::ShowStored(const UpdateTaskPayloadInput& refused, bool textsToo)
+void TaskDetailsPage::ShowStored(const UpdateTaskPayloadInput& refused, SaveOutcome outcome)
 {
     if (IsNewTask || !currentTaskData)
         return;
@@ -197,10 +197,10 @@ void TaskDetailsPage::ShowStored(const UpdateTaskPayloadInput& refused, bool tex
     }
     if (mask.contains("StartTime") || mask.contains("DueTime"))
         dates->ShowStored(stored, refused);
-    if (textsToo && mask.contains("Title"))
-        title->ShowStored(stored.Title, refused.Title);
-    if (textsToo && mask.contains("Description"))
-        description->ShowStored(stored.Description, refused.Description);
+    if (mask.contains("Title"))
+        title->Answer(outcome, refused.Title.value_or(QString()));
+    if (mask.contains("Description"))
+        description->Answer(outcome, refused.Description.value_or(QString()));
 }
 
 void TaskDetailsPage::ShowStoredLabel(quint64 labelId) const
@@ -285,6 +285,17 @@ void TaskDetailsPage::ChangeNewStepCardWithCreatedStepData(Ref<Node> stepCard, c
 void TaskDetailsPage::DestroyDeletedStepCard(Ref<Node> stepCard) const
 {
     stepManager->DestroyDeletedStepCard(stepCard);
+}
+
+void TaskDetailsPage::AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, const QString& content,
+                                       bool completed) const
+{
+    stepManager->AnswerUpdate(stepId, outcome, content, completed);
+}
+
+void TaskDetailsPage::ShowStoredComment(quint64 commentId, SaveOutcome outcome, const QString& sent) const
+{
+    commentPanel->ShowStoredComment(commentId, outcome, sent);
 }
 
 void TaskDetailsPage::HandleStepCreateFailed(Ref<Node> stepCard) const

@@ -63,12 +63,13 @@ public:
     void UpdateTrackablesAfterUpdateSuccess();
     void ChangeNewStepCardWithCreatedStepData(Ref<Node> stepCard, const TaskStepData& step) const;
     void DestroyDeletedStepCard(Ref<Node> stepCard) const;
+    void AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, const QString& content, bool completed) const;
 
     /// An update of the task on the page has failed, so its record still holds what is stored: the fields that still
-    /// show the values sent show the stored ones again. `textsToo` is false when the update may not have reached the
-    /// backend, so that a text stays to be sent again.
-    void ShowStored(const UpdateTaskPayloadInput& refused, bool textsToo);
+    /// show the values sent show the stored ones again, but for a text that may not have reached the backend.
+    void ShowStored(const UpdateTaskPayloadInput& refused, SaveOutcome outcome);
     void ShowStoredLabel(quint64 labelId) const;
+    void ShowStoredComment(quint64 commentId, SaveOutcome outcome, const QString& sent) const;
 
     // A request has failed: what the user wrote can be sent again.
     void HandleCreateFailed() { Set(creating, false); }

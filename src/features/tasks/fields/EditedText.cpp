@@ -12,20 +12,26 @@ void EditedText::Show(const QString& text)
 {
     Input()->SetText(text);
     committed = text;
+    stored.Set(text);
     ResetDirtyState();
-}
-
-void EditedText::ShowStored(const QString& stored, const std::optional<QString>& sent)
-{
-    const QString shown = Input()->Text();
-    if (!Input()->IsFocused() && shown == committed && shown == sent.value_or(QString()))
-        Show(stored);
 }
 
 void EditedText::MarkSaved(const QString& text)
 {
     initialValue = text;
+    stored.Set(text);
     HandleValueChanged(Input()->Text());
+}
+
+void EditedText::Answer(SaveOutcome outcome, const QString& sent)
+{
+    if (outcome == SaveOutcome::Saved)
+        return MarkSaved(sent);
+    const QString shown = Input()->Text();
+    if (Input()->IsFocused() || shown != committed)
+        return;
+    if (const auto text = stored.Answer(outcome, sent, shown))
+        Show(*text);
 }
 
 void EditedText::Commit()

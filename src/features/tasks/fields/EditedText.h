@@ -4,6 +4,7 @@
 #include "engine/widgets/InputField.h"
 #include "toolkit/input/InputFieldValidator.h"
 #include "toolkit/tracking/InputFieldChangeTracker.h"
+#include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
 
@@ -21,8 +22,9 @@ public:
     void Show(const QString& text);
     /// The backend has confirmed this text. An edit in progress is left alone.
     void MarkSaved(const QString& text);
-    /// The backend has refused `sent`: shows what it has, unless the text has been edited since.
-    void ShowStored(const QString& stored, const std::optional<QString>& sent);
+    /// Takes the answer to a save of `sent`: after a failure the stored text shows again, unless the text is being
+    /// edited or has been edited since.
+    void Answer(SaveOutcome outcome, const QString& sent);
     /// Goes back to the last text that was committed.
     void Revert() const { Input()->SetText(committed); }
     /// Call it from the handler of `OnEdited` that sends the text.
@@ -38,6 +40,7 @@ protected:
 
 private:
     QString committed;
+    StoredValue<QString> stored = StoredValue<QString>::Typed();
 };
 
 } // namespace Tillora

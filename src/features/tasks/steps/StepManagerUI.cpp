@@ -91,6 +91,16 @@ void StepManagerUI::HandleStepCreateFailed(Node* stepCard) const
         card->SetCreating(false);
 }
 
+void StepManagerUI::AnswerUpdate(quint64 stepId, SaveOutcome outcome, const QString& content, bool completed)
+{
+    auto* card = _activeStepCards.Find<TaskStepCardLogic>(
+        [stepId](const TaskStepCardLogic& shown) { return !shown.isNewStep && shown.stepId == stepId; });
+    if (!card)
+        return;
+    card->Answer(outcome, content, completed);
+    CountSteps();
+}
+
 void StepManagerUI::CallUpdateServerTaskStep(quint64 stepId, const QString& content, bool isCompleted)
 {
     CountSteps();

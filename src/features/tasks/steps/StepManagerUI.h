@@ -6,6 +6,7 @@
 #include "records/tasks/TaskParts.h"
 #include "toolkit/actions/TaskActionTargets.h"
 #include "toolkit/input/InputFieldValidationForm.h"
+#include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
 
@@ -30,6 +31,7 @@ public:
     void ChangeNewStepCardWithCreatedStepData(Node* stepCard, const TaskStepData& step);
     void HandleStepCreateFailed(Node* stepCard) const;
     void DestroyDeletedStepCard(Node* stepCard);
+    void AnswerUpdate(quint64 stepId, SaveOutcome outcome, const QString& content, bool completed);
 
     /// The steps that exist on the backend, those created since `Initialize` included.
     std::vector<TaskStepData> CreatedSteps() const;

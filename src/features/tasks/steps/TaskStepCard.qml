@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import Tillora.Tasks
 import Tillora.Toolkit
 
 // A step: tick it, tap its text twice to edit it, hold it to delete it.
@@ -42,6 +43,7 @@ Rectangle {
             characterLimit: 5000
 
             InputFieldValidator { id: rules; minLength: 1; maxLength: 100000; minNonWhiteSpaceChars: 1 }
+            EditedText {}
             InputFieldSelectionLogic {}
             KeyboardAdjuster { objectToMove: root.viewport }
         }

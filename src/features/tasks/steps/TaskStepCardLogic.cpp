@@ -1,5 +1,6 @@
 #include "features/tasks/steps/TaskStepCardLogic.h"
 
+#include "features/tasks/fields/EditedText.h"
 #include "toolkit/input/InputFieldBehaviours.h"
 #include "toolkit/input/InputFieldValidator.h"
 
@@ -17,7 +18,8 @@ void TaskStepCardLogic::Setup(const TaskStepData& step)
     stepId = step.Id;
     isNewStep = false;
     storedStepData = step;
-    taskStepContent->SetText(step.Content);
+    Text()->Show(step.Content);
+    storedTick.Set(step.IsCompleted);
     Set(isCompleted, step.IsCompleted);
     SetButtonContainersFalse();
     SetCreating(false);
@@ -36,6 +38,18 @@ void TaskStepCardLogic::SetupNewStep(bool isNew, const QString& content, bool co
 void TaskStepCardLogic::UpdateStoredNewStepDataAfterCheck()
 {
     storedStepData = {.Content = taskStepContent->Text(), .IsCompleted = isCompleted};
+}
+
+EditedText* TaskStepCardLogic::Text() const
+{
+    return taskStepContent->GetComponent<EditedText>();
+}
+
+void TaskStepCardLogic::Answer(SaveOutcome outcome, const QString& content, bool completed)
+{
+    Text()->Answer(outcome, content);
+    if (const auto tick = storedTick.Answer(outcome, completed, isCompleted))
+        Set(isCompleted, *tick);
 }
 
 InputFieldValidator* TaskStepCardLogic::Validator() const
@@ -59,6 +73,7 @@ void TaskStepCardLogic::HandleServerRequestOnUpdateStep()
     if (isNewStep)
         return UpdateStoredNewStepDataAfterCheck();
     Log::Info("HandleServerRequestOnUpdateStep with step Id{0}", stepId);
+    Text()->MarkSent();
     OnUpdateServerStepPass.Raise(stepId, taskStepContent->Text(), isCompleted);
 }
 

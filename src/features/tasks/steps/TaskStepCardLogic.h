@@ -4,9 +4,11 @@
 #include "engine/runtime/Vocabulary.h"
 #include "engine/widgets/InputField.h"
 #include "records/tasks/TaskParts.h"
+#include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
 
+class EditedText;
 class InputFieldValidator;
 
 /// One step of the checklist: its text and its tick. A new step has buttons to confirm and discard it.
@@ -28,6 +30,8 @@ public:
     void SetButtonContainersFalse() { Set(buttonContainers, false); }
     const TaskStepData& GetTaskStepData() const { return storedStepData; }
     InputFieldValidator* Validator() const;
+    /// Takes the answer to an update that sent this text and tick.
+    void Answer(SaveOutcome outcome, const QString& content, bool completed);
     /// A new step has a text, and has not been confirmed.
     bool HasUnconfirmedText() const;
 
@@ -48,8 +52,10 @@ public:
 private:
     void SetInput(Engine::InputField* input);
     void HandleServerRequestOnUpdateStep();
+    EditedText* Text() const;
 
     TaskStepData storedStepData;
+    StoredValue<bool> storedTick;
     bool buttonContainers = false;
     bool creating = false;
 };

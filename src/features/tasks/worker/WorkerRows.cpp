@@ -9,6 +9,7 @@ void WorkerStepsCardLogic::Setup(std::shared_ptr<TaskStepData> stepData, quint64
 {
     storedStepData = std::move(stepData);
     parentTaskId = taskId;
+    storedTick.Set(storedStepData->IsCompleted);
     Set(stepsText, storedStepData->Content);
     Set(isCompleted, storedStepData->IsCompleted);
 }
@@ -18,9 +19,15 @@ void WorkerStepsCardLogic::OnToggleChanged(bool newValue)
     if (!storedStepData || newValue == isCompleted)
         return;
     Set(isCompleted, newValue);
-    storedStepData->IsCompleted = newValue;
     if (storedStepData->Id != 0 && parentTaskId != 0)
         Bus().TaskEvents.UpdateTaskStep.Raise(parentTaskId, storedStepData->Id, storedStepData->Content, newValue);
+}
+
+void WorkerStepsCardLogic::Answer(SaveOutcome outcome, bool completed)
+{
+    if (const auto tick = storedTick.Answer(outcome, completed, isCompleted))
+        Set(isCompleted, *tick);
+    storedStepData->IsCompleted = storedTick.Get();
 }
 
 void WorkerFindingCardLogic::Setup(const TaskData& findingData)

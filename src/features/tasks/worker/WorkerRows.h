@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Vocabulary.h"
 #include "records/tasks/TaskData.h"
+#include "toolkit/tracking/StoredValue.h"
 
 #include <QColor>
 
@@ -18,12 +19,17 @@ public:
     /// The record is part of the card's task.
     void Setup(std::shared_ptr<TaskStepData> stepData, quint64 taskId);
     Q_INVOKABLE void OnToggleChanged(bool newValue);
+    /// Takes the answer to an update that sent this tick.
+    void Answer(SaveOutcome outcome, bool completed);
+    quint64 StepId() const { return storedStepData ? storedStepData->Id : 0; }
 
     QString stepsText;
     bool isCompleted = false;
 
 private:
+    /// Written once the backend has the tick.
     std::shared_ptr<TaskStepData> storedStepData;
+    StoredValue<bool> storedTick;
     quint64 parentTaskId = 0;
 };
 

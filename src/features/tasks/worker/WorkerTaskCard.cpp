@@ -30,13 +30,14 @@ void WorkerTaskCard::SetupTaskData(std::shared_ptr<TaskDetailsData> taskDetails)
     Set(taskPriorityImage, PriorityUtility::GetPrioritySprite(taskData->Priority));
     Set(priorityColor, PriorityUtility::GetPriorityColor(taskData->Priority));
     Set(descriptionText, taskData->Description.isEmpty() ? "No description provided." : taskData->Description);
+    storedStatus.Set(taskData->StatusName);
     ShowStatus(taskData->StatusName);
     CreateRows();
 }
 
 void WorkerTaskCard::ShowStatus(const QString& statusName)
 {
-    taskData->StatusName = statusName;
+    shownStatus = statusName;
     Set(statusText, statusName.isEmpty() ? "No Status" : statusName);
 }
 
@@ -76,9 +77,7 @@ void WorkerTaskCard::OnStatusButtonClicked()
 void WorkerTaskCard::HandleStatusListViewOpened()
 {
     const auto& statuses = Data().OrganizationRelatedData.Statuses.Items;
-    // A marked status cannot be picked, and one that was not saved must be.
-    const auto current =
-        statusUnsaved ? statuses.end() : std::ranges::find(statuses, taskData->StatusName, &TaskStatusData::Name);
+    const auto current = std::ranges::find(statuses, shownStatus, &TaskStatusData::Name);
     statusListViewManager->Initialize(statuses, current == statuses.end() ? std::nullopt : std::optional(*current));
 }
 
@@ -87,7 +86,6 @@ void WorkerTaskCard::HandleStatusSelected(const std::optional<TaskStatusData>& s
     if (!selectedStatus)
         return;
     ShowStatus(selectedStatus->Name);
-    statusUnsaved = true;
     HeldTask() = *taskData;
     Bus().TaskEvents.UpdateTask.Raise(taskData->Id, {.StatusName = selectedStatus->Name, .UpdateMask = {"StatusName"}});
 }
@@ -106,8 +104,23 @@ void WorkerTaskCard::HandleTaskUpdated(const TaskDetailsData& updated)
             return DestroyNode();
         }
     }
+    storedStatus.Set(updated.StatusName);
     ShowStatus(updated.StatusName);
-    statusUnsaved = false;
+}
+
+void WorkerTaskCard::AnswerUpdate(SaveOutcome outcome, const UpdateTaskPayloadInput& sent)
+{
+    if (!taskData || !sent.UpdateMask.contains("StatusName"))
+        return;
+    if (const auto status = storedStatus.Answer(outcome, sent.StatusName.value_or(QString()), shownStatus))
+        ShowStatus(*status);
+}
+
+void WorkerTaskCard::AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, bool completed)
+{
+    if (auto* step = stepCards.Find<WorkerStepsCardLogic>(
+            [stepId](const WorkerStepsCardLogic& row) { return row.StepId() == stepId; }))
+        step->Answer(outcome, completed);
 }
 
 void WorkerTaskCard::HandleStartInspectionClicked() const

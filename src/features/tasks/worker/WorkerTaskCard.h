@@ -4,6 +4,7 @@
 #include "records/tasks/TaskData.h"
 #include "toolkit/pickers/tasks/TaskPickers.h"
 #include "toolkit/sheets/PopupController.h"
+#include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
 
@@ -32,6 +33,9 @@ public:
     Q_INVOKABLE void ToggleFindingsExpand() { Set(isFindingsExpanded, !isFindingsExpanded); }
     Q_INVOKABLE void OnStatusButtonClicked();
     Q_INVOKABLE void HandleStartInspectionClicked() const;
+    /// Takes the answer to an update of the task, or of one of its steps.
+    void AnswerUpdate(SaveOutcome outcome, const UpdateTaskPayloadInput& sent);
+    void AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, bool completed);
 
     bool IsExpanded() const { return isExpanded; }
     quint64 TaskId() const { return taskData ? taskData->Id : 0; }
@@ -62,9 +66,10 @@ private:
     Ref<PopupController> popupController;
     Ref<Panel> statusPanelToShow;
     Ref<StatusListViewManager> statusListViewManager;
+    /// As the backend keeps it: the status is written once it has been saved.
     std::shared_ptr<TaskDetailsData> taskData;
-    /// The backend has not confirmed the status that is shown, and may have refused it.
-    bool statusUnsaved = false;
+    QString shownStatus;
+    StoredValue<QString> storedStatus;
 };
 
 } // namespace Tillora

@@ -1,5 +1,6 @@
 #include "features/tasks/worker/WorkerTaskPannel.h"
 
+#include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
 #include "features/assistant/overview/AITaskOverviewBox.h"
@@ -84,7 +85,10 @@ Async<> WorkerTaskPannel::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadIn
     const auto result = co_await TaskRequests().UpdateTask({.Filter = {selectedTaskId}, .Input = payload});
     const auto report = Report(Format("Failed to update task {0}", selectedTaskId), "Update Failed",
                                "Could not update task status on server");
-    if (!Accepted(result, &UpdateTaskResponseData::UpdateTask, report))
+    const bool saved = Accepted(result, &UpdateTaskResponseData::UpdateTask, report);
+    if (auto* card = CardOf(selectedTaskId))
+        card->AnswerUpdate(OutcomeOf(result, saved), payload);
+    if (!saved)
         co_return;
     const auto found = std::ranges::find(cachedTaskDetails, selectedTaskId, &TaskDetailsData::Id);
     if (found == cachedTaskDetails.end())
@@ -101,7 +105,17 @@ Async<> WorkerTaskPannel::UpdateTaskStep(quint64 taskId, quint64 stepId, QString
     const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, {contentText, isCompleted}});
     const auto report =
         Report(Format("Failed to update step {0}", stepId), "Update Failed", "Could not update task step on server");
-    std::ignore = Accepted(result, &UpdateTaskStepResponseData::Step, report);
+    const bool saved = Accepted(result, &UpdateTaskStepResponseData::Step, report);
+    if (auto* card = CardOf(taskId))
+        card->AnswerStepUpdate(stepId, OutcomeOf(result, saved), isCompleted);
+}
+
+WorkerTaskCard* WorkerTaskPannel::CardOf(quint64 taskId) const
+{
+    if (IsDestroyed())
+        return nullptr;
+    return workerCardContainer.Find<WorkerTaskCard>(
+        [taskId](const WorkerTaskCard& card) { return card.TaskId() == taskId; });
 }
 
 } // namespace Tillora

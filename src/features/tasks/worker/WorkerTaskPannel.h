@@ -35,8 +35,9 @@ private:
     Async<> LoadTaskDetails(quint64 taskId, quint64 load);
     bool IsCurrent(quint64 load) const { return !IsDestroyed() && load == loads; }
     void ShowEmptyState();
+    WorkerTaskCard* CardOf(quint64 taskId) const;
     Async<> UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput payload);
-    static Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted);
+    Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted);
 
     Ref<EmptyStateCardLogic> emptyStateCard;
     Ref<Panel> loadingIndicator;

@@ -90,12 +90,28 @@ InspectionMediaItem* InspectionMediaGallery::FindItemByPath(const QString& path)
 
 void InspectionMediaGallery::HandleRemove(InspectionMediaItem& item)
 {
-    const QString attachmentId = item.UploadedAttachmentId;
+    if (!item.IsKept())
+        return Forget(item);
+    item.HideWhileRemoved();
+    OnUploadedPhotoRemoved.Raise(item.UploadedAttachmentId);
+}
+
+void InspectionMediaGallery::AnswerRemoval(const QString& attachmentId, SaveOutcome outcome)
+{
+    auto* item = _items.Find<InspectionMediaItem>(
+        [&](const InspectionMediaItem& shown) { return shown.IsKept() && shown.UploadedAttachmentId == attachmentId; });
+    if (!item)
+        return;
+    item->AnswerRemoval(outcome);
+    if (!item->IsKept())
+        Forget(*item);
+}
+
+void InspectionMediaGallery::Forget(InspectionMediaItem& item)
+{
     std::erase_if(_pendingLocalMedia, [&](const MediaResult& media) { return media.Path == item.LocalPath; });
     _items.Remove(&item);
     OnMediaChanged.Raise();
-    if (!attachmentId.isEmpty())
-        OnUploadedPhotoRemoved.Raise(attachmentId);
 }
 
 } // namespace Tillora

@@ -24,6 +24,8 @@ public:
     Async<> LoadFromTaskAsync(QString taskId);
     void AddLocalPhoto(const QString& path, const QImage& texture);
     InspectionMediaItem* FindItemByPath(const QString& path) const;
+    /// Takes the answer to the removal of an uploaded photo: it leaves the strip, or shows again.
+    void AnswerRemoval(const QString& attachmentId, SaveOutcome outcome);
 
     const std::vector<MediaResult>& PendingLocalMedia() const { return _pendingLocalMedia; }
     bool HasPendingMedia() const { return !_pendingLocalMedia.empty(); }
@@ -37,6 +39,7 @@ public:
 private:
     Routine Capture();
     void HandleRemove(InspectionMediaItem& item);
+    void Forget(InspectionMediaItem& item);
 
     Engine::CardModel _items{this};
     std::vector<MediaResult> _pendingLocalMedia;

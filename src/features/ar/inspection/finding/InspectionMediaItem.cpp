@@ -83,6 +83,18 @@ void InspectionMediaItem::Remove()
         _onRemove(*this);
 }
 
+void InspectionMediaItem::MarkUploaded(const QString& attachmentId)
+{
+    UploadedAttachmentId = attachmentId;
+    kept.Set(!attachmentId.isEmpty());
+}
+
+void InspectionMediaItem::AnswerRemoval(SaveOutcome outcome)
+{
+    if (const auto shown = kept.Answer(outcome, false, GetNode()->IsActive()))
+        SetNodeActive(*shown);
+}
+
 QString InspectionMediaItem::Name() const
 {
     return _remoteAttachment ? _remoteAttachment->Name : QFileInfo(LocalPath).fileName();

@@ -2,6 +2,7 @@
 
 #include "records/tasks/AttachmentData.h"
 #include "toolkit/media/pictures/SmartImageViewer.h"
+#include "toolkit/tracking/StoredValue.h"
 
 #include <QImage>
 
@@ -30,6 +31,13 @@ public:
     /// Opens the photo in the global viewer.
     Q_INVOKABLE void Click() const;
     Q_INVOKABLE void Remove();
+    /// The photo's upload has been accepted as this attachment.
+    void MarkUploaded(const QString& attachmentId);
+    /// Hides an uploaded photo while the backend removes it. The answer to the removal may show it again.
+    void HideWhileRemoved() { SetNodeActive(false); }
+    void AnswerRemoval(SaveOutcome outcome);
+    /// The backend keeps the photo's attachment.
+    bool IsKept() const { return kept.Get(); }
 
     bool IsLocal() const { return !LocalPath.isEmpty(); }
     const QImage& LocalImage() const { return _localTexture; }
@@ -40,7 +48,6 @@ public:
     QString Name() const;
 
     QString LocalPath;
-    /// Set once the photo's upload has been accepted.
     QString UploadedAttachmentId;
 
 protected:
@@ -55,6 +62,7 @@ private:
     QImage _localTexture;
     std::optional<AttachmentData> _remoteAttachment;
     RemoveHandler _onRemove;
+    StoredValue<bool> kept;
     bool spinning = false;
     bool removable = false;
 };

@@ -1,4 +1,5 @@
 #include "backend/RequestFailure.h"
+#include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/DataManager.h"
 #include "core/SessionRecords.h"
@@ -7,6 +8,7 @@
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "records/placement/MatrixParts.h"
+#include "session/OrganizationSessionManager.h"
 #include "toolkit/Feedback.h"
 
 // The finding's requests. A round of work that has ended meanwhile (a cancel, a new marker, leaving AR) takes no
@@ -219,7 +221,7 @@ Async<> InspectionTaskCreationWorkflow::AutoUploadPhotoAsync(MediaResult media)
         Log::Warning("{0}Failed to auto-upload photo: {1}", Prefix, media.FileName);
     if (!item)
         co_return;
-    item->UploadedAttachmentId = attachmentId.value_or(QString());
+    item->MarkUploaded(attachmentId.value_or(QString()));
     item->ShowUploadLoading(false);
 }
 
@@ -236,10 +238,12 @@ Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAs
         NotifyNegative(report.title, report.text);
         co_return std::nullopt;
     }
+    // The post can outlast a switch of organization; its failure is told in the finding's own.
+    const QString organization = CurrentOrganizationId();
     const HttpResult posted = co_await SetPostPolicyRequestAsync(*withPolicy.Policy, media);
     if (!posted.IsSuccess) {
         Log::Error("{0}Upload failed: {1}", Prefix, posted.ErrorMessage);
-        NotifyNegative(report.title, report.text);
+        NotifyNegativeIn(organization, report.title, report.text);
         co_return std::nullopt;
     }
     co_return withPolicy.Attachment->Id;
@@ -248,9 +252,13 @@ Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAs
 Async<> InspectionTaskCreationWorkflow::DeleteAttachmentAsync(QString attachmentId, quint64 taskId) const
 {
     const auto result = co_await TaskRequests::DeleteTaskAttachment({{attachmentId, taskId}});
-    if (Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
-                 Shown("Failed to delete attachment: ", "The photo was not removed from the finding.")))
+    const bool removed =
+        Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
+                 Shown("Failed to delete attachment: ", "The photo was not removed from the finding."));
+    if (removed)
         Log::Info("{0}Deleted attachment: {1}", Prefix, attachmentId);
+    if (taskCreationUI)
+        taskCreationUI->AnswerPhotoRemoval(attachmentId, OutcomeOf(result, removed));
 }
 
 std::optional<QString> InspectionTaskCreationWorkflow::GetDefaultStatusName()
