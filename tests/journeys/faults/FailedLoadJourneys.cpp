@@ -112,6 +112,23 @@ const std::vector<ListLoad> Loads{
         .claims = {"No tasks found with the selected filter criteria."},
     },
     {
+        .name = "WorkersDay",
+        .operation = "RetrieveTasks",
+        .open =
+            [](ARJourney& journey) {
+                journey.StartSignedIn("worker");
+                journey.See("Tomato Greenhouse");
+                journey.Tap("Account");
+                journey.Tap("Settings");
+                journey.Tap("Worker view");
+                journey.Press(Qt::Key_Escape);
+                journey.Tap("Tomato Greenhouse");
+            },
+        .load = [](ARJourney& journey) { journey.Tap("Today's tasks"); },
+        .failures = {"Today's tasks could not be loaded."},
+        .claims = {"You have no tasks assigned for today."},
+    },
+    {
         .name = "FieldInspection",
         .operation = "RetrieveTasks",
         .open = OpenMainHall,

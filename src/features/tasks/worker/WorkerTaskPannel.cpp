@@ -1,10 +1,12 @@
 #include "features/tasks/worker/WorkerTaskPannel.h"
 
+#include "backend/Loads.h"
 #include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
 #include "features/assistant/overview/AITaskOverviewBox.h"
 #include "features/tasks/controller/TaskEdits.h"
+#include "features/tasks/dashboard/TaskDashBoardPage.h"
 
 namespace Tillora {
 namespace {
@@ -32,7 +34,7 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
     overviewCards.Clear();
     workerCardContainer.Clear();
     cachedTaskDetails.clear();
-    emptyStateCard->SetNodeActive(false);
+    emptyStateCard->Load().Begin();
     loadingIndicator->SetActive(true);
 
     TasksFilter filter = DailyTasksFilter(1);
@@ -40,8 +42,9 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
     const auto result = co_await TaskRequests().RetrieveTasks({filter});
     if (!IsCurrent(load))
         co_return;
-    if (!Accepted(result, Report("Failed to retrieve daily tasks", "Error", "Failed to retrieve daily tasks")))
-        co_return ShowEmptyState();
+    if (!Loaded(result, emptyStateCard->Load(), TaskDashBoardPage::DailyFailure,
+                Report("Failed to retrieve daily tasks", "Error", "Failed to retrieve daily tasks")))
+        co_return loadingIndicator->SetActive(false);
 
     const auto tasks = result.ResponseData->Tasks.value_or(Paginatable<TaskData>()).Items;
     Data().TaskRelatedData.DailyTasks.Items = tasks;
@@ -62,11 +65,12 @@ Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
     const auto result = co_await TaskRequests().TaskDetailsPage({.TaskFilter = {taskId}});
     if (!IsCurrent(load))
         co_return;
-    if (!result.IsSuccess || !result.ResponseData->TaskDetails) {
-        Log::Error("[WorkerTaskPannel] Failed to retrieve task details for task ID {0}: {1}", taskId,
-                   result.ErrorMessage);
+    // A task that is missing from the day says so, as the whole day's list would.
+    if (!Loaded(result, &TaskDetailsPageResponseData::TaskDetails, emptyStateCard->Load(),
+                TaskDashBoardPage::DailyFailure,
+                {.logPrefix = Format("[WorkerTaskPannel] Failed to retrieve task details for task ID {0}: ", taskId),
+                 .keepOverlay = true}))
         co_return;
-    }
     cachedTaskDetails.push_back(std::make_shared<TaskDetailsData>(*result.ResponseData->TaskDetails));
     auto* card = workerCardContainer.Add<WorkerTaskCard>();
     card->Initialize(popupController, statusPanelToShow, statusListViewManager);
@@ -75,8 +79,7 @@ Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
 
 void WorkerTaskPannel::ShowEmptyState()
 {
-    emptyStateCard->Setup("No Tasks", "You have no tasks assigned for today.");
-    emptyStateCard->SetNodeActive(true);
+    emptyStateCard->ShowEmpty("No Tasks", "You have no tasks assigned for today.");
     loadingIndicator->SetActive(false);
 }
 
