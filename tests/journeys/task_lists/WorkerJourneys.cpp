@@ -65,7 +65,8 @@ TEST_F(WorkersDay, EveryFailureIsTold)
     sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
     Find<WorkerTaskPannel>()->RefreshTasks();
     EXPECT_EQ(SeeToast("Error"), "Failed to retrieve daily tasks");
-    See("You have no tasks assigned for today.");
+    See("Today's tasks could not be loaded.");
+    SeeNo("You have no tasks assigned for today.");
 }
 
 TEST_F(WorkersDay, OverlappingLoadsShowEachTaskOnceAndSkipOneThatFails)
