@@ -39,15 +39,6 @@ protected:
         See("Finding");
     }
 
-    void SwitchTo(const QString& organization)
-    {
-        Tap("Menu");
-        See("Add organization");
-        Tap(organization);
-        SeeNo("Add organization");
-        WaitUntilLoaded();
-    }
-
     /// Opens the photo in the viewer, and closes it again.
     void View(int photo)
     {
@@ -124,7 +115,7 @@ TEST_F(Findings, ASwitchOfOrganizationClosesTheOpenFindingAndLeavesTheSection)
 {
     TapFinding(102);
     See("Aphids on bench 2");
-    SwitchTo("Hillside Orchard");
+    SwitchOrganization("Hillside Orchard");
     SeeNo("Finding");
     SeeNo("Aphids on bench 2");
     See("Scan");
@@ -139,13 +130,13 @@ TEST_F(Findings, APhotoThatFailsAfterASwitchIsToldOnlyInItsOwnOrganization)
     sandbox.AddFault({.operation = "upload", .hold = true, .status = 403});
     Tap("Add photo");
     WaitForRequest("upload");
-    SwitchTo("Hillside Orchard");
+    SwitchOrganization("Hillside Orchard");
     TakeToasts();
 
     sandbox.Release();
     WaitUntil("the refused upload", [this] { return log.Contains("Upload failed"); });
     EXPECT_EQ(TakeToasts(), QStringList());
-    SwitchTo("Green Valley Farm");
+    SwitchOrganization("Green Valley Farm");
     EXPECT_THAT(SeeToast("Request Error").toStdString(),
                 testing::MatchesRegex("inspection_photo_.* was not uploaded.*"));
 }

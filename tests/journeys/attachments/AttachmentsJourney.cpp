@@ -103,11 +103,8 @@ protected:
     /// From the side menu.
     void SwitchTo(const QString& organization, const QString& oneOfItsTasks)
     {
-        Tap("Menu");
-        See("Add organization");
-        Tap(organization);
+        SwitchOrganization(organization);
         See(oneOfItsTasks);
-        WaitUntilLoaded();
     }
 
     QByteArray Stored(const ThumbnailCard* card)

@@ -114,16 +114,7 @@ const std::vector<ListLoad> Loads{
     {
         .name = "WorkersDay",
         .operation = "RetrieveTasks",
-        .open =
-            [](ARJourney& journey) {
-                journey.StartSignedIn("worker");
-                journey.See("Tomato Greenhouse");
-                journey.Tap("Account");
-                journey.Tap("Settings");
-                journey.Tap("Worker view");
-                journey.Press(Qt::Key_Escape);
-                journey.Tap("Tomato Greenhouse");
-            },
+        .open = [](ARJourney& journey) { journey.StartInWorkerView(); },
         .load = [](ARJourney& journey) { journey.Tap("Today's tasks"); },
         .failures = {"Today's tasks could not be loaded."},
         .claims = {"You have no tasks assigned for today."},

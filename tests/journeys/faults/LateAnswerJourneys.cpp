@@ -38,15 +38,6 @@ protected:
         WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
     }
 
-    void SwitchTo(const QString& organization)
-    {
-        Tap("Menu");
-        See("Add organization");
-        Tap(organization);
-        SeeNo("Add organization");
-        WaitUntilLoaded();
-    }
-
     /// The owner signs out, and the worker signs in and opens the tasks of Green Valley Farm.
     void HandOverToTheWorker()
     {
@@ -113,7 +104,7 @@ TEST_F(LateAnswers, ARenameAnsweredAfterASwitchStaysOutOfTheOtherOrganizationsLi
     Fill("Task title", "Renamed too late");
     WaitUntilHeld();
     Tap("Back");
-    SwitchTo("Hillside Orchard");
+    SwitchOrganization("Hillside Orchard");
     See("Prune the apple trees");
 
     EXPECT_EQ(Release([] { return Listed(108); }), QStringList());
@@ -137,7 +128,7 @@ TEST_F(LateAnswers, ADeletionAnsweredAfterALogOutOrASwitchIsNotToldAndLeavesTheC
             HandOverToTheWorker();
         } else {
             Tap("Back");
-            SwitchTo("Hillside Orchard");
+            SwitchOrganization("Hillside Orchard");
             See("Prune the apple trees");
         }
         const int count = TasksCount();
@@ -158,11 +149,11 @@ TEST_F(LateAnswers, AStepOrACommentAnsweredElsewhereIsNotToldThere)
     Press(Qt::Key_Return);
     WaitUntilHeld();
     Tap("Back");
-    SwitchTo("Hillside Orchard");
+    SwitchOrganization("Hillside Orchard");
     OpenTask(201);
     EXPECT_EQ(Release([] { return false; }), QStringList());
 
-    SwitchTo("Green Valley Farm");
+    SwitchOrganization("Green Valley Farm");
     OpenTask(108);
     Tap("Comments");
     Hold("CreateTaskComment", "No");
@@ -204,7 +195,7 @@ TEST_F(LateAnswers, AResendAfterATokenRenewalGoesForTheOrganizationThatAsked)
         make();
         WaitUntilHeld();
         Tap("Back");
-        SwitchTo("Hillside Orchard");
+        SwitchOrganization("Hillside Orchard");
         See("Prune the apple trees");
 
         EXPECT_EQ(Release([&] { return Listed(title); }), QStringList());
@@ -212,7 +203,7 @@ TEST_F(LateAnswers, AResendAfterATokenRenewalGoesForTheOrganizationThatAsked)
         EXPECT_EQ(resent.Header("Organization"), greenValley);
         EXPECT_FALSE(Listed(title));
 
-        SwitchTo("Green Valley Farm");
+        SwitchOrganization("Green Valley Farm");
         See(title);
         QuitApp();
     }
@@ -228,11 +219,11 @@ TEST_F(LateAnswers, ACommentSavedAfterASwitchIsNeitherGivenBackNorTold)
     Fill("Write a comment", "Needs two people");
     WaitUntilHeld();
     Tap("Back");
-    SwitchTo("Hillside Orchard");
+    SwitchOrganization("Hillside Orchard");
     See("Prune the apple trees");
     EXPECT_EQ(Release([] { return false; }), QStringList());
 
-    SwitchTo("Green Valley Farm");
+    SwitchOrganization("Green Valley Farm");
     OpenTask(108);
     Tap("Comments");
     See("Needs two people");
@@ -250,7 +241,7 @@ TEST_F(LateAnswers, FindingsStillLoadingWhenTheOrganizationChangesInARNeverArriv
     Hold("RetrieveTasks");
     Tap("Inspect the tomato rows");
     WaitUntilHeld();
-    SwitchTo("Hillside Orchard");
+    SwitchOrganization("Hillside Orchard");
     const auto markers = [] {
         const auto* manager = Find<InspectionMarkerManager>();
         return manager

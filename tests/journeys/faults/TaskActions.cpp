@@ -138,13 +138,7 @@ const Action ChangeStatus{
     .member = "updateTask",
     .open =
         [](Journey& journey) {
-            journey.StartSignedIn("worker");
-            journey.See("Tomato Greenhouse");
-            journey.Tap("Account");
-            journey.Tap("Settings");
-            journey.Tap("Worker view");
-            journey.Press(Qt::Key_Escape);
-            journey.Tap("Tomato Greenhouse");
+            journey.StartInWorkerView();
             journey.Tap("Today's tasks");
             journey.See("Service the irrigation pump");
         },

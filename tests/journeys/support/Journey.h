@@ -28,6 +28,10 @@ public:
     /// Starts the app with a stored session of "owner", "worker" or "newcomer", and waits for its first screen.
     /// No browser starts, so this is the quick way in.
     void StartSignedIn(const QString& login = "owner");
+    /// The worker, with the worker view set, on the greenhouse's dashboard.
+    void StartInWorkerView();
+    /// From the side menu; waits until the organization is loaded.
+    void SwitchOrganization(const QString& organization);
     /// What an earlier run would have left behind; for the next `StartApp`.
     void StoreSession(const QString& login);
     /// Types into the identity server's real page, and waits for the first screen.

@@ -44,6 +44,26 @@ void Journey::StartSignedIn(const QString& login)
     WaitUntilSignedIn();
 }
 
+void Journey::StartInWorkerView()
+{
+    StartSignedIn("worker");
+    See("Tomato Greenhouse");
+    Tap("Account");
+    Tap("Settings");
+    Tap("Worker view");
+    Press(Qt::Key_Escape);
+    Tap("Tomato Greenhouse");
+}
+
+void Journey::SwitchOrganization(const QString& organization)
+{
+    Tap("Menu");
+    See("Add organization");
+    Tap(organization);
+    SeeNo("Add organization");
+    WaitUntilLoaded();
+}
+
 void Journey::WaitUntilSignedIn()
 {
     WaitUntil("the session to start", [] {

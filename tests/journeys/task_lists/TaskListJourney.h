@@ -24,13 +24,7 @@ protected:
     /// The worker, on the task tab of the greenhouse.
     void StartWorkersDay()
     {
-        StartSignedIn("worker");
-        See("Tomato Greenhouse");
-        Tap("Account");
-        Tap("Settings");
-        Tap("Worker view");
-        Press(Qt::Key_Escape);
-        Tap("Tomato Greenhouse");
+        StartInWorkerView();
         Tap("Today's tasks");
     }
 
