@@ -52,10 +52,11 @@ protected:
 TEST_F(HttpTest, PostsAFormWithDefaultHeadersAndReadsADeflatedAnswer)
 {
     server.On("/token", {.body = qCompress("granted").mid(4), .headers = {{"Content-Encoding", "deflate"}}});
-    client.defaultHeaders = {{"Organization", "a"}, {"X-Client", "app"}, {"Accept-Encoding", "gzip"}};
+    client.defaultHeaders = {
+        {"Organization", "a"}, {"X-Client", "app"}, {"X-Trace", "on"}, {"Accept-Encoding", "gzip"}};
 
     const auto response = Await(client.Send({.url = server.Url("/token"),
-                                             .headers = {{"organization", "b"}},
+                                             .headers = {{"organization", "b"}, {"X-Trace", ""}},
                                              .body = HttpBytes::Form({{"z", "a+b &ü"}, {"a", ""}})}));
 
     EXPECT_TRUE(response.IsSuccess());
@@ -65,6 +66,7 @@ TEST_F(HttpTest, PostsAFormWithDefaultHeadersAndReadsADeflatedAnswer)
     EXPECT_EQ(sent.body, "z=a%2Bb%20%26%C3%BC&a=");
     EXPECT_EQ(sent.headers.Find("Organization"), "b");
     EXPECT_EQ(sent.headers.Find("X-Client"), "app");
+    EXPECT_EQ(sent.headers.Find("X-Trace"), std::nullopt) << "an empty value leaves the field out";
     EXPECT_TRUE(sent.headers.Find("Accept-Encoding")->contains("gzip"));
 }
 

@@ -1,5 +1,6 @@
 #include "engine/json/Describe.h"
 #include "features/ar/pictures/TrackingImagesManager.h"
+#include "journeys/faults/Cases.h"
 #include "journeys/support/ARJourney.h"
 
 namespace Testing {
@@ -81,12 +82,7 @@ const std::vector<ListLoad> Loads{
                 journey.StartSignedIn();
                 journey.See("Tomato Greenhouse");
             },
-        .load =
-            [](ARJourney& journey) {
-                journey.Tap("Menu");
-                journey.Tap("Hillside Orchard");
-                journey.SeeNo("Add organization");
-            },
+        .load = [](ARJourney& journey) { journey.SwitchOrganization("Hillside Orchard"); },
         .failures = {"The facilities could not be loaded."},
         .claims = {"List is empty", "No projects found."},
     },
@@ -126,6 +122,15 @@ const std::vector<ListLoad> Loads{
         .load = [](ARJourney& journey) { journey.Tap("Field Inspection"); },
         .failures = {"The inspection tasks could not be loaded."},
         .claims = {"No Tasks Found"},
+    },
+    {
+        // A finding's details: without them its parent would be missing, or count too few.
+        .name = "FindingDetails",
+        .operation = "Task",
+        .open = OpenMainHall,
+        .load = [](ARJourney& journey) { journey.Tap("Field Inspection"); },
+        .failures = {"The inspection tasks could not be loaded."},
+        .claims = {"No Tasks Found", "Inspect the tomato rows"},
     },
     {
         .name = "SensorPlacement",
@@ -197,21 +202,13 @@ TEST_P(FailedLoads, TellTheFailureAndClaimNothing)
     TakeToasts();
 }
 
-std::vector<std::tuple<ListLoad, Fault>> Cases()
-{
-    std::vector<std::tuple<ListLoad, Fault>> cases;
-    for (const ListLoad& load : Loads) {
-        for (const auto& enumerator : Engine::Json::Enumerators<Fault>) {
-            if (!load.refusalsOnly || Fault(enumerator.value) == Fault::Refused)
-                cases.emplace_back(load, Fault(enumerator.value));
-        }
-    }
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, FailedLoads, testing::ValuesIn(Cases()), [](const auto& info) {
-    return std::get<ListLoad>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-});
+INSTANTIATE_TEST_SUITE_P(Screens, FailedLoads,
+                         testing::ValuesIn(EveryFault<Fault, ListLoad>(Loads,
+                                                                       [](const ListLoad& load, Fault fault) {
+                                                                           return !load.refusalsOnly
+                                                                               || fault == Fault::Refused;
+                                                                       })),
+                         CaseName());
 
 } // namespace
 } // namespace Testing

@@ -1,6 +1,7 @@
 #include "engine/json/Describe.h"
 #include "engine/widgets/Toast.h"
 #include "journeys/faults/Action.h"
+#include "journeys/faults/Cases.h"
 #include "toolkit/feedback/NotificationGlobalManager.h"
 
 #include <boost/json.hpp>
@@ -121,22 +122,16 @@ TEST_P(Faults, LeaveNoOverlayAndTheActionDoneOnceInTheEnd)
     }
 }
 
-/// Every action with every fault that applies to it.
+/// Every action with every fault.
 std::vector<std::tuple<Action, Fault>> Cases()
 {
-    std::vector<std::tuple<Action, Fault>> cases;
-    for (const auto& actions : {TaskActions(), OrganizationActions(), ARActions()}) {
-        for (const Action& action : actions) {
-            for (const auto& enumerator : Engine::Json::Enumerators<Fault>)
-                cases.emplace_back(action, Fault(enumerator.value));
-        }
-    }
-    return cases;
+    std::vector<Action> actions;
+    for (const auto& some : {TaskActions(), OrganizationActions(), ARActions()})
+        actions.insert(actions.end(), some.begin(), some.end());
+    return EveryFault<Fault>(actions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Actions, Faults, testing::ValuesIn(Cases()), [](const auto& info) {
-    return std::get<Action>(info.param).name + ("_" + Engine::EnumName(std::get<Fault>(info.param)).toStdString());
-});
+INSTANTIATE_TEST_SUITE_P(Actions, Faults, testing::ValuesIn(Cases()), CaseName());
 
 } // namespace
 } // namespace Testing

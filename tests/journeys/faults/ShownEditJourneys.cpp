@@ -8,6 +8,7 @@
 #include "features/tasks/worker/WorkerRows.h"
 #include "features/tasks/worker/WorkerTaskPannel.h"
 #include "journeys/faults/Action.h"
+#include "journeys/faults/Cases.h"
 
 namespace Testing {
 namespace {
@@ -191,11 +192,8 @@ TEST_P(ShownEdits, ShowWhatTheBackendKeepsAfterAFailure)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, ShownEdits,
-                         testing::Combine(testing::ValuesIn(Edits), testing::Values(Failure::Refused, Failure::Lost)),
-                         [](const auto& info) {
-                             return std::get<ShownEdit>(info.param).name
-                                 + ("_" + Engine::EnumName(std::get<Failure>(info.param)).toStdString());
-                         });
+                         testing::ValuesIn(EveryFault<Failure>(std::vector(std::begin(Edits), std::end(Edits)))),
+                         CaseName());
 
 } // namespace
 } // namespace Testing
