@@ -87,6 +87,19 @@ const std::vector<ListLoad> Loads{
         .claims = {"List is empty", "No projects found."},
     },
     {
+        // Nor offers to create one as if there were none to join.
+        .name = "PublicOrganizations",
+        .operation = "GetPublicOrganizations",
+        .open =
+            [](ARJourney& journey) {
+                journey.StartSignedIn("newcomer");
+                journey.See("Join an organization");
+            },
+        .load = [](ARJourney& journey) { journey.Tap("Join an organization"); },
+        .failures = {"The public organizations could not be loaded."},
+        .claims = {"List is empty", "No available public organizations found."},
+    },
+    {
         .name = "TaskBoard",
         .operation = "DashboardPage",
         .open = [](ARJourney& journey) { journey.StartSignedIn(); },

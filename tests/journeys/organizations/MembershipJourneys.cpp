@@ -133,7 +133,12 @@ TEST_F(Membership, JoiningListsOnlyNewOrganizationsAndEntersTheOneJoined)
     Tap("Back");
     sandbox.AddFault({.operation = "GetPublicOrganizations", .error = "Not today"});
     Tap("Join an organization");
+    See("The public organizations could not be loaded.");
+    SeeNo("No available public organizations found.");
+    Tap("Back");
+    Tap("Join an organization");
     See("No available public organizations found.");
+    EXPECT_FALSE(Sees("The public organizations could not be loaded."));
 }
 
 TEST_F(Membership, OwnerEditsTheOrganization)

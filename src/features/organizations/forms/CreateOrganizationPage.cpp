@@ -110,16 +110,8 @@ Async<> CreateOrganizationPage::ShowPublicOrganizations()
     HideLoading();
     if (IsDestroyed())
         co_return;
-
-    RetrieveOrganizationsResponseData answer;
-    if (result.IsSuccess) {
-        Log::Info("RETRIEVED PUBLIC ORGANIZATIONS!");
-        answer = *result.ResponseData;
-    } else {
-        HandleOperationError(result.ErrorMessage, "Error retrieving public organizations: " + result.ErrorMessage);
-    }
     joinOrganizationPage->SetNodeActive(true);
-    joinOrganizationPage->Setup(answer.Organizations);
+    joinOrganizationPage->Show(result);
 }
 
 } // namespace Tillora

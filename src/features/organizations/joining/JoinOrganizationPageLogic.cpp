@@ -1,6 +1,6 @@
 #include "features/organizations/joining/JoinOrganizationPageLogic.h"
 
-#include "backend/RequestFailure.h"
+#include "backend/Loads.h"
 #include "backend/requests/OrganizationRequests.h"
 #include "core/DataManager.h"
 #include "session/OrganizationSessionManager.h"
@@ -22,8 +22,16 @@ FailureReport ReportOf(const GraphQLOutcome& outcome)
 
 } // namespace
 
-void JoinOrganizationPageLogic::Setup(const std::vector<std::shared_ptr<OrganizationData>>& publicOrganizations)
+void JoinOrganizationPageLogic::Show(const GraphQLResult<RetrieveOrganizationsResponseData>& result)
 {
+    cardContainer.Clear();
+    LoadState& load = emptyStateCardLogic->Load();
+    load.Begin();
+    if (!Loaded(result, load, "The public organizations could not be loaded.",
+                {.logPrefix = "Error retrieving public organizations: "}))
+        return;
+    Log::Info("RETRIEVED PUBLIC ORGANIZATIONS!");
+    const auto& publicOrganizations = result.ResponseData->Organizations;
     cardContainer.Reset([&] {
         for (const auto& organization : publicOrganizations)
             AddCard(organization);
@@ -32,7 +40,7 @@ void JoinOrganizationPageLogic::Setup(const std::vector<std::shared_ptr<Organiza
                                publicOrganizations.empty()
                                    ? "No available public organizations found."
                                    : "You are already a member of all available organizations.");
-    emptyStateCardLogic->SetNodeActive(cardContainer.IsEmpty());
+    load.Succeed(cardContainer.IsEmpty());
 }
 
 void JoinOrganizationPageLogic::AddCard(const std::shared_ptr<OrganizationData>& organization)

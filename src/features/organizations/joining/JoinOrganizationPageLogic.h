@@ -1,7 +1,9 @@
 #pragma once
 
+#include "backend/Results.h"
 #include "engine/widgets/CardModel.h"
 #include "features/shell/OrganizationDisplay.h"
+#include "records/organizations/OrganizationOperations.h"
 #include "toolkit/feedback/EmptyStateCardLogic.h"
 #include "toolkit/input/OneAtATime.h"
 
@@ -26,7 +28,8 @@ class JoinOrganizationPageLogic : public Engine::Component {
     Q_PROPERTY(Tillora::EmptyStateCardLogic* emptyStateCardLogic MEMBER emptyStateCardLogic)
 
 public:
-    void Setup(const std::vector<std::shared_ptr<OrganizationData>>& publicOrganizations);
+    /// The answer of a load of the public organizations, or its failure in place of the empty state.
+    void Show(const GraphQLResult<RetrieveOrganizationsResponseData>& result);
     Q_INVOKABLE void GoBack();
     Engine::CardModel* Cards() { return &cardContainer; }
 
