@@ -1,5 +1,6 @@
 #include "backend/Loads.h"
 
+#include "core/LoadMark.h"
 #include "toolkit/feedback/LoadState.h"
 
 namespace Tillora {
@@ -8,6 +9,12 @@ bool Loaded(const GraphQLOutcome& outcome, LoadState& state, const QString& fail
 {
     if (!Accepted(outcome, report))
         state.Fail(failure);
+    return outcome.IsSuccess;
+}
+
+bool Loaded(const GraphQLOutcome& outcome, LoadMark& mark, const QString& failure, const FailureReport& report)
+{
+    mark.failure = Accepted(outcome, report) ? QString() : failure;
     return outcome.IsSuccess;
 }
 

@@ -5,16 +5,22 @@
 namespace Tillora {
 
 class LoadState;
+struct LoadMark;
 
 /// `Accepted` for a load that fills a list or panel. A failure is reported the same way, and `state` then tells it in
 /// place of the list's empty state: `failure` says what could not be loaded.
 [[nodiscard]] bool Loaded(const GraphQLOutcome& outcome, LoadState& state, const QString& failure,
                           const FailureReport& report = {});
 
-/// The same, but an answer whose `payload` is absent has failed too.
-template<class T, class Payload>
-[[nodiscard]] bool Loaded(const GraphQLResult<T>& result, Payload T::* payload, LoadState& state,
-                          const QString& failure, const FailureReport& report = {})
+/// The same for a list that the session store keeps: `mark` says whether this load failed, for whoever reads the list
+/// later.
+[[nodiscard]] bool Loaded(const GraphQLOutcome& outcome, LoadMark& mark, const QString& failure,
+                          const FailureReport& report = {});
+
+/// Either of them, but an answer whose `payload` is absent has failed too.
+template<class T, class Payload, class State>
+[[nodiscard]] bool Loaded(const GraphQLResult<T>& result, Payload T::* payload, State& state, const QString& failure,
+                          const FailureReport& report = {})
 {
     if (result.IsSuccess && !((*result.ResponseData).*payload)) {
         return Loaded(GraphQLOutcome{.ErrorType = ErrorTypeEnum::SerializationError,

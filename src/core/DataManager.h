@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LoadMark.h"
 #include "core/SceneName.h"
 #include "engine/runtime/Vocabulary.h"
 #include "records/devices/DeviceData.h"
@@ -22,6 +23,8 @@ struct SessionData {
     AuthData Auth;
     Tillora::UserData UserData;
     OrganizationRelatedResponseData OrganizationRelatedData; ///< Of the current organization; empty without one.
+    /// Of `OrganizationRelatedData.Projects`, which a load of their own fills.
+    LoadMark FacilitiesLoad;
     Tillora::TaskRelatedData TaskRelatedData;
     SceneName CurrentScene = SceneName::OrganizationScene;
     std::vector<std::shared_ptr<OrganizationData>> organizations;
@@ -30,6 +33,7 @@ struct SessionData {
     RetrieveSceneResponseData SceneData;
     QStringList ActiveStatusNames;
     DeviceList Devices;
+    LoadMark DevicesLoad;
 
     // The facility that is open
     std::optional<ProjectDetailsData> CurrentProjectDetails;

@@ -1,6 +1,6 @@
 #include "session/OrganizationLoading.h"
 
-#include "backend/RequestFailure.h"
+#include "backend/Loads.h"
 #include "backend/requests/DeviceRequests.h"
 #include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
@@ -51,30 +51,40 @@ OrganizationRelatedParams RelatedDataParams()
 void StoreRelatedData(const OrganizationRelatedResponseData& data)
 {
     Data().OrganizationRelatedData = data;
+    Data().FacilitiesLoad = {};
     Data().ActiveStatusNames = data.ActiveStatusNames();
 }
 
-Async<DeviceList> RequestOrganizationDevices(QString organizationId)
+Answer<DevicesResponseData> RequestOrganizationDevices(const QString& organizationId)
 {
-    const auto result = co_await DeviceRequests::GetDevices(organizationId, std::nullopt);
-    if (!result.IsSuccess) {
-        Log::Error("[Devices] Failed to retrieve devices: {0}", result.ErrorMessage);
-        co_return {};
-    }
-    const DeviceList& devices = result.ResponseData->Devices;
-    Log::Info("[Devices] Retrieved {0} devices for organization {1}", devices.size(), organizationId);
-    for (const auto& device : devices)
-        Log::Info("{0}", Describe(*device));
-    co_return devices;
+    return DeviceRequests::GetDevices(organizationId, std::nullopt);
 }
 
-Async<std::vector<ProjectData>> RequestOrganizationFacilities()
+Answer<RetrieveProjectsResponseData> RequestOrganizationFacilities()
 {
-    const auto result = co_await ProjectRequests::RetrieveProjects({});
-    // The overlay belongs to the switch, which goes on without them.
-    if (!Accepted(result, {.logPrefix = "Failed to retrieve projects: ", .keepOverlay = true}))
-        co_return {};
-    co_return result.ResponseData->Projects.value_or(Paginatable<ProjectData>()).Items;
+    return ProjectRequests::RetrieveProjects({});
+}
+
+void StoreOrganizationDevices(const GraphQLResult<DevicesResponseData>& result, const FailureReport& report)
+{
+    auto& data = Data();
+    data.Devices.clear();
+    if (!Loaded(result, data.DevicesLoad, "The sensors could not be loaded.", report))
+        return;
+    data.Devices = result.ResponseData->Devices;
+    Log::Info("[Devices] Retrieved {0} devices for organization {1}", data.Devices.size(),
+              data.currentOrganization ? data.currentOrganization->Id : QString());
+    for (const auto& device : data.Devices)
+        Log::Info("{0}", Describe(*device));
+}
+
+bool StoreOrganizationFacilities(const GraphQLResult<RetrieveProjectsResponseData>& result, const FailureReport& report)
+{
+    auto& data = Data();
+    if (!Loaded(result, data.FacilitiesLoad, "The facilities could not be loaded.", report))
+        return false;
+    data.OrganizationRelatedData.Projects = result.ResponseData->Projects.value_or(Paginatable<ProjectData>()).Items;
+    return true;
 }
 
 } // namespace Tillora

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "backend/RequestFailure.h"
 #include "engine/runtime/Vocabulary.h"
-#include "records/devices/DeviceData.h"
+#include "records/devices/DeviceOperations.h"
+#include "records/facilities/ProjectOperations.h"
 #include "records/organizations/OrganizationOperations.h"
 #include "records/organizations/OrganizationRelatedData.h"
 
@@ -14,13 +16,20 @@ inline constexpr auto LastOrganizationIdKey = "LastOrganizationId";
 /// In the worker view, only tasks in the statuses that have been active until now are counted.
 OrganizationRelatedParams RelatedDataParams();
 
-/// Puts the data, and the names of its active statuses, into the session store.
+/// Puts the data, and the names of its active statuses, into the session store. Its facilities are not loaded yet.
 void StoreRelatedData(const OrganizationRelatedResponseData& data);
 
-/// None after a failure: the session can do without.
-Async<DeviceList> RequestOrganizationDevices(QString organizationId);
+/// The session can go on without either. Their answers go to the store through the functions below, which report a
+/// failure and mark it there, so that what reads the list later tells it.
+Answer<DevicesResponseData> RequestOrganizationDevices(const QString& organizationId);
+/// Of the organization in the "Organization" header.
+Answer<RetrieveProjectsResponseData> RequestOrganizationFacilities();
 
-/// The facilities of the organization in the "Organization" header; none after a failure.
-Async<std::vector<ProjectData>> RequestOrganizationFacilities();
+/// After a failure the store holds no sensors.
+void StoreOrganizationDevices(const GraphQLResult<DevicesResponseData>& result, const FailureReport& report);
+/// After a failure the store keeps the facilities that it held, which are this organization's or none. True for a
+/// success.
+bool StoreOrganizationFacilities(const GraphQLResult<RetrieveProjectsResponseData>& result,
+                                 const FailureReport& report);
 
 } // namespace Tillora

@@ -95,14 +95,15 @@ Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organi
     StoreRelatedData(*related);
 
     // The related data holds no facilities, and every facility list of the screens reads them from the store.
-    const Async<std::vector<ProjectData>> facilities = RequestOrganizationFacilities();
-    const Async<DeviceList> devices = RequestOrganizationDevices(CurrentOrganizationId());
-    auto facilityList = co_await facilities;
-    auto deviceList = co_await devices;
+    const auto facilities = RequestOrganizationFacilities();
+    const auto devices = RequestOrganizationDevices(CurrentOrganizationId());
+    const auto facilityList = co_await facilities;
+    const auto deviceList = co_await devices;
     if (!IsStillSignedIn(userId) || CurrentOrganizationId() != enteredId)
         co_return false;
-    Data().OrganizationRelatedData.Projects = std::move(facilityList);
-    Data().Devices = std::move(deviceList);
+    // The overlay belongs to the switch, which goes on without them.
+    StoreOrganizationFacilities(facilityList, {.logPrefix = "Failed to retrieve projects: ", .keepOverlay = true});
+    StoreOrganizationDevices(deviceList, {.logPrefix = "[Devices] Failed to retrieve devices: ", .keepOverlay = true});
     Data().TaskRelatedData.TaskFilters.KeepOnlyThoseOf(Data().OrganizationRelatedData);
     co_return true;
 }
@@ -132,7 +133,9 @@ void OrganizationSessionManager::ForgetCurrentOrganization()
     const QString id = CurrentOrganizationId();
     Log::Info("Removing organization from data {0}", id);
     data.OrganizationRelatedData = {};
+    data.FacilitiesLoad = {};
     data.Devices.clear();
+    data.DevicesLoad = {};
     std::erase_if(data.organizations, [&](const OrganizationPtr& each) { return !each || each->Id == id; });
     MakeCurrent(data.IsNoOrganizations() ? nullptr : data.organizations.front());
 }

@@ -80,12 +80,12 @@ Routine KeyCloakHandler::StartSession()
 {
     Set(stage, Stage::Loading);
     const auto answer = co_await SessionStart::RetrieveOrganizations();
-    if (Keycloak().AuthManager->LogoutIsInProgress()) {
+    // A list that could not be loaded is not one without organizations: creating one would make a second farm.
+    if (Keycloak().AuthManager->LogoutIsInProgress() || !answer) {
         Set(stage, Stage::LoadFailed);
         co_return;
     }
-
-    if (!answer || answer->Organizations.empty()) {
+    if (answer->Organizations.empty()) {
         co_await SwitchTo(SceneName::CreateJoinOrganizationScene);
     } else {
         SessionStart::ChooseOrganization(answer->Organizations);
@@ -96,7 +96,8 @@ Routine KeyCloakHandler::StartSession()
         }
         Bus().OrganizationEvents.OnOrganizationRelatedDataLoaded.Raise(*related);
         StoreRelatedData(*related);
-        Data().Devices = co_await RequestOrganizationDevices(Data().currentOrganization->Id);
+        StoreOrganizationDevices(co_await RequestOrganizationDevices(Data().currentOrganization->Id),
+                                 {.logPrefix = "[Devices] Failed to retrieve devices: ", .keepOverlay = true});
         Open(SceneName::OrganizationScene);
     }
     Open(SceneName::OverlayScene);

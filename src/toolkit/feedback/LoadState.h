@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/LoadMark.h"
+
 #include <QObject>
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -27,6 +29,8 @@ public:
     void Succeed(bool empty) { Become(empty ? Phase::Empty : Phase::Filled, {}); }
     /// `text` says what could not be loaded.
     void Fail(const QString& text) { Become(Phase::Failed, text); }
+    /// For what shows a list of the session store: its failure, or else what it holds.
+    void Follow(const LoadMark& mark, bool empty) { mark.Failed() ? Fail(mark.failure) : Succeed(empty); }
 
     bool IsEmpty() const { return phase == Phase::Empty; }
     bool IsFailed() const { return phase == Phase::Failed; }

@@ -33,14 +33,15 @@ public:
     /// `std::optional<TData>`, or `TData` itself where that is a `shared_ptr`.
     using Choice = typename Nullable::Type;
 
-    void Initialize(const List& dataList, const List& selectedDataList)
+    /// `options` tells whether the list of the store that `dataList` comes from could be loaded.
+    void Initialize(const List& dataList, const List& selectedDataList, const LoadMark& options = {})
     {
-        ShowRows(PopulateListView(dataList), [this, selectedDataList] { SelectItems(selectedDataList); });
+        ShowRows(PopulateListView(dataList), options, [this, selectedDataList] { SelectItems(selectedDataList); });
     }
 
-    void Initialize(const List& dataList, const Choice& selectedData)
+    void Initialize(const List& dataList, const Choice& selectedData, const LoadMark& options = {})
     {
-        Initialize(dataList, selectedData ? List{Nullable::Unwrap(selectedData)} : List());
+        Initialize(dataList, selectedData ? List{Nullable::Unwrap(selectedData)} : List(), options);
     }
 
     /// Selects by record: no event is raised, and the sheet stays as it is.

@@ -14,11 +14,12 @@ void ListViewManager::OnDisable()
     SetupItems();
 }
 
-void ListViewManager::ShowRows(ListViewModel::Rows rows, std::function<void()> selectInitial)
+void ListViewManager::ShowRows(ListViewModel::Rows rows, const LoadMark& options, std::function<void()> selectInitial)
 {
     setupRoutine.Stop();
     activeItems.clear();
     selectedItems.clear();
+    load.Follow(options, rows.empty());
     listView.Replace(std::move(rows));
     emit changed();
 

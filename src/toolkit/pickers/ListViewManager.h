@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Vocabulary.h"
+#include "toolkit/feedback/LoadState.h"
 #include "toolkit/pickers/ListViewModel.h"
 
 namespace Tillora {
@@ -15,6 +16,8 @@ class ListViewManager : public Engine::Component {
     Q_PROPERTY(bool allowDeselectInSingleMode MEMBER allowDeselectInSingleMode)
     Q_PROPERTY(Tillora::ListViewModel* listView READ ListView CONSTANT)
     Q_PROPERTY(int count READ Count NOTIFY changed)
+    /// Of the options: after their load failed, the page tells that in place of having nothing to choose from.
+    Q_PROPERTY(Tillora::LoadState* load READ LoadPointer CONSTANT)
 
 public:
     enum SelectionMode { Single, Multiple };
@@ -22,6 +25,7 @@ public:
 
     ListViewModel* ListView() { return &listView; }
     int Count() const { return listView.rowCount(); }
+    LoadState* LoadPointer() { return &load; }
 
     QString defaultIcon;
     SelectionMode selectionMode = Single;
@@ -34,8 +38,9 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// Shows `rows`. One frame later they begin to take clicks, and `selectInitial` runs.
-    void ShowRows(ListViewModel::Rows rows, std::function<void()> selectInitial);
+    /// Shows `rows`, from a list whose last load `options` describes. One frame later they begin to take clicks, and
+    /// `selectInitial` runs.
+    void ShowRows(ListViewModel::Rows rows, const LoadMark& options, std::function<void()> selectInitial);
     /// Selects without events. With no row, and not adding, nothing stays selected.
     void SelectRow(ListViewRow* row, bool addToSelection);
     /// Deselects all rows and reports it.
@@ -56,6 +61,7 @@ private:
     void HandleItemClicked(ListViewRow* item, SelectionSource source);
 
     ListViewModel listView;
+    LoadState load{this};
     RoutineHandle setupRoutine;
     std::function<void()> pendingSelection;
 };

@@ -9,7 +9,8 @@ SheetPanel {
     property string emptyText: "Nothing to choose from"
     readonly property int rowHeight: Theme.target + Theme.spaceS
 
-    EmptyState { width: parent.width; text: root.emptyText; visible: root.list.count === 0 }
+    LoadFailureNote { width: parent.width; load: root.list.load }
+    EmptyState { width: parent.width; text: root.emptyText; visible: root.list.count === 0 && !root.list.load.failed }
     ListView {
         id: view
 

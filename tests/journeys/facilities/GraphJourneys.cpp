@@ -66,6 +66,36 @@ TEST_F(SensorGraphs, AFailedLoadKeepsTheSensorsOwnCurveButNeverAnothers)
     SeeNo("Compare");
 }
 
+// Climate South is of Climate North's type: sensors that could not be loaded must not read as none to compare with.
+TEST_F(SensorGraphs, SensorsThatCouldNotBeLoadedAreNeverTakenForNone)
+{
+    const auto seeTheFailureInCompare = [this] {
+        Tap("Tomato Greenhouse");
+        See("Facility name");
+        WaitUntilLoaded();
+        OpenSensor("Climate North");
+        WaitForCurves(1);
+        Tap("Compare");
+        See("The sensors could not be loaded.");
+        EXPECT_FALSE(Sees("No other sensors"));
+        Screenshot("sensor-compare-not-loaded");
+        Tap("Close");
+        Tap("Back");
+        TakeToasts();
+    };
+    for (const bool dropped : {false, true}) {
+        sandbox.AddFault({.operation = "Devices", .drop = dropped, .error = dropped ? "" : "The backend is down"});
+        StartSignedIn("owner");
+        seeTheFailureInCompare();
+
+        SwitchOrganization("Hillside Orchard");
+        sandbox.AddFault({.operation = "Devices", .drop = dropped, .error = dropped ? "" : "The backend is down"});
+        SwitchOrganization("Green Valley Farm");
+        seeTheFailureInCompare();
+        QuitApp();
+    }
+}
+
 TEST_F(SensorGraphs, ALateAnswerDoesNotReplaceANewerOne)
 {
     OpenFacility();

@@ -138,13 +138,25 @@ TEST_F(SignInJourney, OffersARetryWhenTheOrganizationsDataFailsAndDoesWithoutDev
     EXPECT_TRUE(Data().Devices.empty());
 }
 
-TEST_F(SignInJourney, AFailedOrganizationListLeadsToCreatingOrJoining)
+// A list that failed is not one without organizations: the owner must not be led to make a second farm.
+TEST_F(SignInJourney, AFailedOrganizationListOffersARetryAndNeverANewOrganization)
 {
-    sandbox.AddFault({.operation = "Organizations", .status = 500});
-    StartSignedIn();
+    for (const bool dropped : {false, true}) {
+        StoreSession("owner");
+        sandbox.AddFault({.operation = "Organizations", .drop = dropped, .status = dropped ? 0 : 500});
+        StartApp();
+        See("Your farm could not be loaded");
+        EXPECT_FALSE(IsOpen(SceneName::CreateJoinOrganizationScene));
+        EXPECT_FALSE(Sees("Create organization"));
+        TakeToasts();
 
-    EXPECT_EQ(TakeToasts().size(), 1);
-    EXPECT_TRUE(IsOpen(SceneName::CreateJoinOrganizationScene));
+        Tap("Try again");
+        WaitUntilSignedIn();
+        EXPECT_TRUE(IsOpen(SceneName::OrganizationScene));
+        EXPECT_EQ(Data().currentOrganization->Id, GreenValley);
+        EXPECT_EQ(Data().organizations.size(), 2u);
+        QuitApp();
+    }
 }
 
 TEST_F(SignInJourney, ALogOutDuringTheSessionStartOpensNothing)

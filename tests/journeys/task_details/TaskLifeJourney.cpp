@@ -1,6 +1,7 @@
 #include "DetailsJourney.h"
 #include "core/DataManager.h"
 #include "features/tasks/details/TaskDetailsPage.h"
+#include "features/tasks/fields/TaskFieldEditors.h"
 #include "records/tasks/AssistantOperations.h"
 
 namespace Testing {
@@ -232,6 +233,43 @@ TEST_F(TaskLife, AfterASwitchFromTheTaskScreensBothFacilityPickersListTheNewFaci
     OpenTask(201);
     Pick("Facility", "Cold Store");
     EXPECT_EQ(NextUpdate("ProjectID")["projectID"].ToString(), Sandbox::SeedId(3, 4));
+}
+
+// The backend keeps task 101 in Tomato Greenhouse: facilities that could not be loaded must not read as none.
+TEST_F(TaskLife, FacilitiesThatCouldNotBeLoadedAreNeverTakenForNone)
+{
+    const QString failure = "The facilities could not be loaded.";
+    sandbox.AddFault({.operation = "Projects", .error = "The backend is down"});
+    StartSignedIn();
+    See(failure);
+    Tap("Tasks");
+    See("Create Task");
+    WaitUntilLoaded();
+
+    OpenTask(101);
+    EXPECT_EQ(Find<FacilityManagerUI>()->valueText, "Could not be loaded");
+    Tap("Facility");
+    See(failure);
+    EXPECT_FALSE(Sees("No facilities yet"));
+    Screenshot("task-facilities-not-loaded");
+    Tap("Close");
+    Tap("Back");
+
+    Tap("Filter");
+    Tap("Facility");
+    See(failure);
+    EXPECT_FALSE(Sees("No facilities yet"));
+    Tap("Close");
+    Tap("Back");
+
+    // The organization page loads them again, and serves the task with them.
+    Tap("Organization");
+    See("Tomato Greenhouse");
+    Tap("Tasks");
+    See("Create Task");
+    WaitUntilLoaded();
+    OpenTask(101);
+    EXPECT_EQ(Find<FacilityManagerUI>()->valueText, "Tomato Greenhouse");
 }
 
 TEST_F(TaskLife, ASwitchFromTheSideMenuClosesTheOpenTaskForTheNewList)

@@ -1,12 +1,11 @@
 #include "features/organizations/dashboard/OrganizationDashboard.h"
 
-#include "backend/Loads.h"
 #include "backend/requests/ProjectDashboardRequests.h"
-#include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "engine/tween/Tween.h"
 #include "features/facilities/cards/FacilityCardOutline.h"
+#include "session/OrganizationLoading.h"
 #include "session/SceneHandler.h"
 #include "toolkit/Feedback.h"
 
@@ -90,13 +89,17 @@ Async<> OrganizationDashboard::RetrieveProjects()
 {
     const int load = ++facilityLoads;
     ShowLoading();
-    const auto result = co_await ProjectRequests().RetrieveProjects({});
-    if (IsDestroyed() || load != facilityLoads
-        || !Loaded(result, emptyStateCardLogic->Load(), "The facilities could not be loaded.",
-                   {.logPrefix = "Failed to retrieve projects: "}))
+    const auto result = co_await RequestOrganizationFacilities();
+    if (IsDestroyed() || load != facilityLoads)
+        co_return;
+    // The store keeps them for the task fields and filters, which tell a failure as this page does.
+    const bool loaded = StoreOrganizationFacilities(result, {.logPrefix = "Failed to retrieve projects: "});
+    const auto& projects = Data().OrganizationRelatedData.Projects;
+    emptyStateCardLogic->Setup("List is empty", "No projects found.");
+    emptyStateCardLogic->Load().Follow(Data().FacilitiesLoad, projects.empty());
+    if (!loaded)
         co_return;
 
-    const auto projects = result.ResponseData->Projects.value_or(Paginatable<ProjectData>()).Items;
     Log::Info("Successfully retrieved {0} projects.", projects.size());
     SetupProjectUI(projects);
     HideLoading();
@@ -104,10 +107,7 @@ Async<> OrganizationDashboard::RetrieveProjects()
 
 void OrganizationDashboard::SetupProjectUI(const std::vector<ProjectData>& projects)
 {
-    Data().OrganizationRelatedData.Projects = projects;
     Log::Info("Setting up {0} projects.", projects.size());
-    emptyStateCardLogic->Setup("List is empty", "No projects found.");
-    emptyStateCardLogic->Load().Succeed(projects.empty());
     facilityCardContainer.Reset([&] {
         for (const ProjectData& project : projects) {
             auto* card = facilityCardContainer.Add<FacilityCardOutline>();

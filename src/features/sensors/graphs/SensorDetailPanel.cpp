@@ -42,8 +42,9 @@ void SensorDetailPanel::OnEnable()
     Listen(sensorAttributeListViewManager->OnListViewOpened,
            [this] { sensorAttributeListViewManager->Initialize(sensorReadingAttributes, currentAttribute); });
     Listen(sensorAttributeListViewManager->OnDataSelected, &SensorDetailPanel::HandleAttributeSelected);
-    Listen(sensorCompareListViewManager->OnListViewOpened,
-           [this] { sensorCompareListViewManager->Initialize(allSameTypeDevices, comparedDevices); });
+    Listen(sensorCompareListViewManager->OnListViewOpened, [this] {
+        sensorCompareListViewManager->Initialize(allSameTypeDevices, comparedDevices, Data().DevicesLoad);
+    });
     Listen(sensorCompareListViewManager->OnMultipleDataSelected, &SensorDetailPanel::HandleComparisonChanged);
 }
 
@@ -61,7 +62,8 @@ void SensorDetailPanel::Open(const SharedDevice& device)
 
     Set(sensorNameText, device->DisplayName());
     Set(sensorTypeText, currentAttribute ? AttributeLabel(*currentAttribute) : device->MeasurementCategory());
-    Set(canCompare, !allSameTypeDevices.empty());
+    // Sensors that could not be loaded may have been of its type: the picker tells that they are missing.
+    Set(canCompare, !allSameTypeDevices.empty() || Data().DevicesLoad.Failed());
     Set(canChooseAttribute, sensorReadingAttributes.size() > 1);
 
     SetNodeActive(true);

@@ -179,8 +179,7 @@ void TaskDetailsPage::ShowPicked(QStringView field, const TaskDetailsData& task)
         assigneeManager->Initialize(organization.Members,
                                     task.Assignee ? std::optional(task.Assignee->ToMember()) : std::nullopt, task.Id);
     else if (field == u"ProjectID")
-        facilityManager->Initialize(organization.Projects,
-                                    FindBy(organization.Projects, &ProjectData::Id, task.ProjectID), task.Id);
+        facilityManager->Initialize(organization.Projects, Data().FacilitiesLoad, task.ProjectID, task.Id);
     else if (field == u"Priority")
         priorityManager->Initialize(task.Priority, task.Id);
 }

@@ -100,22 +100,42 @@ void FacilityManagerUI::OnEnable()
     Listen(listViewManager->OnDataSelected, &FacilityManagerUI::Pick);
     Listen(listViewManager->OnListViewOpened, [this] {
         if (isInitialized)
-            listViewManager->Initialize(*allAvailableFacilities, currentFacility);
+            listViewManager->Initialize(*allAvailableFacilities, currentFacility, *facilitiesLoad);
     });
 }
 
-void FacilityManagerUI::Initialize(const std::vector<ProjectData>& allFacilities, std::optional<ProjectData> initial,
-                                   quint64 taskId)
+void FacilityManagerUI::Initialize(const std::vector<ProjectData>& allFacilities, const LoadMark& load,
+                                   const QString& facilityId, quint64 taskId)
 {
     allAvailableFacilities = &allFacilities;
-    currentFacility = std::move(initial);
+    facilitiesLoad = &load;
+    Forget();
+    const auto found = std::ranges::find(allFacilities, facilityId, &ProjectData::Id);
+    if (found != allFacilities.end())
+        currentFacility = *found;
+    else if (load.Failed())
+        unnamedId = facilityId;
     Load(taskId);
+}
+
+void FacilityManagerUI::Forget()
+{
+    currentFacility.reset();
+    unnamedId.clear();
+}
+
+QString FacilityManagerUI::Text() const
+{
+    if (currentFacility)
+        return currentFacility->Name;
+    return unnamedId.isEmpty() ? "Select Facility" : "Could not be loaded";
 }
 
 void FacilityManagerUI::Pick(const std::optional<ProjectData>& facility)
 {
     if (!isInitialized)
         return;
+    Forget();
     currentFacility = facility;
     if (!TakePick())
         return;

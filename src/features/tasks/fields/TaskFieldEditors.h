@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/LoadMark.h"
 #include "engine/runtime/Vocabulary.h"
 #include "records/tasks/TaskData.h"
 #include "toolkit/pickers/people/PeoplePickers.h"
@@ -93,18 +94,23 @@ class FacilityManagerUI : public Tillora::TaskFieldEditor {
     Q_PROPERTY(Tillora::FacilityListViewManager* listViewManager MEMBER listViewManager)
 
 public:
-    void Initialize(const std::vector<ProjectData>& allFacilities, std::optional<ProjectData> initial, quint64 taskId);
+    /// `facilityId` is the task's, which `load` may have left unnamed.
+    void Initialize(const std::vector<ProjectData>& allFacilities, const LoadMark& load, const QString& facilityId,
+                    quint64 taskId);
 
 private:
     void OnEnable() override;
     void Pick(const std::optional<ProjectData>& facility);
-    void Forget() override { currentFacility.reset(); }
-    QString Key() const override { return currentFacility ? currentFacility->Id : QString(); }
-    QString Text() const override { return currentFacility ? currentFacility->Name : "Select Facility"; }
+    void Forget() override;
+    QString Key() const override { return currentFacility ? currentFacility->Id : unnamedId; }
+    QString Text() const override;
 
     Ref<FacilityListViewManager> listViewManager;
     std::optional<ProjectData> currentFacility;
+    /// The task's facility, while the list that names it could not be loaded: it has one, which is not to be lost.
+    QString unnamedId;
     const std::vector<ProjectData>* allAvailableFacilities = nullptr;
+    const LoadMark* facilitiesLoad = nullptr;
 };
 
 class PriorityManagerUI : public Tillora::TaskFieldEditor {

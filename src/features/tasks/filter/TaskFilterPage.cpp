@@ -82,8 +82,9 @@ void TaskFilterPage::ListenToPickers()
         ShowChoices();
     });
 
-    Listen(facilityListViewManager->OnListViewOpened,
-           [&] { facilityListViewManager->Initialize(organization.Projects, ChosenFacility()); });
+    Listen(facilityListViewManager->OnListViewOpened, [&] {
+        facilityListViewManager->Initialize(organization.Projects, ChosenFacility(), Data().FacilitiesLoad);
+    });
     Listen(facilityListViewManager->OnDataSelected, [this](const std::optional<ProjectData>& facility) {
         Filters().ProjectID = facility ? std::optional(facility->Id) : std::nullopt;
         ShowChoices();
