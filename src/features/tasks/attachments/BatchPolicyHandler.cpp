@@ -5,6 +5,8 @@
 #include "records/tasks/AttachmentData.h"
 #include "session/OrganizationSessionManager.h"
 
+#include <QScopeGuard>
+
 namespace Tillora {
 
 namespace {
@@ -43,12 +45,12 @@ Async<> BatchPolicyHandler::StartProcessingBatches(quint64 taskId)
     waitingTasks.push_back(taskId);
     if (std::exchange(isProcessing, true))
         co_return;
+    const auto idle = qScopeGuard([this] { isProcessing = false; }); // also when the run is unwound
     while (!waitingTasks.empty()) {
         const quint64 next = waitingTasks.front();
         waitingTasks.pop_front();
         co_await ProcessBatchesAsync(next);
     }
-    isProcessing = false;
 }
 
 Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
