@@ -267,7 +267,7 @@ TEST_F(Attachments, APendingPhotoDeletedBeforeASwitchIsForgottenWhateverComesFir
     const std::vector<Ending> endings{
         {"the post fails, then the deletion is saved", {}, true, {}},
         {"the deletion is saved, then the post fails", {}, false, {}},
-        {"the post fails, then the deletion is refused", "No", true, {"Upload Failed", "Request Error"}},
+        {"the post fails, then the deletion is refused", "No", true, {"Request Error", "Upload Failed"}},
     };
     for (const auto& [name, refusal, postFailsFirst, told] : endings) {
         SCOPED_TRACE(name);

@@ -291,8 +291,22 @@ TEST_F(LateAnswers, AWriteRefusedAfterASwitchIsToldAndGivenBackInItsOrganization
     }
 }
 
-TEST_F(LateAnswers, ATaskCreatedThroughASwitchThatFailsIsListedInTheOrganizationThatStays)
+TEST_F(LateAnswers, AfterASwitchThatFailsTheTaskListShowsWhatTheBackendKeeps)
 {
+    // Hillside Orchard's data fails to load once `during` has happened.
+    const auto failSwitch = [this](const std::function<void()>& during) {
+        const int load = sandbox.AddFault({.operation = "OrganizationRelatedData", .hold = true, .status = 500});
+        Tap("Menu");
+        See("Add organization");
+        Tap("Hillside Orchard");
+        WaitForRequest("OrganizationRelatedData");
+        during();
+        EXPECT_EQ(sandbox.Release(load), 1);
+        SeeToast("Failed to communicate with server");
+        Press(Qt::Key_Escape);
+        SeeNo("Add organization");
+    };
+
     OpenTasks();
     Tap("Create Task");
     See("New Task");
@@ -300,20 +314,23 @@ TEST_F(LateAnswers, ATaskCreatedThroughASwitchThatFailsIsListedInTheOrganization
     Retype("Mend the vent");
     WaitUntilHeld();
     Tap("Back");
-    const int load = sandbox.AddFault({.operation = "OrganizationRelatedData", .hold = true, .status = 500});
-    Tap("Menu");
-    See("Add organization");
-    Tap("Hillside Orchard");
-    WaitForRequest("OrganizationRelatedData");
-    EXPECT_EQ(sandbox.Release(creation), 1);
-    EXPECT_EQ(sandbox.Release(load), 1);
-    SeeToast("Failed to communicate with server");
-    Press(Qt::Key_Escape);
-
+    failSwitch([&] { EXPECT_EQ(sandbox.Release(creation), 1); });
     SeeToast("Task Created");
     See("Mend the vent");
-    EXPECT_TRUE(Listed("Mend the vent"));
     EXPECT_EQ(CurrentOrganizationId(), Testing::Sandbox::SeedId(2, 1));
+
+    // A list that was on its way when the switch began is loaded again.
+    const int list = sandbox.AddFault({.operation = "RetrieveTasks", .hold = true});
+    Tap("In Progress");
+    WaitForRequest("RetrieveTasks");
+    failSwitch([&] {
+        const auto dropped = [this] { return log.Lines().filter("had ended: dropped").size(); };
+        const auto before = dropped();
+        EXPECT_EQ(sandbox.Release(list), 1);
+        WaitUntil("the list's answer to be dropped", [&] { return dropped() > before; });
+    });
+    See("Inspect the tomato rows");
+    See("Review the climate settings");
 }
 
 TEST_F(LateAnswers, FindingsStillLoadingWhenTheOrganizationChangesInARNeverArrive)
