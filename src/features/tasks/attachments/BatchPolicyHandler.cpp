@@ -56,6 +56,13 @@ Async<> BatchPolicyHandler::StartProcessingBatches(quint64 taskId)
 Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
 {
     const int started = session;
+    // However the run ends; after a log-out the maps are the next user's.
+    const auto done = qScopeGuard([this, taskId, started] {
+        if (session == started) {
+            pendingMediaByTask.erase(taskId);
+            organizationOfTask.erase(taskId);
+        }
+    });
     auto& files = pendingMediaByTask[taskId]; // files that are picked meanwhile join this run
     while (!files.empty() && !IsDestroyed()) {
         std::vector<Async<bool>> batch;
@@ -68,8 +75,6 @@ Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
         files.erase(files.begin(), files.begin() + std::ssize(batch));
         Log::Info("removed batch from list");
     }
-    pendingMediaByTask.erase(taskId);
-    organizationOfTask.erase(taskId);
 }
 
 Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId)
