@@ -252,9 +252,8 @@ TEST_F(LateAnswers, AWriteRefusedAfterASwitchIsToldAndGivenBackInItsOrganization
          [this] {
              OpenTask(108);
              Tap("Comments");
-             WaitUntil("the draft", [this] {
-                 return See("Write a comment")->property("text").toString() == "Needs two people";
-             });
+             WaitUntil("the draft",
+                       [this] { return See("Write a comment")->property("text").toString() == "Needs two people"; });
              EXPECT_EQ(Find<CommentPanel>()->Cards()->Count(), 0);
          }},
         {"a new task", "CreateTasks",
