@@ -113,9 +113,8 @@ TEST_P(RefusedEdits, LeaveTheTaskAsStoredThroughALaterSave)
     EXPECT_EQ(refusal.shown(), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryEditor, RefusedEdits,
-    testing::Values(Refusal{"Status", "UpdateTask", [](auto& journey) { journey.Pick("Status", "Done"); },
+const Refusal Edits[] = {
+    Refusal{"Status", "UpdateTask", [](auto& journey) { journey.Pick("Status", "Done"); },
                             ShownBy<StatusManagerUI>},
                     Refusal{"Assignee", "UpdateTask", [](auto& journey) { journey.Pick("Assignee", "Priya Nair"); },
                             ShownBy<AssigneeManagerUI>},
@@ -142,8 +141,50 @@ INSTANTIATE_TEST_SUITE_P(
                             [] { return ShownText("title"); }, true},
                     Refusal{"Description", "UpdateTask",
                             [](auto& journey) { journey.Fill("Description", "A refused text"); },
-                            [] { return ShownText("description"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                            [] { return ShownText("description"); }}};
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, RefusedEdits, testing::ValuesIn(Edits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The same edits, saved while the user has gone back and opened the task again.
+class EditsAnsweredAfterReopening : public RefusedEdits {};
+
+TEST_P(EditsAnsweredAfterReopening, ShowWhatWasSavedAndSendNothingMore)
+{
+    const Refusal& edit = GetParam();
+    OpenTask(108);
+    const QString loaded = edit.shown();
+    sandbox.AddFault({.operation = edit.operation, .hold = true});
+    edit.edit(*this);
+    WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
+    const QString edited = edit.shown();
+    ASSERT_NE(edited, loaded);
+
+    Tap("Back");
+    OpenTask(108);
+    WaitUntilLoaded();
+    WaitUntil("the task as loaded", [&] { return edit.shown() == loaded; });
+    sandbox.Release();
+    WaitUntil("the saved edit on the page", [&] { return edit.shown() != loaded; });
+    const QString saved = edit.shown();
+
+    // The trackers agree with the fields, so a visit to one of them sends nothing.
+    const bool description = std::string_view(edit.name) == "Description";
+    const std::size_t sent = CountOf("UpdateTask");
+    Tap(description ? "Description" : "Task title");
+    Fill(description ? "Task title" : "Description", "Saved after the late answer");
+    const auto input = WaitForRequest("UpdateTask", sent + 1).variables["input"];
+    EXPECT_EQ(input["updateMask"].Serialize(Engine::Json::Layout::Compact),
+              description ? R"(["Title"])" : R"(["Description"])");
+
+    Tap("Back");
+    OpenTask(108);
+    WaitUntilLoaded();
+    WaitUntil("the task as saved", [&] { return edit.shown() == saved; });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EditsAnsweredAfterReopening, testing::ValuesIn(Edits),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 /// Replacing the steps with suggested ones, where the backend refuses to delete one of the old.
 struct RefusedDeletion {
