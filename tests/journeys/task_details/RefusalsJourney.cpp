@@ -186,6 +186,28 @@ TEST_P(EditsAnsweredAfterReopening, ShowWhatWasSavedAndSendNothingMore)
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditsAnsweredAfterReopening, testing::ValuesIn(Edits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+using AnsweredAfterASwitch = DetailsJourney;
+
+TEST_F(AnsweredAfterASwitch, TheTaskOpenedAgainShowsTheSavedStatusAndPicksFromIt)
+{
+    OpenTasks();
+    OpenTask(108);
+    sandbox.AddFault({.operation = "UpdateTask", .hold = true});
+    Pick("Status", "Done");
+    WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
+    SwitchOrganization("Hillside Orchard");
+    SwitchOrganization("Green Valley Farm");
+    OpenTask(108);
+    WaitUntilLoaded();
+    WaitUntil("the status as loaded", [] { return ShownBy<StatusManagerUI>() == "In Progress"; });
+
+    sandbox.Release();
+    WaitUntil("the saved status", [] { return ShownBy<StatusManagerUI>() == "Done"; });
+    EXPECT_EQ(ListCard(108).section(" | ", 1, 1), "Done");
+    Pick("Status", "In Progress");
+    EXPECT_EQ(WaitForRequest("UpdateTask", 2).Variable("input.statusName"), "In Progress");
+}
+
 /// Replacing the steps with suggested ones, where the backend refuses to delete one of the old.
 struct RefusedDeletion {
     const char* name;
