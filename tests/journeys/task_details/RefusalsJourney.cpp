@@ -114,34 +114,32 @@ TEST_P(RefusedEdits, LeaveTheTaskAsStoredThroughALaterSave)
 }
 
 const Refusal Edits[] = {
-    Refusal{"Status", "UpdateTask", [](auto& journey) { journey.Pick("Status", "Done"); },
-                            ShownBy<StatusManagerUI>},
-                    Refusal{"Assignee", "UpdateTask", [](auto& journey) { journey.Pick("Assignee", "Priya Nair"); },
-                            ShownBy<AssigneeManagerUI>},
-                    Refusal{"Facility", "UpdateTask", [](auto& journey) { journey.Pick("Facility", "North Field"); },
-                            ShownBy<FacilityManagerUI>},
-                    Refusal{"Priority", "UpdateTask", [](auto& journey) { journey.Pick("Priority", "Critical"); },
-                            ShownBy<PriorityManagerUI>},
-                    Refusal{"Dates", "UpdateTask",
-                            [](DetailsJourney& journey) {
-                                journey.Tap("Dates");
-                                journey.Tap(DetailsJourney::Day(10));
-                                journey.Tap(DetailsJourney::Day(12));
-                            },
-                            ShownDates},
-                    Refusal{"Labels", "AssignTaskLabel",
-                            [](auto& journey) {
-                                journey.Tap("Edit labels");
-                                journey.Tap("Safety");
-                                journey.Tap("Close");
-                                journey.SeeNo("Close");
-                            },
-                            ShownLabels},
-                    Refusal{"Title", "UpdateTask", [](auto& journey) { journey.Fill("Task title", "A refused title"); },
-                            [] { return ShownText("title"); }, true},
-                    Refusal{"Description", "UpdateTask",
-                            [](auto& journey) { journey.Fill("Description", "A refused text"); },
-                            [] { return ShownText("description"); }}};
+    Refusal{"Status", "UpdateTask", [](auto& journey) { journey.Pick("Status", "Done"); }, ShownBy<StatusManagerUI>},
+    Refusal{"Assignee", "UpdateTask", [](auto& journey) { journey.Pick("Assignee", "Priya Nair"); },
+            ShownBy<AssigneeManagerUI>},
+    Refusal{"Facility", "UpdateTask", [](auto& journey) { journey.Pick("Facility", "North Field"); },
+            ShownBy<FacilityManagerUI>},
+    Refusal{"Priority", "UpdateTask", [](auto& journey) { journey.Pick("Priority", "Critical"); },
+            ShownBy<PriorityManagerUI>},
+    Refusal{"Dates", "UpdateTask",
+            [](DetailsJourney& journey) {
+                journey.Tap("Dates");
+                journey.Tap(DetailsJourney::Day(10));
+                journey.Tap(DetailsJourney::Day(12));
+            },
+            ShownDates},
+    Refusal{"Labels", "AssignTaskLabel",
+            [](auto& journey) {
+                journey.Tap("Edit labels");
+                journey.Tap("Safety");
+                journey.Tap("Close");
+                journey.SeeNo("Close");
+            },
+            ShownLabels},
+    Refusal{"Title", "UpdateTask", [](auto& journey) { journey.Fill("Task title", "A refused title"); },
+            [] { return ShownText("title"); }, true},
+    Refusal{"Description", "UpdateTask", [](auto& journey) { journey.Fill("Description", "A refused text"); },
+            [] { return ShownText("description"); }}};
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, RefusedEdits, testing::ValuesIn(Edits),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -39,7 +39,8 @@ protected:
         Tap(priority);
         SeeNo("Close");
         WaitUntil("the priority to be saved", [&] {
-            return Data().TaskRelatedData.TaskDetails.Priority == TaskDetailsData::StringToTaskPriority(priority.toLower());
+            return Data().TaskRelatedData.TaskDetails.Priority
+                == TaskDetailsData::StringToTaskPriority(priority.toLower());
         });
         Tap("Back");
     }

@@ -110,7 +110,8 @@ Async<SaveOutcome> FacilityDashboardLogic::UpdateFacility(UpdateFacilityParams p
         .Input = {.name = params.Input.name, .description = params.Input.description},
     });
     const FailureReport report{.logPrefix = "Failed to update the project: ",
-                               .text = result.IsNetworkError() ? FailureReport().text : "The change could not be saved.",
+                               .text =
+                                   result.IsNetworkError() ? FailureReport().text : "The change could not be saved.",
                                .alwaysNotify = true};
     if (!Accepted(result, &UpdateProjectResponseData::Project, report))
         co_return OutcomeOf(result, false);

@@ -69,7 +69,8 @@ Async<> OrganizationDashboard::ConfirmLeave()
         co_return;
     ShowLoading();
     const auto result = co_await OrganizationRequests().LeaveOrganization();
-    if (!Accepted(result, &LeaveOrganizationResponseData::LeftOrganization, {.text = "Failed to leave organization", .alwaysNotify = true}))
+    if (!Accepted(result, &LeaveOrganizationResponseData::LeftOrganization,
+                  {.text = "Failed to leave organization", .alwaysNotify = true}))
         co_return;
     NotifyPositive("Organization Left", "Organization was left successfully");
     co_await MoveToNextOrganization();

@@ -243,9 +243,8 @@ void TaskDashBoardPage::Follow(const std::optional<TasksFilter>& filter, const T
         if (auto* card = CardOf(cards, task.Id))
             card->Setup(task);
     } else if (holds) {
-        const auto place = std::ranges::find_if(tasks, [&](const TaskData& other) {
-            return ComesBefore(*filter, task, other);
-        });
+        const auto place =
+            std::ranges::find_if(tasks, [&](const TaskData& other) { return ComesBefore(*filter, task, other); });
         const auto index = static_cast<int>(place - tasks.begin());
         tasks.insert(place, task.ToTaskData());
         NoLongerEmpty(emptyState);

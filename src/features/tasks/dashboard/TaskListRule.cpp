@@ -44,8 +44,8 @@ bool IsOverdue(const TaskData& task)
 
 bool Mentions(const std::optional<QString>& query, const TaskData& task)
 {
-    return !query || query->isEmpty() || task.Title.contains(*query, Qt::CaseInsensitive) ||
-           task.Description.contains(*query, Qt::CaseInsensitive);
+    return !query || query->isEmpty() || task.Title.contains(*query, Qt::CaseInsensitive)
+        || task.Description.contains(*query, Qt::CaseInsensitive);
 }
 
 bool IsArchivedAsWanted(const QString& inclusion, bool archived)
@@ -77,12 +77,12 @@ int Urgency(TaskPriority priority)
 
 bool Passes(const TasksFilter& filter, const TaskData& task)
 {
-    return IsArchivedAsWanted(filter.ArchiveInclusion, task.Archived) && Is(filter.ProjectID, task.ProjectID) &&
-           Is(filter.ReporterID, task.Reporter ? task.Reporter->Id : QString()) &&
-           (!filter.IsOverdue || *filter.IsOverdue == IsOverdue(task)) && IsAssignedAsWanted(filter, task) &&
-           IsAmong(filter.Types, TypeName(task.Type)) && IsAmong(filter.StatusNames, task.StatusName) &&
-           IsAmong(filter.Priorities, Engine::EnumName(task.Priority)) && Mentions(filter.Query, task) &&
-           Overlaps(task, filter);
+    return IsArchivedAsWanted(filter.ArchiveInclusion, task.Archived) && Is(filter.ProjectID, task.ProjectID)
+        && Is(filter.ReporterID, task.Reporter ? task.Reporter->Id : QString())
+        && (!filter.IsOverdue || *filter.IsOverdue == IsOverdue(task)) && IsAssignedAsWanted(filter, task)
+        && IsAmong(filter.Types, TypeName(task.Type)) && IsAmong(filter.StatusNames, task.StatusName)
+        && IsAmong(filter.Priorities, Engine::EnumName(task.Priority)) && Mentions(filter.Query, task)
+        && Overlaps(task, filter);
 }
 
 bool HasLabelOf(const TasksFilter& filter, const std::vector<LabelData>& labels)
@@ -90,9 +90,8 @@ bool HasLabelOf(const TasksFilter& filter, const std::vector<LabelData>& labels)
     if (!filter.Labels || filter.Labels->empty())
         return true;
     const auto& wanted = *filter.Labels;
-    return std::ranges::any_of(labels, [&](const LabelData& label) {
-        return std::ranges::find(wanted, label.Id) != wanted.end();
-    });
+    return std::ranges::any_of(
+        labels, [&](const LabelData& label) { return std::ranges::find(wanted, label.Id) != wanted.end(); });
 }
 
 bool ComesBefore(const TasksFilter& filter, const TaskData& task, const TaskData& other)

@@ -67,8 +67,8 @@ void TaskDatesEditor::ShowStored(const TaskData& stored, const UpdateTaskPayload
 void TaskDatesEditor::TakeSaved(const TaskData& stored)
 {
     const Dates shown = Picked();
-    if (stored.Id != parentTaskId || calendar->calendarPanelObject->IsActive() ||
-        (shown != given && shown != std::pair(stored.StartTime, stored.DueTime)))
+    if (stored.Id != parentTaskId || calendar->calendarPanelObject->IsActive()
+        || (shown != given && shown != std::pair(stored.StartTime, stored.DueTime)))
         return;
     ShowAsSaved(stored);
 }
