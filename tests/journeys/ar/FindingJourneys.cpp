@@ -145,12 +145,12 @@ TEST_F(Findings, AMoveOfANewFindingNamesItsPlaceByTheIdThatTheBackendGaveIt)
 {
     // The look-up of the new place is refused after the creation, and dropped when the first move needs it.
     sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
+    const std::size_t lookUps = sandbox.Requests("RetrieveTasks").size() + 1;
     const QVector3D spot(0.4f, 0, -3.5f);
     PlaceFindingAt(spot);
     Fill("Title", "Cracked pane");
-    WaitForRequest("SetTaskPosition");
     See("Description");
-    WaitUntil("the failed look-up", [this] { return log.Contains("Failed to sync marker ID"); });
+    WaitForRequest("RetrieveTasks", lookUps);
     const quint64 taskId = Find<InspectionTaskCreationWorkflow>()->CreatedTaskId();
     sandbox.AddFault({.operation = "RetrieveTasks", .drop = true});
     Tap("Move");

@@ -182,6 +182,34 @@ TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
     ASSERT_TRUE(Marker(aphids)) << "it is still stored";
 }
 
+TEST_F(Inspecting, AFindingMovedJustBeforeASwitchMovesAgainOnceBack)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    const QString aphids = "Aphids on bench 2";
+    sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
+    TapMarker(aphids);
+    Tap("Move");
+    AimAt({0.5f, 0, -2});
+    Tap("Confirm");
+    WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
+    SwitchOrganization("Hillside Orchard");
+    sandbox.Release();
+    WaitUntil("the answer", [this] { return sandbox.HeldCount() == 0; });
+
+    SwitchOrganization("Green Valley Farm");
+    WaitForAR();
+    Inspect(1);
+    TapMarker(aphids);
+    Tap("Move");
+    See("Confirm");
+    AimAt({0.5f, 0, -3});
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
+}
+
 TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
 {
     StartSignedIn();
