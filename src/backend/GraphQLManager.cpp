@@ -4,6 +4,7 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "identity/KeycloakManager.h"
+#include "toolkit/Feedback.h"
 
 namespace Tillora {
 
@@ -53,11 +54,14 @@ void GraphQLManager::ClearConnection()
     ++session;
     Connection.reset();
     LastRequest.reset();
+    switches = 0;
+    kept.clear();
 }
 
 void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
 {
-    organization = organizationId;
+    if (std::exchange(organization, organizationId) != organizationId && switches == 0)
+        HandOnKeptAnswers();
     if (!Connection)
         return;
     if (organizationId.isEmpty())
@@ -77,9 +81,27 @@ GraphQLManager::StoredRequest GraphQLManager::Stored(const GraphQLRequest& reque
     return stored;
 }
 
-bool GraphQLManager::IsStillWanted(const Asker& asker, bool outlastsSwitch) const
+GraphQLManager::Switch GraphQLManager::BeginSwitch()
 {
-    return outlastsSwitch ? asker.session == session : asker == CurrentAsker();
+    ++switches;
+    return Switch(nullptr, [self = Ref(this), at = session](const void*) {
+        if (self)
+            self->EndSwitch(at);
+    });
+}
+
+void GraphQLManager::EndSwitch(int sessionOfSwitch)
+{
+    if (sessionOfSwitch == session && --switches == 0)
+        HandOnKeptAnswers();
+}
+
+bool GraphQLManager::IsDropped(const Asker& asker, const StoredRequest& request) const
+{
+    if (asker.session != session)
+        return true;
+    const bool write = request.RequestType == GraphQLRequestType::Mutation;
+    return !write && !request.OutlastsSwitch && asker.organization != organization;
 }
 
 Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
@@ -87,16 +109,55 @@ Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
     if (!request.For)
         request.For = CurrentAsker();
     const Asker asker = *request.For;
-    const bool outlastsSwitch = request.OutlastsSwitch;
     request.Request.Headers.Set("Organization", asker.organization);
+    const StoredRequest sent = request;
     UntypedGraphQLResult result = co_await SendWithRefresh(std::move(request));
-    if (!IsStillWanted(asker, outlastsSwitch)) {
+    if (IsDropped(asker, sent)) {
         Log::Info("[GraphQL] An answer for organization {0} came after its session or organization had ended: "
                   "dropped.",
                   asker.organization);
         co_await Unwind();
     }
+    const bool write = sent.RequestType == GraphQLRequestType::Mutation;
+    if (write && !sent.OutlastsSwitch && !IsAtHome(asker.organization)) {
+        Log::Info("[GraphQL] A write's answer for organization {0} came while it was not current: kept until it is.",
+                  asker.organization);
+        co_await KeepUntilBack(asker.organization);
+    }
     co_return result;
+}
+
+Async<> GraphQLManager::KeepUntilBack(const QString& organization)
+{
+    const Completion<> back;
+    kept.push_back({organization, back});
+    return back.Awaitable();
+}
+
+Async<> GraphQLManager::HandOnKeptAnswers()
+{
+    // The switch that made the organization current finishes first: its pages close, and its callers go on.
+    co_await NextFrame();
+    std::vector<Kept> ready;
+    for (auto each = kept.begin(); each != kept.end();) {
+        if (IsAtHome(each->organization)) {
+            ready.push_back(std::move(*each));
+            each = kept.erase(each);
+        } else {
+            ++each;
+        }
+    }
+    if (ready.empty())
+        co_return;
+    Log::Info("[GraphQL] Handing on {0} kept answer(s) for organization {1}.", ready.size(), organization);
+    const OverlayLeftAlone overlay;
+    const int handedOnIn = session;
+    for (const Kept& each : ready) {
+        // What an answer leads to may end the session: the rest are then dropped, as at any log-out.
+        if (session != handedOnIn)
+            break;
+        each.back.Resolve();
+    }
 }
 
 Async<UntypedGraphQLResult> GraphQLManager::SendWithRefresh(StoredRequest request)

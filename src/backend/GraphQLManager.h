@@ -47,11 +47,16 @@ public:
     void SetOrganizationHeader(const QString& organizationId);
     Asker CurrentAsker() const { return {session, organization}; }
 
-    /// An answer belongs to the session and organization that asked. One that comes after either has changed is
-    /// dropped: it says nothing of whether the request was carried out, so the work that waits for it ends there,
-    /// unwound without running on, and neither applies it nor takes it for a refusal. With `organization`, the
-    /// request goes for that organization whatever is current, for work that goes on after a switch, and its answer
-    /// is kept while the session lasts.
+    /// Held while the organization changes: a write's answer that comes meanwhile waits until the change is over.
+    using Switch = std::shared_ptr<const void>;
+    [[nodiscard]] Switch BeginSwitch();
+
+    /// An answer belongs to the session and organization that asked. After a log-out it is dropped, and so is a
+    /// read's after a switch: the work that waits for it ends there, unwound without running on. A write's answer
+    /// is kept while the session lasts: the backend has done it or refused it, so what follows it must happen, in its
+    /// own organization. When it comes while another organization is current, or during a switch, it is handed on
+    /// once its organization is current again. With `organization`, the request goes for that organization
+    /// whatever is current, for work that goes on after a switch, and its answer is handed on at once.
     template<class T>
     Answer<T> SendQueryWithAutoRefreshAsync(const GraphQLRequest& request,
                                             const std::optional<QString>& organization = {})
@@ -120,7 +125,12 @@ private:
     StoredRequest Stored(const GraphQLRequest& request, GraphQLRequestType type,
                          const GraphQLWrapper::ResponseType& responseType,
                          const std::optional<QString>& organization) const;
-    bool IsStillWanted(const Asker& asker, bool outlastsSwitch) const;
+    bool IsDropped(const Asker& asker, const StoredRequest& request) const;
+    bool IsAtHome(const QString& organization) const { return organization == this->organization && switches == 0; }
+    /// Ends when `organization` is current again; unwound at a log-out.
+    Async<> KeepUntilBack(const QString& organization);
+    Async<> HandOnKeptAnswers();
+    void EndSwitch(int sessionOfSwitch);
     Async<GraphQLWrapper::UntypedGraphQLResult> Send(StoredRequest request);
     Async<GraphQLWrapper::UntypedGraphQLResult> SendWithRefresh(StoredRequest request);
     Async<bool> PerformTokenRefresh();
@@ -147,6 +157,13 @@ private:
     int session = 0;
     /// The "Organization" header of the requests, also while there is no connection.
     QString organization;
+    /// Switches under way in this session.
+    int switches = 0;
+    struct Kept {
+        QString organization;
+        Completion<> back;
+    };
+    std::vector<Kept> kept;
 };
 
 /// `AppGlobals::Instance->GraphQL`.

@@ -56,6 +56,7 @@ Async<bool> OrganizationSessionManager::SwitchAndReloadOrganizationAsync(QString
 
 Async<bool> OrganizationSessionManager::LoadOrganizationDataAsync(QString currentOrganizationId)
 {
+    const auto switching = Gateway().BeginSwitch();
     Gateway().SetOrganizationHeader(currentOrganizationId);
     Log::Info("Setting organization header to: {0}", currentOrganizationId);
 
@@ -75,6 +76,7 @@ Async<bool> OrganizationSessionManager::LoadOrganizationDataAsync(QString curren
 
 Async<bool> OrganizationSessionManager::EnterOrganization(OrganizationPtr organization)
 {
+    const auto switching = Gateway().BeginSwitch();
     const QString userId = Data().UserData.User.Id;
     const QString previousId = CurrentOrganizationId();
     // Before the request: a connection that a token refresh builds meanwhile takes its header from the store.

@@ -7,6 +7,8 @@
 namespace Tillora {
 namespace {
 
+int overlayLeftAlone = 0;
+
 void Notify(NotificationType type, const QString& title, const QString& description)
 {
     if (NotificationGlobalManager::Instance)
@@ -73,8 +75,22 @@ void ShowLoading(std::function<void()> leave)
 
 void HideLoading()
 {
+    if (overlayLeftAlone > 0) {
+        Log::Info("The overlay belongs to other work: left as it is.");
+        return;
+    }
     if (LoadingManager::Instance)
         LoadingManager::Instance->Hide();
+}
+
+OverlayLeftAlone::OverlayLeftAlone()
+{
+    ++overlayLeftAlone;
+}
+
+OverlayLeftAlone::~OverlayLeftAlone()
+{
+    --overlayLeftAlone;
 }
 
 Async<bool> Confirm(const QString& title, const QString& message, const QString& yes, const QString& no)

@@ -23,6 +23,16 @@ void ShowLoading(const QString& text);
 void ShowLoading(std::function<void()> leave);
 void HideLoading();
 
+/// While one is held, `HideLoading` leaves the overlay as it is: for work whose own overlay has long gone, such as a
+/// write answered after a switch, which must not hide the overlay of what is under way now.
+class OverlayLeftAlone {
+public:
+    OverlayLeftAlone();
+    ~OverlayLeftAlone();
+    OverlayLeftAlone(const OverlayLeftAlone&) = delete;
+    OverlayLeftAlone& operator=(const OverlayLeftAlone&) = delete;
+};
+
 /// Asks a yes/no question. When the dialog is replaced or hidden unanswered, the asker is unwound and goes no further.
 Engine::Async<bool> Confirm(const QString& title, const QString& message, const QString& yes = "Yes",
                             const QString& no = "No");

@@ -15,6 +15,7 @@ protected:
     }
 
     static auto Ask() { return OrganizationRequests().OrganizationMembers(); }
+    static auto Write() { return OrganizationRequests().UpdateOrganization({.name = "Green Valley Farm"}); }
 
     /// Two requests that have met an expired token, and wait for its refresh.
     auto TwoWaiting()
@@ -118,7 +119,8 @@ TEST_F(GatewayTest, AnAnswerIsKeptOnlyForTheSessionAndOrganizationThatAsked)
     const std::vector<Change> changes{
         {"nothing", true, [] {}},
         {"a new connection, as after a token refresh", true, [] { Gateway().CreateGraphQLClient(); }},
-        {"another organization", false, [] { Gateway().SetOrganizationHeader(Testing::Sandbox::SeedId(2, 2)); }},
+        {"another organization, for a read", false,
+         [] { Gateway().SetOrganizationHeader(Testing::Sandbox::SeedId(2, 2)); }},
         {"a log-out and the next sign-in", false,
          [this] {
              Gateway().ClearConnection();
@@ -140,6 +142,47 @@ TEST_F(GatewayTest, AnAnswerIsKeptOnlyForTheSessionAndOrganizationThatAsked)
         if (kept)
             EXPECT_TRUE(answer.Result().IsSuccess);
     }
+}
+
+TEST_F(GatewayTest, AWritesAnswerIsHandedOnOnlyInItsOwnOrganizationAndOnlyBetweenSwitches)
+{
+    const QString asked = Data().currentOrganization->Id;
+    const QString other = Testing::Sandbox::SeedId(2, 2);
+    const auto heldWrite = [this] {
+        sandbox.AddFault({.operation = "UpdateOrganization", .hold = true});
+        auto answer = Write();
+        EXPECT_TRUE(WaitUntil([&] { return sandbox.HeldCount() > 0; }));
+        return answer;
+    };
+
+    // Answered while another organization is current: kept until its own is current again.
+    auto answer = heldWrite();
+    Gateway().SetOrganizationHeader(other);
+    sandbox.Release();
+    ASSERT_TRUE(WaitUntil([&] { return log.Contains("kept until it is"); }));
+    Frames(3);
+    EXPECT_FALSE(answer.IsDone());
+    Gateway().SetOrganizationHeader(asked);
+    ASSERT_TRUE(WaitUntil([&] { return answer.IsDone(); }));
+    EXPECT_TRUE(answer.Result().IsSuccess);
+
+    // Answered during a switch back to its own organization: handed on once the switch is over.
+    answer = heldWrite();
+    auto switching = Gateway().BeginSwitch();
+    sandbox.Release();
+    ASSERT_TRUE(WaitUntil([&] { return log.Lines().filter("kept until it is").size() == 2; }));
+    Frames(3);
+    EXPECT_FALSE(answer.IsDone());
+    switching.reset();
+    ASSERT_TRUE(WaitUntil([&] { return answer.IsDone(); }));
+
+    // Kept when the user logs out: dropped with the session.
+    answer = heldWrite();
+    Gateway().SetOrganizationHeader(other);
+    sandbox.Release();
+    ASSERT_TRUE(WaitUntil([&] { return log.Lines().filter("kept until it is").size() == 3; }));
+    Gateway().ClearConnection();
+    EXPECT_TRUE(answer.IsAbandoned());
 }
 
 TEST_F(GatewayTest, ARequestGoesForItsOrganizationThroughARenewalAndItsResend)

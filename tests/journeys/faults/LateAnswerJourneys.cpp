@@ -48,8 +48,8 @@ protected:
         OpenTasks("worker");
     }
 
-    /// Lets the held answer come, and waits until the app has dropped it or, wrongly, shown it. Gives the toasts
-    /// that came meanwhile: none is for the user who is there now.
+    /// Lets the held answer come, and waits until the app has dropped it, kept it for its own organization or,
+    /// wrongly, shown it. Gives the toasts that came meanwhile: none is for the user who is there now.
     QStringList Release(const std::function<bool()>& shown)
     {
         TakeToasts();
@@ -57,7 +57,8 @@ protected:
         QStringList toasts;
         WaitUntil("the answer", [&] {
             toasts += TakeToasts();
-            return log.Contains("had ended: dropped") || shown() || !toasts.isEmpty();
+            return log.Contains("had ended: dropped") || log.Contains("kept until it is") || shown()
+                || !toasts.isEmpty();
         });
         return toasts + TakeToasts();
     }
