@@ -286,10 +286,11 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
     if (!marker->HasStoredId()) {
         const auto found =
             co_await InspectionMarkerService::FetchPositionIdAsync(FacilityOfImage(_currentAnchorImageId), taskId);
-        if (!Accepted(found, {.logPrefix = "[InspectionMarkerManager] Failed to look up the marker's position: ",
-                              .text = "The marker's stored position could not be loaded.",
-                              .alwaysNotify = true,
-                              .keepOverlay = true}))
+        if (!Accepted(found,
+                      {.logPrefix = "[InspectionMarkerManager] Failed to look up the marker's position: ",
+                       .text = "The marker's stored position could not be loaded.",
+                       .alwaysNotify = true,
+                       .keepOverlay = true}))
             co_return false;
         positionId = *found.ResponseData;
         if (marker && !IsDestroyed())
@@ -304,8 +305,8 @@ Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(quint64 taskId, Q
     Log::Info("[InspectionMarkerManager] UpdateBackendTaskPosition called — taskId={0}, sceneObjectId={1}, "
               "localPos={2}, localRot={3}",
               taskId, sceneObjectId, Describe(local.position), Describe(Engine::EulerAnglesOf(local.rotation)));
-    const auto result =
-        co_await InspectionMarkerService::UpdateTaskPositionAsync(taskId, sceneObjectId, local.position, local.rotation);
+    const auto result = co_await InspectionMarkerService::UpdateTaskPositionAsync(taskId, sceneObjectId, local.position,
+                                                                                  local.rotation);
     if (!Accepted(result, &UpdateTaskPositionResponseData::UpdateTaskPosition,
                   {.logPrefix = "[InspectionMarkerManager] Failed to update backend task position: ",
                    .text = "The marker's new position could not be saved.",
