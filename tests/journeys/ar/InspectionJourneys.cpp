@@ -201,12 +201,14 @@ TEST_F(Inspecting, AFindingMovedJustBeforeASwitchMovesAgainOnceBack)
     SwitchOrganization("Green Valley Farm");
     WaitForAR();
     Inspect(1);
+    TakeToasts();
     TapMarker(aphids);
     Tap("Move");
     See("Confirm");
     AimAt({0.5f, 0, -3});
     Tap("Confirm");
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_EQ(sandbox.Requests("UpdateTaskPosition").size(), 2u);
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
 }
 
