@@ -107,9 +107,12 @@ TaskRequests::CreateAttachmentWithPolicy(const AttachmentWithPolicyParams& param
     return operation;
 }
 
-Answer<DeleteAttachmentResponseData> TaskRequests::DeleteTaskAttachment(const DeleteAttachmentParams& params)
+Answer<DeleteAttachmentResponseData> TaskRequests::DeleteTaskAttachment(const DeleteAttachmentParams& params,
+                                                                        const std::optional<QString>& organization)
 {
-    return Mutate("attachments/DeleteTaskAttachment", Json::Object({{"filter", params.Filter}}));
+    auto operation = Mutate("attachments/DeleteTaskAttachment", Json::Object({{"filter", params.Filter}}));
+    operation.organization = organization;
+    return operation;
 }
 
 Answer<SetTaskPositionResponseData> TaskRequests::SetTaskPosition(const SetTaskPositionParams& params)

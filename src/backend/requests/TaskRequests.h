@@ -40,7 +40,9 @@ public:
     static Answer<CreateAttachmentWithPolicyResponseData>
     CreateAttachmentWithPolicy(const AttachmentWithPolicyParams& params,
                                const std::optional<QString>& organization = {});
-    static Answer<DeleteAttachmentResponseData> DeleteTaskAttachment(const DeleteAttachmentParams& params);
+    /// With `organization`, for the upload tracker, which hears of its answer whatever organization is current.
+    static Answer<DeleteAttachmentResponseData> DeleteTaskAttachment(const DeleteAttachmentParams& params,
+                                                                     const std::optional<QString>& organization = {});
 
     static Answer<SetTaskPositionResponseData> SetTaskPosition(const SetTaskPositionParams& params);
     static Answer<UnsetTaskPositionResponseData> UnsetTaskPosition(const UnsetTaskPositionParams& params);

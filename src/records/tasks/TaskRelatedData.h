@@ -4,6 +4,8 @@
 #include "records/tasks/TaskData.h"
 #include "records/tasks/TasksFilter.h"
 
+#include <map>
+
 namespace Tillora {
 
 struct OrganizationRelatedResponseData;
@@ -32,6 +34,9 @@ struct TaskRelatedData {
     TaskDetailsData TaskDetails; ///< The task that is open on the details page.
     Tillora::TaskFilters TaskFilters;
     std::vector<MediaResult> MediaToBeUploaded;
+    /// By task: comments that the backend did not take, for its comment panel to give back. They outlast the task
+    /// screens and a switch of organization, since a refusal may come after either.
+    std::map<quint64, QString> CommentDrafts;
 };
 
 } // namespace Tillora

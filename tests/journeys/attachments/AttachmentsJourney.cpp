@@ -255,6 +255,52 @@ TEST_F(Attachments, ABatchThroughASwitchGoesOnForItsTaskAndTellsItsLossesOnlyThe
     SeeReady(5);
 }
 
+TEST_F(Attachments, APendingPhotoDeletedBeforeASwitchIsForgottenWhateverComesFirst)
+{
+    struct Ending {
+        const char* name;
+        /// Of the deletion.
+        QString refusal;
+        bool postFailsFirst;
+        QStringList toldInItsOrganization;
+    };
+    const std::vector<Ending> endings{
+        {"the post fails, then the deletion is saved", {}, true, {}},
+        {"the deletion is saved, then the post fails", {}, false, {}},
+        {"the post fails, then the deletion is refused", "No", true, {"Request Error", "Upload Failed"}},
+    };
+    for (const auto& [name, refusal, postFailsFirst, told] : endings) {
+        SCOPED_TRACE(name);
+        StartAt(TaskWithNone);
+        PickPhoto("deleted.png");
+        const int post = sandbox.AddFault({.operation = "upload", .hold = true, .status = 503});
+        Add("Choose photos and videos");
+        See("Uploading...");
+        const int deletion = sandbox.AddFault({.operation = "DeleteTaskAttachment", .hold = true, .error = refusal});
+        Hold("deleted.png");
+        Tap("Delete");
+        WaitForRequest("DeleteTaskAttachment");
+        Tap("Back");
+        SwitchTo("Hillside Orchard", "Prune the apple trees");
+        TakeToasts();
+
+        for (const bool postNow : {postFailsFirst, !postFailsFirst}) {
+            const QString line = postNow ? "Failed to upload file: deleted.png" : "The deletion of attachment";
+            const auto before = log.Lines().filter(line).size();
+            sandbox.Release(postNow ? post : deletion);
+            WaitUntil(postNow ? "the post to fail" : "the deletion's answer",
+                      [&] { return log.Lines().filter(line).size() > before; });
+        }
+        EXPECT_EQ(TakeToasts(), QStringList());
+
+        SwitchTo("Green Valley Farm", "Review the climate settings");
+        OpenAttachmentsOf(TaskWithNone);
+        See("No attachments yet.");
+        EXPECT_EQ(TakeToasts(), told);
+        QuitApp();
+    }
+}
+
 TEST_F(Attachments, ALogOutEndsTheUploadsOfThatUser)
 {
     StartAt(TaskWithNone);

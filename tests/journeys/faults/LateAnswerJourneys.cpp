@@ -232,6 +232,106 @@ TEST_F(LateAnswers, ACommentSavedAfterASwitchIsNeitherGivenBackNorTold)
     EXPECT_EQ(Find<CommentPanel>()->Cards()->Count(), 1);
 }
 
+TEST_F(LateAnswers, AWriteRefusedAfterASwitchIsToldAndGivenBackInItsOrganization)
+{
+    struct Write {
+        const char* name;
+        QString operation;
+        std::function<void()> make;
+        /// Where the user finds what was given back, once in Green Valley Farm again.
+        std::function<void()> seeGivenBack;
+    };
+    const std::vector<Write> writes{
+        {"a comment", "CreateTaskComment",
+         [this] {
+             OpenTask(108);
+             Tap("Comments");
+             See("No comments yet.");
+             Fill("Write a comment", "Needs two people");
+         },
+         [this] {
+             OpenTask(108);
+             Tap("Comments");
+             WaitUntil("the draft",
+                       [this] { return See("Write a comment")->property("text").toString() == "Needs two people"; });
+             EXPECT_EQ(Find<CommentPanel>()->Cards()->Count(), 0);
+         }},
+        {"a new task", "CreateTasks",
+         [this] {
+             Tap("Create Task");
+             See("New Task");
+             Retype("Mend the vent");
+         },
+         [] { EXPECT_FALSE(Listed("Mend the vent")); }},
+    };
+    for (const auto& [name, operation, make, seeGivenBack] : writes) {
+        SCOPED_TRACE(name);
+        OpenTasks();
+        Hold(operation, "No");
+        make();
+        WaitUntilHeld();
+        Tap("Back");
+        SwitchOrganization("Hillside Orchard");
+        See("Prune the apple trees");
+        // The user leaves the task screens meanwhile, and comes back to them in the other organization.
+        Tap("Organization");
+        See("Cold Store");
+        TakeToasts();
+        sandbox.Release();
+        WaitUntil("the refusal to come", [this] { return sandbox.HeldCount() == 0; });
+        Tap("Tasks");
+        See("Prune the apple trees");
+        EXPECT_EQ(TakeToasts(), QStringList());
+
+        SwitchOrganization("Green Valley Farm");
+        EXPECT_EQ(SeeToast("Request Error"), "The change could not be saved.");
+        seeGivenBack();
+        QuitApp();
+    }
+}
+
+TEST_F(LateAnswers, AfterASwitchThatFailsTheTaskListShowsWhatTheBackendKeeps)
+{
+    // Hillside Orchard's data fails to load once `during` has happened.
+    const auto failSwitch = [this](const std::function<void()>& during) {
+        const int load = sandbox.AddFault({.operation = "OrganizationRelatedData", .hold = true, .status = 500});
+        Tap("Menu");
+        See("Add organization");
+        Tap("Hillside Orchard");
+        WaitForRequest("OrganizationRelatedData");
+        during();
+        EXPECT_EQ(sandbox.Release(load), 1);
+        SeeToast("Failed to communicate with server");
+        Press(Qt::Key_Escape);
+        SeeNo("Add organization");
+    };
+
+    OpenTasks();
+    Tap("Create Task");
+    See("New Task");
+    const int creation = sandbox.AddFault({.operation = "CreateTasks", .hold = true});
+    Retype("Mend the vent");
+    WaitUntilHeld();
+    Tap("Back");
+    failSwitch([&] { EXPECT_EQ(sandbox.Release(creation), 1); });
+    SeeToast("Task Created");
+    See("Mend the vent");
+    EXPECT_EQ(CurrentOrganizationId(), Testing::Sandbox::SeedId(2, 1));
+
+    // A list that was on its way when the switch began is loaded again.
+    const int list = sandbox.AddFault({.operation = "RetrieveTasks", .hold = true});
+    Tap("In Progress");
+    WaitForRequest("RetrieveTasks");
+    failSwitch([&] {
+        const auto dropped = [this] { return log.Lines().filter("had ended: dropped").size(); };
+        const auto before = dropped();
+        EXPECT_EQ(sandbox.Release(list), 1);
+        WaitUntil("the list's answer to be dropped", [&] { return dropped() > before; });
+    });
+    See("Inspect the tomato rows");
+    See("Review the climate settings");
+}
+
 TEST_F(LateAnswers, FindingsStillLoadingWhenTheOrganizationChangesInARNeverArrive)
 {
     StartSignedIn();

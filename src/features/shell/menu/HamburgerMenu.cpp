@@ -110,6 +110,7 @@ Async<> HamburgerMenu::SwitchOrganization(std::shared_ptr<OrganizationData> orga
 
     ShowLoading();
     Log::Info("New organization name is {0} with Id: {1}", organization->Name, organization->Id);
+    const QString before = CurrentOrganizationId();
     const Async<bool> entering = OrganizationSession().EnterOrganization(organization);
     UpdateCardSelectionVisuals();
     const bool entered = co_await entering;
@@ -118,6 +119,10 @@ Async<> HamburgerMenu::SwitchOrganization(std::shared_ptr<OrganizationData> orga
     if (!entered) {
         UpdateCardSelectionVisuals();
         NotifyNegative("Failed to communicate with server", {});
+        // The screen lost the answers of its loads that came during the attempt: it loads them again, as after a
+        // switch. When a later switch has taken over, that one refreshes.
+        if (CurrentOrganizationId() == before)
+            Bus().SceneHandlerEvents.RefreshScene.Raise(Data().CurrentScene);
         co_return HideLoading();
     }
 

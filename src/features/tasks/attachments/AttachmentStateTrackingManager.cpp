@@ -72,6 +72,7 @@ void AttachmentStateTrackingManager::HandleAttachmentDeleted(bool isDeleted, con
 {
     if (!isDeleted)
         return;
+    beingDeleted.erase(attachmentId); // a post that failed meanwhile lost nothing that the user wanted
     RemovePendingAttachment(taskId, attachmentId);
     std::erase_if(_uploadQueue,
                   [&](const auto& request) { return request.AttachmentWithPolicy.Attachment->Id == attachmentId; });
@@ -88,9 +89,30 @@ void AttachmentStateTrackingManager::DropSession()
 {
     _uploadQueue.clear(); // first, so that the end of the post under way starts no other
     _tasksWithPendingUploads.clear();
+    beingDeleted.clear();
     _periodicCheckRoutine.Stop();
     Data().PendingAttachments.clear();
     std::exchange(posting, {}).Cancel();
+}
+
+AttachmentStateTrackingManager::Deletion AttachmentStateTrackingManager::MarkDeleting(const QString& attachmentId)
+{
+    beingDeleted.try_emplace(attachmentId);
+    return {nullptr, [self = Ref(this), attachmentId](const void*) {
+                if (self)
+                    self->EndDeletion(attachmentId);
+            }};
+}
+
+void AttachmentStateTrackingManager::EndDeletion(const QString& attachmentId)
+{
+    Log::Info("The deletion of attachment {0} has ended.", attachmentId);
+    const auto mark = beingDeleted.find(attachmentId);
+    if (mark == beingDeleted.end())
+        return; // deleted, or gone with the session
+    if (const auto loss = std::exchange(mark->second, {}))
+        ReportLoss(loss->media, loss->organizationId);
+    beingDeleted.erase(mark);
 }
 
 void AttachmentStateTrackingManager::AddPendingAttachment(quint64 taskId, const AttachmentData& attachment)
@@ -128,9 +150,13 @@ Async<> AttachmentStateTrackingManager::UploadFileAsync(UploadRequest request)
 
     if (!result.IsSuccess) {
         Log::Error("Failed to upload file: {0}. Error: {1}", media.FileName, result.ErrorMessage);
-        if (RemovePendingAttachment(taskId, created.Attachment->Id)) {
-            OnUploadFailed.Raise(taskId, created.Attachment->Id);
-            ReportLoss(media, organizationId);
+        const QString& attachmentId = created.Attachment->Id;
+        if (RemovePendingAttachment(taskId, attachmentId)) {
+            OnUploadFailed.Raise(taskId, attachmentId);
+            if (const auto mark = beingDeleted.find(attachmentId); mark != beingDeleted.end())
+                mark->second = Loss{media, organizationId};
+            else
+                ReportLoss(media, organizationId);
         }
         co_return;
     }

@@ -26,6 +26,12 @@ public:
     /// The attachment is no longer pending, and will never be ready.
     Event<quint64 /*parentId*/, QString /*attachmentId*/> OnUploadFailed;
 
+    /// Held by the deletion of an attachment while it is under way: a local of its coroutine.
+    using Deletion = std::shared_ptr<const void>;
+    /// From now until the deletion ends, however it ends, a failed post of the attachment is not told: the user wants
+    /// it gone. A saved deletion forgets the attachment; at the end of any other, a loss that came meanwhile is told.
+    [[nodiscard]] Deletion MarkDeleting(const QString& attachmentId);
+
 protected:
     void OnWake() override { ClaimInstance(Instance); }
     void OnEnable() override;
@@ -51,6 +57,14 @@ private:
     /// False when it was not pending.
     static bool RemovePendingAttachment(quint64 taskId, const QString& attachmentId);
 
+    /// A post that failed while its attachment was being deleted.
+    struct Loss {
+        MediaResult media;
+        QString organizationId;
+    };
+
+    void EndDeletion(const QString& attachmentId);
+
     Async<> ProcessUploadQueue();
     Async<> UploadFileAsync(UploadRequest request);
     void StartPeriodicCheck();
@@ -64,6 +78,8 @@ private:
     std::map<quint64, QString> _tasksWithPendingUploads;
     std::deque<UploadRequest> _uploadQueue;
     bool _isProcessingUpload = false;
+    /// By attachment: those being deleted, with the loss of their post if it failed meanwhile.
+    std::map<QString, std::optional<Loss>> beingDeleted;
     /// Ends the post under way.
     Engine::Cancellation posting;
 };

@@ -5,6 +5,8 @@
 #include "records/tasks/AttachmentData.h"
 #include "session/OrganizationSessionManager.h"
 
+#include <QScopeGuard>
+
 namespace Tillora {
 
 namespace {
@@ -43,17 +45,24 @@ Async<> BatchPolicyHandler::StartProcessingBatches(quint64 taskId)
     waitingTasks.push_back(taskId);
     if (std::exchange(isProcessing, true))
         co_return;
+    const auto idle = qScopeGuard([this] { isProcessing = false; }); // also when the run is unwound
     while (!waitingTasks.empty()) {
         const quint64 next = waitingTasks.front();
         waitingTasks.pop_front();
         co_await ProcessBatchesAsync(next);
     }
-    isProcessing = false;
 }
 
 Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
 {
     const int started = session;
+    // However the run ends; after a log-out the maps are the next user's.
+    const auto done = qScopeGuard([this, taskId, started] {
+        if (session == started) {
+            pendingMediaByTask.erase(taskId);
+            organizationOfTask.erase(taskId);
+        }
+    });
     auto& files = pendingMediaByTask[taskId]; // files that are picked meanwhile join this run
     while (!files.empty() && !IsDestroyed()) {
         std::vector<Async<bool>> batch;
@@ -66,8 +75,6 @@ Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
         files.erase(files.begin(), files.begin() + std::ssize(batch));
         Log::Info("removed batch from list");
     }
-    pendingMediaByTask.erase(taskId);
-    organizationOfTask.erase(taskId);
 }
 
 Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId)

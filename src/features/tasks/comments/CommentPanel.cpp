@@ -1,5 +1,6 @@
 #include "features/tasks/comments/CommentPanel.h"
 
+#include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "core/SessionRecords.h"
 #include "features/tasks/comments/CommentCardLogic.h"
@@ -7,6 +8,20 @@
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
+namespace {
+
+std::map<quint64, QString>& Drafts()
+{
+    return Data().TaskRelatedData.CommentDrafts;
+}
+
+/// What was given back comes first, above what the user has written since.
+QString Joined(const QString& givenBack, const QString& newer)
+{
+    return newer.isEmpty() ? givenBack : givenBack + '\n' + newer;
+}
+
+} // namespace
 
 void CommentPanel::OnWake()
 {
@@ -55,18 +70,23 @@ void CommentPanel::HandleEndEdit()
     const QString text = writeCommentInputField->Text();
     const bool valid = writeCommentInputField->GetComponent<InputFieldValidator>()->IsValid();
     writeCommentInputField->SetText({});
-    drafts.erase(TaskId());
+    Drafts().erase(TaskId());
     if (valid)
         Bus().TaskEvents.CreateTaskComment.Raise(TaskId(), text);
 }
 
 void CommentPanel::RestoreDraft(quint64 taskId, const QString& content)
 {
-    const bool shown = IsPanelOpen() && taskId == TaskId();
-    const QString newer = shown ? writeCommentInputField->Text() : drafts[taskId];
-    drafts[taskId] = newer.isEmpty() ? content : content + '\n' + newer;
-    if (shown)
-        ShowDraft();
+    if (!IsPanelOpen() || taskId != TaskId())
+        return KeepDraft(taskId, content);
+    Drafts()[taskId] = Joined(content, writeCommentInputField->Text());
+    ShowDraft();
+}
+
+void CommentPanel::KeepDraft(quint64 taskId, const QString& content)
+{
+    QString& draft = Drafts()[taskId];
+    draft = Joined(content, draft);
 }
 
 void CommentPanel::ShowStoredComment(quint64 commentId, SaveOutcome outcome, const QString& sent) const
@@ -77,7 +97,7 @@ void CommentPanel::ShowStoredComment(quint64 commentId, SaveOutcome outcome, con
 
 void CommentPanel::ShowDraft()
 {
-    if (const auto draft = drafts.find(TaskId()); draft != drafts.end())
+    if (const auto draft = Drafts().find(TaskId()); draft != Drafts().end())
         writeCommentInputField->SetText(draft->second);
 }
 

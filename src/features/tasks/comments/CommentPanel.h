@@ -29,6 +29,8 @@ public:
     Q_INVOKABLE void HandleEndEdit();
     /// Gives a comment that could not be posted back to the write field of its task.
     void RestoreDraft(quint64 taskId, const QString& content);
+    /// The same while no panel is there: the panel of the task shows it when it opens.
+    static void KeepDraft(quint64 taskId, const QString& content);
     /// An edit of a comment has failed.
     void ShowStoredComment(quint64 commentId, SaveOutcome outcome, const QString& sent) const;
     Engine::CardModel* Cards() { return &cards; }
@@ -57,8 +59,6 @@ private:
     Ref<Engine::InputField> writeCommentInputField;
     Engine::CardModel cards{this};
     bool loaded = false;
-    /// By task: the comments that could not be posted.
-    std::map<quint64, QString> drafts;
 };
 
 } // namespace Tillora

@@ -4,8 +4,11 @@
 #include "backend/requests/TaskRequests.h"
 #include "core/AppGlobals.h"
 #include "core/EventBus.h"
+#include "features/tasks/attachments/AttachmentStateTrackingManager.h"
 #include "features/tasks/attachments/BatchPolicyHandler.h"
+#include "features/tasks/comments/CommentPanel.h"
 #include "features/tasks/controller/TaskEdits.h"
+#include "session/OrganizationSessionManager.h"
 
 // The comments and attachments of a task.
 namespace Tillora {
@@ -30,8 +33,11 @@ Async<> TaskScreenManager::CreateTaskComment(quint64 taskId, QString content)
 {
     const auto result = co_await TaskRequests().CreateTaskComment({.Input = {taskId, content}});
     if (!Saved(result, &CreateCommentResponseData::Comment)) {
+        // The scene may have gone meanwhile, with the page.
         if (auto* page = Details())
             page->HandleCommentFailed(taskId, content);
+        else
+            CommentPanel::KeepDraft(taskId, content);
     } else if (!AnotherTaskIsOpen(taskId)) {
         Bus().TaskEvents.CreateTaskCommentCompleted.Raise(*result.ResponseData->Comment);
     }
@@ -80,11 +86,19 @@ Async<> TaskScreenManager::CreateAttachmentWithPolicy(MediaResult mediaResult, q
     Bus().TaskEvents.CreateAttachmentWithPolicyCompleted.Raise(created, mediaResult, taskId);
 }
 
+/// For the task's organization, and answered whatever is current: the upload tracker forgets a pending file there.
 Async<> TaskScreenManager::DeleteTaskAttachment(QString attachmentId, quint64 parentId)
 {
     Log::Info("Requesting deletion of attachment with ID: {0} for task with ID: {1}", attachmentId, parentId);
-    const auto result = co_await TaskRequests().DeleteTaskAttachment({.Filter = {attachmentId, parentId}});
-    const bool deleted = Saved(result, &DeleteAttachmentResponseData::IsDeleted);
+    const QString organization = CurrentOrganizationId();
+    const auto uploads = AttachmentStateTrackingManager::Instance;
+    const auto deleting = uploads ? uploads->MarkDeleting(attachmentId) : nullptr;
+    const auto result =
+        co_await TaskRequests().DeleteTaskAttachment({.Filter = {attachmentId, parentId}}, organization);
+    FailureReport report = EditFailure(result);
+    report.keepOverlay = true;
+    report.organization = organization;
+    const bool deleted = Accepted(result, &DeleteAttachmentResponseData::IsDeleted, report);
     if (deleted)
         Log::Info("Attachment with ID {0} deleted successfully.", attachmentId);
     if (result.IsSuccess)
