@@ -54,7 +54,7 @@ double FirstFrameTime(QQuickWindow& window, Panel& scene, int count)
         QTest::qWait(200);
         auto answer = AnswerWith(count);
         const double time = Bench::Milliseconds([&] {
-            page.InitDashBoardPage(std::move(answer));
+            page.InitDashBoardPage(std::move(answer), {});
             QEventLoop loop;
             QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
             loop.exec();

@@ -76,22 +76,32 @@ TEST_F(TrackingImages, ReadsTheCacheAndReplacesACorruptFile)
     EXPECT_EQ(completions, 3);
 }
 
-TEST_F(TrackingImages, ReportsEachBadPictureAndCanRetryIt)
+// A file that the storage lacks is done without; the others are fetched again.
+TEST_F(TrackingImages, ReportsEachBadPictureAndRetriesThoseThatMayStillBeHad)
 {
     server.On("/corrupt", {.body = "<html>"});
+    server.On("/unavailable", {.status = 503});
     AddAnchor(data, "missing", "hall", server.Url("/missing"));
     AddAnchor(data, "corrupt", "hall", server.Url("/corrupt"));
     AddAnchor(data, "local", "hall", "file:///etc/hostname");
+    AddAnchor(data, "unavailable", "hall", server.Url("/unavailable"));
     AddAnchor(data, "good", "hall", server.Url("/picture"));
     Load();
-    EXPECT_EQ(manager->GetDownloadStatus(), "Completed with 3 failures (1 downloaded, 0 cached)");
+    EXPECT_EQ(manager->GetDownloadStatus(), "Completed with 4 failures (1 downloaded, 0 cached)");
     for (const auto& failed : manager->GetFailedDownloads())
         EXPECT_TRUE(log.Contains("Failed: " + failed->AnchorId + " | Error: " + failed->ErrorMessage));
 
     server.On("/missing", {.body = png});
-    manager->RetryFailedDownloads();
+    server.On("/unavailable", {.body = png});
+    ASSERT_TRUE(manager->RetryFailedDownloads());
     ASSERT_TRUE(WaitUntil([&] { return completions == 2; }));
-    EXPECT_EQ(manager->GetDownloadStatus(), "Completed with 2 failures (2 downloaded, 0 cached)");
+    EXPECT_EQ(manager->GetDownloadStatus(), "Completed with 3 failures (2 downloaded, 0 cached)");
+    EXPECT_TRUE(manager->IsAnchorDownloaded("unavailable"));
+    EXPECT_FALSE(manager->IsAnchorDownloaded("missing"));
+    QStringList again;
+    for (const auto& failed : manager->GetDownloadsToRetry())
+        again << failed->AnchorId;
+    EXPECT_THAT(again, testing::UnorderedElementsAre("corrupt", "local"));
 }
 
 TEST_F(TrackingImages, ANewRunDropsTheAnswersOfTheOldOne)

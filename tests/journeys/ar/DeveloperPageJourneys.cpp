@@ -89,6 +89,37 @@ TEST_F(TrackingPagesTour, ACalibrationIsSavedToAFileAndLoadedNextTime)
     Screenshots("ar-standalone-poses");
 }
 
+// Success is told only once the backend has kept the pose.
+TEST_F(TrackingPagesTour, ACalibrationToTheBackendIsToldAsTheBackendAnswers)
+{
+    OpenDeveloperPage("Calibration to the backend");
+    WaitForAR();
+    const auto calibrate = [this] {
+        Tap("Start Calibration");
+        ScanOnScreen(Picture(4), "Scan Image");
+        See("Reference: No calibrated image scanned\nImages to calibrate: 1");
+        ScanOnScreen(Picture(1), "Scan Image");
+        See("Reference: Reference image scanned\nImages to calibrate: 1");
+        Tap("Confirm");
+    };
+    for (const Testing::Sandbox::Fault& fault :
+         {Testing::Sandbox::Fault{.error = "No"}, Testing::Sandbox::Fault{.drop = true}}) {
+        auto refusal = fault;
+        refusal.operation = "UpdateImageAnchor";
+        sandbox.AddFault(refusal);
+        calibrate();
+        SeeToast("Request Error");
+        WaitUntilLoaded();
+        WaitForAR();
+        EXPECT_FALSE(Sees("Calibration Sucessful")) << (fault.drop ? "dropped" : "refused");
+    }
+    calibrate();
+    See("Calibration Sucessful");
+    Screenshots("ar-backend-calibration");
+    Tap("Close");
+    EXPECT_EQ(sandbox.Requests("UpdateImageAnchor").size(), 3u);
+}
+
 TEST_F(TrackingPagesTour, APictureIsUncalibrated)
 {
     OpenDeveloperPage("Calibration to the backend");

@@ -1,5 +1,6 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
+#include "features/ar/pictures/TrackingImagesManager.h"
 #include "features/ar/scan/FacilityScanCoordinator.h"
 #include "features/ar/site/GreenhouseSite.h"
 #include "journeys/support/ARJourney.h"
@@ -12,6 +13,8 @@ namespace Tillora {
 namespace {
 
 constexpr float Tolerance = 0.02f;
+
+using Request = Testing::Sandbox::Request;
 
 class Scanning : public Testing::ARJourney {
 protected:
@@ -182,15 +185,51 @@ TEST_F(Scanning, ANewSectionKeepsItsFirstRootOnlyWhenConfirmed)
     Tap("Start Calibration");
     Scan(6);
     Scan(7);
-    Tap("Calibrate");
-    SeeToast("Calibration Failed"); // the second scan has taken the first one's node away
-    Scan(6);
+    See("2 image(s) scanned. Ready to calibrate.");
     Calibrate("Image Anchor Updated", 2);
 
     // The section's origin is picture 6, with its X towards the south.
     EXPECT_LT(ErrorThrough(7, {0.5f, 0, 0}, {7.9f, 1.5f, 4.5f}), Tolerance);
     const QVector3D besidePicture(0.5f, 1.5f, -9.9f);
     EXPECT_LT(ErrorThrough(1, besidePicture, besidePicture), Tolerance) << "the other section is untouched";
+}
+
+// The root of a section is its first picture's pose, and the scans that follow reset the tracker.
+TEST_F(Scanning, APictureIsCalibratedAgainstAStoredRootThatWasScannedFirst)
+{
+    BeginCalibrating(6);
+    Scan(6);
+    Calibrate("Image Anchor Updated");
+
+    Bus().AREvents.UserJoinedARForCalibration.Raise();
+    See("Scan images to calibrate");
+    Scan(6);
+    See("1 image(s) scanned. Scan a new image to calibrate.");
+    EXPECT_FALSE(Sees("Calibrate"));
+    Scan(7);
+    See("2 image(s) scanned. Ready to calibrate.");
+    Calibrate("Image Anchor Updated");
+    EXPECT_EQ(sandbox.Requests("UpdateImageAnchor").size(), 2u);
+    EXPECT_LT(ErrorThrough(7, {0.5f, 0, 0}, {7.9f, 1.5f, 4.5f}), Tolerance);
+}
+
+TEST_F(Scanning, ACalibrationEndsAtASwitchAndWritesNothingOfItsOrganization)
+{
+    BeginCalibrating(1);
+    Scan(4);
+    Scan(1);
+    See("2 image(s) scanned. Ready to calibrate.");
+    SwitchOrganization("Hillside Orchard");
+    SeeNo("Scan images to calibrate");
+    SeeNo("Calibrate");
+    WaitForAR();
+    See("Scan");
+
+    SwitchOrganization("Green Valley Farm");
+    WaitForAR();
+    SeeNo("Calibrate");
+    EXPECT_TRUE(sandbox.Requests("UpdateImageAnchor").empty());
+    ExpectUncalibrated(4);
 }
 
 TEST_F(Scanning, APoseThatCouldNotBeWrittenIsReportedAndForgotten)
@@ -220,6 +259,32 @@ TEST_F(Scanning, WaitsForThePicturesAndDoesWithoutOneThatIsMissing)
     WaitForAR();
     EXPECT_TRUE(log.Contains("Failed: " + Picture(2)));
     EXPECT_LT(ErrorThrough(1, {0, 1, -9}, {0, 1, -9}), Tolerance);
+    EXPECT_FALSE(TakeToasts().contains("Request Error")) << "a file that the storage lacks is done without";
+}
+
+// Picture 2's file fails at the start of the session, again as AR starts, and comes at the scan.
+TEST_F(Scanning, APictureWhoseDownloadFailedIsFetchedAgainAndNamedWhileItCannotBeHad)
+{
+    sandbox.AddFault({.path = "/storage/seed/picture-2", .status = 503});
+    sandbox.AddFault({.path = "/storage/seed/picture-2", .drop = true});
+    StartSignedIn();
+    WaitUntil("the pictures", [] { return Find<TrackingImagesManager>()->AreAllDownloadsFinished(); });
+    EnterAR();
+    const QString told = "The picture \"West wall, by bench 2\" in Main Hall could not be loaded.";
+    See(told);
+    Screenshots("ar-picture-failed");
+    EXPECT_EQ(SeeToast("Request Error"), told);
+
+    // The simulated site hangs only the pictures that the app has.
+    Tap("Scan");
+    WaitUntil("picture 2 on its wall", [this] {
+        const auto& pictures = Site().GetSite().pictures;
+        return std::ranges::find(pictures, Picture(2), &Engine::SitePicture::name) != pictures.end();
+    });
+    Scan(2);
+    const QVector3D besidePicture(-3.4f, 1.5f, -1);
+    EXPECT_LT(ThroughRoot(besidePicture).distanceToPoint(besidePicture), Tolerance);
+    EXPECT_EQ(std::ranges::count(sandbox.Requests("download"), "/storage/seed/picture-2.png", &Request::path), 3);
 }
 
 TEST_F(Scanning, AnUnknownAnchorBringsTheScanButtonBack)

@@ -27,26 +27,24 @@ TEST_F(Facility, RenamingThereAndBackSendsBoth)
     See("Vine House");
 }
 
-TEST_F(Facility, AnInvalidNameIsTakenBackAndAFailedSaveKeepsWhatWasTyped)
+TEST_F(Facility, AnInvalidNameIsTakenBackAndARefusedOneShowsTheStoredName)
 {
     OpenFacility();
     Fill("Facility name", "X");
     See("Tomato Greenhouse");
     EXPECT_TRUE(sandbox.Requests("UpdateProject").empty());
 
-    sandbox.AddFault({.operation = "UpdateProject", .error = "The name is taken"});
+    using Fault = Testing::Sandbox::Fault;
+    for (const Fault& refusal : {Fault{.operation = "UpdateProject", .error = "The name is taken"},
+                                 Fault{.operation = "UpdateProject", .body = R"({"data":{}})"}}) {
+        sandbox.AddFault(refusal);
+        Fill("Facility name", "Glasshouse");
+        EXPECT_EQ(SeeToast("Request Error"), "The change could not be saved.");
+        WaitUntil("the stored name", [] { return ShownName() == "Tomato Greenhouse"; });
+        EXPECT_EQ(Data().CurrentProjectDetails->Name, "Tomato Greenhouse");
+    }
+
     Fill("Facility name", "Glasshouse");
-    EXPECT_TRUE(SeeToast("Request Error").contains("The name is taken"));
-    See("Glasshouse");
-
-    sandbox.AddFault({.operation = "UpdateProject", .body = R"({"data":{}})"});
-    Tap("Facility name");
-    Press(Qt::Key_Return);
-    SeeToast("Request Error");
-    EXPECT_EQ(Data().CurrentProjectDetails->Name, "Tomato Greenhouse");
-
-    Tap("Facility name");
-    Press(Qt::Key_Return);
     SeeToast("Request Success");
     EXPECT_EQ(Data().CurrentProjectDetails->Name, "Glasshouse");
 }

@@ -26,11 +26,7 @@ const Action RenameFacility{
             journey.WaitUntilLoaded();
         },
     .start = [](Journey& journey) { journey.Fill("Facility name", "Glasshouse"); },
-    .retry =
-        [](Journey& journey) {
-            journey.Tap("Facility name");
-            journey.Press(Qt::Key_Return);
-        },
+    .retry = [](Journey& journey) { journey.Fill("Facility name", "Glasshouse"); },
     .seeDone = [](Journey& journey) { journey.SeeToast("Request Success"); },
     // The overlay is up: the system's back key is the way out.
     .leave =

@@ -1,6 +1,7 @@
 #include "core/EventBus.h"
 #include "engine/json/Describe.h"
 #include "features/ar/inspection/finding/InspectionMediaGallery.h"
+#include "features/facilities/dashboard/FacilityDashboardLogic.h"
 #include "features/tasks/comments/CommentCardLogic.h"
 #include "features/tasks/comments/CommentPanel.h"
 #include "features/tasks/steps/StepManagerUI.h"
@@ -108,6 +109,22 @@ QString ShownPhotos()
     return shown.join(" | ");
 }
 
+void OpenGreenhouse(ARJourney& journey)
+{
+    journey.StartSignedIn();
+    journey.Tap("Tomato Greenhouse");
+    journey.See("Facility name");
+}
+
+/// The text of one of the facility page's inputs, such as "facilityText".
+std::function<QString()> ShownOnFacility(const char* input)
+{
+    return [input] {
+        const auto* page = Journey::Find<FacilityDashboardLogic>();
+        return page->property(input).value<Engine::InputField*>()->Text();
+    };
+}
+
 const ShownEdit Edits[] = {
     {.name = "StepTick",
      .operation = "UpdateTaskStep",
@@ -158,6 +175,18 @@ const ShownEdit Edits[] = {
          },
      .edit = [](Journey& journey) { journey.Tap("Remove photo"); },
      .shown = ShownPhotos},
+    {.name = "FacilityName",
+     .operation = "UpdateProject",
+     .open = OpenGreenhouse,
+     .edit = [](Journey& journey) { journey.Fill("Facility name", "Glasshouse"); },
+     .shown = ShownOnFacility("facilityText"),
+     .typed = true},
+    {.name = "FacilityDescription",
+     .operation = "UpdateProject",
+     .open = OpenGreenhouse,
+     .edit = [](Journey& journey) { journey.Fill("Facility description", "Vines on wires"); },
+     .shown = ShownOnFacility("descriptionText"),
+     .typed = true},
 };
 
 class ShownEdits : public ARJourney, public testing::WithParamInterface<std::tuple<ShownEdit, Failure>> {};

@@ -132,4 +132,21 @@ TEST_F(ManipulationTour, TheBoxMarksASelectionAndAFailedModelIsReported)
     EXPECT_EQ(ObjectCount(), 2U);
 }
 
+TEST_F(ManipulationTour, AModelOnItsWayShowsOnItsCardAndIsPlacedOnce)
+{
+    OpenDeveloperPage("AR placement: box highlight");
+    Site();
+    WaitUntil("the demo's object", [] { return ObjectCount() == 1; });
+    sandbox.AddFault({.path = "/storage/seed/crate.glb", .hold = true});
+    Tap("Add");
+    Tap("Crate");
+    See("Loading...");
+    Screenshots("ar-placement-loading");
+    Tap("Crate");
+    sandbox.Release();
+    See("Confirm");
+    SeeNo("Loading...");
+    EXPECT_EQ(ObjectCount(), 2U);
+}
+
 } // namespace Tillora

@@ -183,6 +183,32 @@ TEST_F(Membership, OwnerRemovesAMember)
     EXPECT_FALSE(Sees("Jonas Müller"));
 }
 
+TEST_F(Membership, ARefusedLeaveDeleteOrRemovalIsTold)
+{
+    StartAtDashboard();
+    for (const auto& [organization, id, operation, button, told] :
+         {std::tuple("Hillside Orchard", Hillside, "LeaveOrganization", "Leave organization",
+                     "Failed to leave organization"),
+          std::tuple("Green Valley Farm", GreenValley, "DeleteOrganization", "Delete organization",
+                     "Failed to delete organization")}) {
+        SwitchOrganization(organization);
+        sandbox.AddFault({.operation = operation, .error = "No"});
+        Tap(button);
+        Tap("Yes");
+        EXPECT_EQ(SeeToast("Request Error"), told) << operation;
+        See(button);
+        ExpectSessionIn(id);
+    }
+
+    sandbox.AddFault({.operation = "RemoveUserFromOrganization", .error = "No"});
+    Tap("Team members");
+    Tap("Jonas Müller");
+    Tap("Yes");
+    EXPECT_EQ(SeeToast("Request Error"), "Failed to Remove member from organization");
+    Tap("Team members");
+    See("Jonas Müller");
+}
+
 TEST_F(Membership, DeletingMovesToTheNextOrganizationAndLeavingTheLastToNone)
 {
     StartAtDashboard();

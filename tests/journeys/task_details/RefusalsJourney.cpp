@@ -113,37 +113,98 @@ TEST_P(RefusedEdits, LeaveTheTaskAsStoredThroughALaterSave)
     EXPECT_EQ(refusal.shown(), shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryEditor, RefusedEdits,
-    testing::Values(Refusal{"Status", "UpdateTask", [](auto& journey) { journey.Pick("Status", "Done"); },
-                            ShownBy<StatusManagerUI>},
-                    Refusal{"Assignee", "UpdateTask", [](auto& journey) { journey.Pick("Assignee", "Priya Nair"); },
-                            ShownBy<AssigneeManagerUI>},
-                    Refusal{"Facility", "UpdateTask", [](auto& journey) { journey.Pick("Facility", "North Field"); },
-                            ShownBy<FacilityManagerUI>},
-                    Refusal{"Priority", "UpdateTask", [](auto& journey) { journey.Pick("Priority", "Critical"); },
-                            ShownBy<PriorityManagerUI>},
-                    Refusal{"Dates", "UpdateTask",
-                            [](DetailsJourney& journey) {
-                                journey.Tap("Dates");
-                                journey.Tap(DetailsJourney::Day(10));
-                                journey.Tap(DetailsJourney::Day(12));
-                            },
-                            ShownDates},
-                    Refusal{"Labels", "AssignTaskLabel",
-                            [](auto& journey) {
-                                journey.Tap("Edit labels");
-                                journey.Tap("Safety");
-                                journey.Tap("Close");
-                                journey.SeeNo("Close");
-                            },
-                            ShownLabels},
-                    Refusal{"Title", "UpdateTask", [](auto& journey) { journey.Fill("Task title", "A refused title"); },
-                            [] { return ShownText("title"); }, true},
-                    Refusal{"Description", "UpdateTask",
-                            [](auto& journey) { journey.Fill("Description", "A refused text"); },
-                            [] { return ShownText("description"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+const Refusal Edits[] = {
+    Refusal{"Status", "UpdateTask", [](auto& journey) { journey.Pick("Status", "Done"); }, ShownBy<StatusManagerUI>},
+    Refusal{"Assignee", "UpdateTask", [](auto& journey) { journey.Pick("Assignee", "Priya Nair"); },
+            ShownBy<AssigneeManagerUI>},
+    Refusal{"Facility", "UpdateTask", [](auto& journey) { journey.Pick("Facility", "North Field"); },
+            ShownBy<FacilityManagerUI>},
+    Refusal{"Priority", "UpdateTask", [](auto& journey) { journey.Pick("Priority", "Critical"); },
+            ShownBy<PriorityManagerUI>},
+    Refusal{"Dates", "UpdateTask",
+            [](DetailsJourney& journey) {
+                journey.Tap("Dates");
+                journey.Tap(DetailsJourney::Day(10));
+                journey.Tap(DetailsJourney::Day(12));
+            },
+            ShownDates},
+    Refusal{"Labels", "AssignTaskLabel",
+            [](auto& journey) {
+                journey.Tap("Edit labels");
+                journey.Tap("Safety");
+                journey.Tap("Close");
+                journey.SeeNo("Close");
+            },
+            ShownLabels},
+    Refusal{"Title", "UpdateTask", [](auto& journey) { journey.Fill("Task title", "A refused title"); },
+            [] { return ShownText("title"); }, true},
+    Refusal{"Description", "UpdateTask", [](auto& journey) { journey.Fill("Description", "A refused text"); },
+            [] { return ShownText("description"); }}};
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, RefusedEdits, testing::ValuesIn(Edits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+/// The same edits, saved while the user has gone back and opened the task again.
+class EditsAnsweredAfterReopening : public RefusedEdits {};
+
+TEST_P(EditsAnsweredAfterReopening, ShowWhatWasSavedAndSendNothingMore)
+{
+    const Refusal& edit = GetParam();
+    OpenTask(108);
+    const QString loaded = edit.shown();
+    sandbox.AddFault({.operation = edit.operation, .hold = true});
+    edit.edit(*this);
+    WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
+    const QString edited = edit.shown();
+    ASSERT_NE(edited, loaded);
+
+    Tap("Back");
+    OpenTask(108);
+    WaitUntilLoaded();
+    WaitUntil("the task as loaded", [&] { return edit.shown() == loaded; });
+    sandbox.Release();
+    WaitUntil("the saved edit on the page", [&] { return edit.shown() != loaded; });
+    const QString saved = edit.shown();
+
+    // The trackers agree with the fields, so a visit to one of them sends nothing.
+    const bool description = std::string_view(edit.name) == "Description";
+    const std::size_t sent = CountOf("UpdateTask");
+    Tap(description ? "Description" : "Task title");
+    Fill(description ? "Task title" : "Description", "Saved after the late answer");
+    const auto input = WaitForRequest("UpdateTask", sent + 1).variables["input"];
+    EXPECT_EQ(input["updateMask"].Serialize(Engine::Json::Layout::Compact),
+              description ? R"(["Title"])" : R"(["Description"])");
+
+    Tap("Back");
+    OpenTask(108);
+    WaitUntilLoaded();
+    WaitUntil("the task as saved", [&] { return edit.shown() == saved; });
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryEditor, EditsAnsweredAfterReopening, testing::ValuesIn(Edits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using AnsweredAfterASwitch = DetailsJourney;
+
+TEST_F(AnsweredAfterASwitch, TheTaskOpenedAgainShowsTheSavedStatusAndPicksFromIt)
+{
+    OpenTasks();
+    OpenTask(108);
+    sandbox.AddFault({.operation = "UpdateTask", .hold = true});
+    Pick("Status", "Done");
+    WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
+    SwitchOrganization("Hillside Orchard");
+    SwitchOrganization("Green Valley Farm");
+    OpenTask(108);
+    WaitUntilLoaded();
+    WaitUntil("the status as loaded", [] { return ShownBy<StatusManagerUI>() == "In Progress"; });
+
+    sandbox.Release();
+    WaitUntil("the saved status", [] { return ShownBy<StatusManagerUI>() == "Done"; });
+    EXPECT_EQ(ListCard(108).section(" | ", 1, 1), "Done");
+    Pick("Status", "In Progress");
+    EXPECT_EQ(WaitForRequest("UpdateTask", 2).Variable("input.statusName"), "In Progress");
+}
 
 /// Replacing the steps with suggested ones, where the backend refuses to delete one of the old.
 struct RefusedDeletion {

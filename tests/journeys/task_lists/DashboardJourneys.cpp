@@ -103,21 +103,68 @@ TEST_F(TaskDashboard, FollowsTaskEventsWithoutReloading)
     events.OnTaskDeleted.Raise(110);
     EXPECT_FALSE(Sees("No tasks found."));
 
+    task.Assignee = Data().UserData.User;
     task.StartTime = 1;
     task.DueTime = Clock::Now().toSecsSinceEpoch() + 3600;
     events.OnTaskUpdated.Raise(task);
-    EXPECT_EQ(Daily().back(), "Oil the gate");
-    task.StartTime.reset();
+    EXPECT_THAT(Daily(), Contains("Oil the gate"));
+    task.Assignee.reset();
     task.StatusName = "Done";
     events.OnTaskUpdated.Raise(task);
     EXPECT_THAT(Daily(), Not(Contains("Oil the gate")));
     EXPECT_TRUE(Listed().isEmpty());
+    See("No tasks found with the selected filter criteria.");
 
     for (const quint64 id : {900, 108, 109})
         events.OnTaskDeleted.Raise(id);
-    See("No tasks found.");
     See("No daily tasks for today.");
     EXPECT_EQ(sandbox.Requests("DashboardPage").size(), 1u);
+}
+
+TEST_F(TaskDashboard, AfterAnEditTheDailyListHoldsWhatAReloadGives)
+{
+    StartAtTasks();
+    // Tomorrow's task, and today's, whatever the hour: neither is under way at every moment of the day.
+    SetPriority("Plan the spring sowing", "High");
+    SetPriority("Review the climate settings", "Critical");
+    EXPECT_THAT(Daily(), ElementsAre("Review the climate settings", "Plan the spring sowing"));
+    See("2 Tasks to be completed Today");
+    EXPECT_EQ(sandbox.Requests("DashboardPage").size(), 1u);
+}
+
+TEST_F(TaskDashboard, AfterAnEditAFilteredListHoldsWhatTheFilterGives)
+{
+    StartAtTasks();
+    Tap("Filter");
+    Tap("Priorities");
+    Tap("High");
+    Tap("Close");
+    Tap("Apply");
+    SeeListed({"Inspect the tomato rows", "Aphids on bench 2", "Review the climate settings"});
+
+    SetPriority("Review the climate settings", "Low");
+    SeeListed({"Inspect the tomato rows", "Aphids on bench 2"});
+    SetPriority("Plan the spring sowing", "High");
+    SeeListed({"Inspect the tomato rows", "Aphids on bench 2", "Plan the spring sowing"});
+    EXPECT_EQ(Listed().back(), "Plan the spring sowing");
+
+    // The list of a status tab, and the label that the filter names.
+    Tap("Filter");
+    Tap("Clear");
+    Tap("Labels");
+    Tap("Climate");
+    Tap("Close");
+    Tap("Apply");
+    SeeListed({"Review the climate settings", "Trial the shade cloth"});
+    Tap("Review the climate settings");
+    See("Task #108");
+    WaitUntilLoaded();
+    Hold("Climate");
+    Tap("Yes");
+    WaitUntil("the label to be removed", [] { return Data().TaskRelatedData.TaskDetails.Labels.empty(); });
+    Tap("Back");
+    SeeListed({"Trial the shade cloth"});
+    EXPECT_EQ(sandbox.Requests("RetrieveTasks").size(), 2u);
 }
 
 TEST_F(TaskDashboard, AnEditThatIsAnsweredLateReachesItsOwnCard)

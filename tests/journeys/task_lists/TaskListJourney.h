@@ -28,6 +28,23 @@ protected:
         Tap("Today's tasks");
     }
 
+    /// Opens the task from its card, picks its priority, and waits until the backend has it.
+    void SetPriority(const QString& title, const QString& priority)
+    {
+        Tap(title);
+        See("Task #*");
+        WaitUntilLoaded();
+        Tap("Priority");
+        See("Close");
+        Tap(priority);
+        SeeNo("Close");
+        WaitUntil("the priority to be saved", [&] {
+            return Data().TaskRelatedData.TaskDetails.Priority
+                == TaskDetailsData::StringToTaskPriority(priority.toLower());
+        });
+        Tap("Back");
+    }
+
     static QStringList TitlesOf(const Engine::CardModel* cards)
     {
         QStringList titles;

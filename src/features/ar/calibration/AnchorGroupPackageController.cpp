@@ -72,10 +72,14 @@ void AnchorGroupPackageController::OnEnable()
 {
     Listen(ARComponentInitializer::OnARSystemReady, &AnchorGroupPackageController::HandleARReady);
     Listen(Bus().AREvents.UserJoinedARForCalibration, &AnchorGroupPackageController::HandleUserJoinedARForCalibration);
-    Listen(anchorGroupManager->registerAnchorsAction, &RegisterAnchorList);
+    Listen(anchorGroupManager->registerAnchorsAction, [this](const AnchorGroupManager::RelativePoses& poses) {
+        anchorGroupManager->Storing(RegisterAnchorList(poses));
+    });
     Listen(anchorGroupManager->unregisterAnchorAction, &UnregisterAnchor);
     Listen(anchorGroupManager->OnCalibrationCompleted, &AnchorGroupPackageController::HandleCalibrationCompleted);
     Listen(anchorGroupManager->OnCalibrationDiscarded, &AnchorGroupPackageController::HandleCalibrationDiscarded);
+    // A calibration asked for and not yet open was asked for in the organization before.
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged, [this] { userRequestedCalibration = false; });
 }
 
 void AnchorGroupPackageController::HandleARReady()
@@ -132,11 +136,13 @@ void AnchorGroupPackageController::RestrictToDesiredSection() const
     Log::Info("Section filtering enabled for anchor group: {0} with {1} anchors", name, ids.size());
 }
 
-Async<> AnchorGroupPackageController::RegisterAnchorList(AnchorGroupManager::RelativePoses poses)
+Async<bool> AnchorGroupPackageController::RegisterAnchorList(AnchorGroupManager::RelativePoses poses)
 {
+    bool allKept = true;
     for (const auto& [id, position, rotation] : poses)
-        co_await UpdateAnchorImageRequest(id, true, position, rotation);
+        allKept &= co_await UpdateAnchorImageRequest(id, true, position, rotation);
     Pictures().OnUpdateImageDownloadResults.Raise();
+    co_return allKept;
 }
 
 Async<> AnchorGroupPackageController::UnregisterAnchor(QString anchorId)
@@ -145,8 +151,8 @@ Async<> AnchorGroupPackageController::UnregisterAnchor(QString anchorId)
     Pictures().OnUpdateImageDownloadResults.Raise();
 }
 
-Async<> AnchorGroupPackageController::UpdateAnchorImageRequest(QString anchorIdToUpdate, bool isRegistered,
-                                                               QVector3D position, QQuaternion rotation)
+Async<bool> AnchorGroupPackageController::UpdateAnchorImageRequest(QString anchorIdToUpdate, bool isRegistered,
+                                                                   QVector3D position, QQuaternion rotation)
 {
     // The backend has the picture in the root's frame, standing in its own XY plane.
     QMatrix4x4 pictureInRoot = Engine::TRS(position, rotation).inverted();
@@ -158,7 +164,7 @@ Async<> AnchorGroupPackageController::UpdateAnchorImageRequest(QString anchorIdT
 
     const TransformMatrixData transform = ColumnFirst(serverMatrix);
     if (!co_await WritePose(anchorIdToUpdate, isRegistered, transform))
-        co_return;
+        co_return false;
     Log::Info("Image Anchor {} updated successfully.", anchorIdToUpdate);
     Pictures().UpdateImageDownloadResult(anchorIdToUpdate, isRegistered, transform);
     const auto anchor = Data().GetAnchorDataFromAnchorId(anchorIdToUpdate);
@@ -166,6 +172,7 @@ Async<> AnchorGroupPackageController::UpdateAnchorImageRequest(QString anchorIdT
         image->Transform = transform;
         image->Registered = isRegistered;
     }
+    co_return true;
 }
 
 Async<> AnchorGroupPackageController::DummyUpdateAnchorImageRequest()

@@ -18,12 +18,12 @@ public:
     Q_INVOKABLE void HandleUserJoinedARForCalibration();
     void EnableAnchorGroupUIManager();
 
-    /// These go on, one write at a time, when the user leaves AR.
-    static Async<> RegisterAnchorList(AnchorGroupManager::RelativePoses poses);
+    /// These go on, one write at a time, when the user leaves AR. True when the backend has kept every pose.
+    static Async<bool> RegisterAnchorList(AnchorGroupManager::RelativePoses poses);
     static Async<> UnregisterAnchor(QString anchorId);
     /// `position` and `rotation` are those of the group's root, as seen from the picture.
-    static Async<> UpdateAnchorImageRequest(QString anchorIdToUpdate, bool isRegistered, QVector3D position,
-                                            QQuaternion rotation);
+    static Async<bool> UpdateAnchorImageRequest(QString anchorIdToUpdate, bool isRegistered, QVector3D position,
+                                                QQuaternion rotation);
     /// For developers: moves the sandbox's spare picture far away, in the sandbox's organization only.
     static Async<> DummyUpdateAnchorImageRequest();
 

@@ -27,7 +27,7 @@ Surface {
             }
 
             Button { text: "Exit"; kind: Button.Secondary; onClicked: root.controller.OnExitClicked() }
-            Button { text: "Calibrate"; visible: root.controller.hasRegisteredImage; onClicked: root.controller.OnCalibrateClicked() }
+            Button { text: "Calibrate"; visible: root.controller.canCalibrate; onClicked: root.controller.OnCalibrateClicked() }
         }
 
         Paragraph { text: root.controller.statusText; Layout.fillWidth: true; Layout.leftMargin: Theme.spaceXS }

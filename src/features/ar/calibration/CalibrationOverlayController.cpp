@@ -1,10 +1,26 @@
 #include "features/ar/calibration/CalibrationOverlayController.h"
 
+#include "core/EventBus.h"
 #include "features/ar/calibration/CalibrationThumbnailCard.h"
 #include "features/ar/scan/ScannerDispatcher.h"
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
+
+void CalibrationOverlayController::OnEnable()
+{
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged, &CalibrationOverlayController::LeaveOrganization);
+}
+
+// The scanned pictures and the section belong to the organization before: nothing of them may be written now.
+void CalibrationOverlayController::LeaveOrganization()
+{
+    if (!_isCalibrationActive)
+        return;
+    Log::Info("[CalibrationOverlay] The organization changed: leaving the calibration");
+    anchorGroupManager->ClearSectionRefrence();
+    anchorGroupManager->DiscardCalibration();
+}
 
 void CalibrationOverlayController::ShowOverlay()
 {
@@ -36,6 +52,7 @@ void CalibrationOverlayController::Subscribe()
     subscriptions = {
         manager.OnImageToCalibrateAdded.Add(this, [this] { OnImageScanned(false); }),
         manager.OnGroupRootSet.Add(this, [this] { OnImageScanned(true); }),
+        manager.OnGroupRootUnset.Add(this, [this] { emit changed(); }),
         manager.OnCalibrationCompleted.Add(this, &CalibrationOverlayController::HideOverlay),
         manager.OnCalibrationDiscarded.Add(this, &CalibrationOverlayController::HideOverlay),
         manager.OnImageToCalibrateIgnored.Add(this, &CalibrationOverlayController::OnImageIgnored),
@@ -54,9 +71,11 @@ QString CalibrationOverlayController::StatusText() const
 {
     if (_scannedImages.IsEmpty())
         return "Scan images to calibrate";
-    if (_hasRegisteredImage)
+    if (!_hasRegisteredImage)
+        return Format("{0} image(s) scanned. Scan a registered image to enable calibration.", _scannedImages.Count());
+    if (CanCalibrate())
         return Format("{0} image(s) scanned. Ready to calibrate.", _scannedImages.Count());
-    return Format("{0} image(s) scanned. Scan a registered image to enable calibration.", _scannedImages.Count());
+    return Format("{0} image(s) scanned. Scan a new image to calibrate.", _scannedImages.Count());
 }
 
 void CalibrationOverlayController::SetScanning(bool scanning)
@@ -106,7 +125,7 @@ void CalibrationOverlayController::OnImageScanned(bool isRegistered)
 
 void CalibrationOverlayController::OnCalibrateClicked()
 {
-    if (!_hasRegisteredImage)
+    if (!CanCalibrate())
         return;
     Log::Info("[CalibrationOverlay] Calibrate clicked");
     if (!anchorGroupManager->ConfirmCalibration())

@@ -16,6 +16,7 @@ class CalibrationOverlayController : public Engine::Component {
     Q_PROPERTY(Tillora::ImageTrackingUIController* imageTrackingUIController MEMBER imageTrackingUIController)
     Q_PROPERTY(bool calibrationActive READ IsCalibrationActive NOTIFY changed)
     Q_PROPERTY(bool hasRegisteredImage MEMBER _hasRegisteredImage NOTIFY changed)
+    Q_PROPERTY(bool canCalibrate READ CanCalibrate NOTIFY changed)
     Q_PROPERTY(QString sectionName READ SectionName NOTIFY changed)
     Q_PROPERTY(QString statusText READ StatusText NOTIFY changed)
     Q_PROPERTY(Engine::CardModel* scannedImages READ ScannedImages CONSTANT)
@@ -26,6 +27,8 @@ public:
     bool IsCalibrationActive() const { return _isCalibrationActive; }
     QString SectionName() const { return _isCalibrationActive ? anchorGroupManager->GetSectionName() : QString(); }
     QString StatusText() const;
+    /// A registered picture has placed the root, and there is something new to store against it.
+    bool CanCalibrate() const { return _hasRegisteredImage && anchorGroupManager->CanConfirmCalibration(); }
     Engine::CardModel* ScannedImages() { return &_scannedImages; }
 
     Q_INVOKABLE void OnCalibrateClicked();
@@ -36,6 +39,7 @@ public:
     Ref<ImageTrackingUIController> imageTrackingUIController;
 
 protected:
+    void OnEnable() override;
     void OnDisable() override { Unsubscribe(); }
 
 private:
@@ -47,6 +51,7 @@ private:
     void OnScanCancelled();
     void OnImageIgnored();
     void OnImageScanned(bool isRegistered);
+    void LeaveOrganization();
 
     Engine::CardModel _scannedImages{this};
     std::vector<Engine::Subscription> subscriptions;

@@ -2,6 +2,8 @@
 
 #include "toolkit/Feedback.h"
 
+#include <QScopeGuard>
+
 namespace Tillora {
 namespace {
 
@@ -135,6 +137,11 @@ void ARSceneObjectManipulator::SetRaycastSelectedObject(const Engine::Pose&, Tra
 
 Async<> ARSceneObjectManipulator::RetrieveAndSetObjectTobePlaced(std::shared_ptr<IModelAssetContentData> model)
 {
+    const auto turn = placing.Take();
+    if (!turn)
+        co_return Log::Info("A model is on its way already: this one is not placed");
+    SetModelOnItsWay(model);
+    const auto arrived = qScopeGuard([this] { SetModelOnItsWay(nullptr); });
     const auto fetched = co_await objectPlacement->FetchAssetContentAsync(model);
     if (IsDestroyed()) {
         if (fetched.AssetContent)
@@ -145,6 +152,12 @@ Async<> ARSceneObjectManipulator::RetrieveAndSetObjectTobePlaced(std::shared_ptr
         Log::Error("Failed to retrieve asset to place");
         NotifyNegative("Request Error", "The model could not be loaded.");
     }
+}
+
+void ARSceneObjectManipulator::SetModelOnItsWay(std::shared_ptr<IModelAssetContentData> model)
+{
+    modelOnItsWay = std::move(model);
+    OnModelOnItsWayChanged.Raise();
 }
 
 void ARSceneObjectManipulator::SetObjectToBePlaced(AssetContent* content)

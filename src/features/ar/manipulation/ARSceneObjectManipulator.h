@@ -4,6 +4,7 @@
 #include "features/ar/manipulation/SceneObjectARManipulationEvents.h"
 #include "features/ar/manipulation/highlight/ARHighlighters.h"
 #include "placement/objects/SceneObjectPlacementManager.h"
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -35,7 +36,10 @@ public:
     void UnSelectObject();
     void SetRaycastSelectedObject(const Engine::Pose& pose, Transform* hitObject);
 
+    /// One model at a time: a request while another is on its way adds nothing.
     Async<> RetrieveAndSetObjectTobePlaced(std::shared_ptr<IModelAssetContentData> model);
+    /// The model whose file is on its way, while it is; null otherwise.
+    const std::shared_ptr<IModelAssetContentData>& ModelOnItsWay() const { return modelOnItsWay; }
     void SetObjectToBePlaced(AssetContent* content);
     void SetSelectedObjectInEditMode();
     void ConfirmSceneObjectPlacementLocation();
@@ -50,6 +54,8 @@ public:
     void OnGestureEnded() { isGestureActive = false; }
 
     Event<State> OnNewManipulationState;
+    /// `ModelOnItsWay` has changed.
+    Event<> OnModelOnItsWayChanged;
 
     Ref<ARInteractor> interactor;
     Ref<SceneObjectPlacementManager> objectPlacement;
@@ -69,11 +75,14 @@ private:
     void EnableSceneObjectPlacementTapObjects();
     void EnableSceneObjectPlacementRaycasting();
     void SetDownMovedObject();
+    void SetModelOnItsWay(std::shared_ptr<IModelAssetContentData> model);
 
     State manipulationState = State::Disabled;
     Ref<SceneObject> selectedObject;
     Ref<SceneObject> temporarilyPlacedObject;
     bool isGestureActive = false;
+    OneAtATime placing;
+    std::shared_ptr<IModelAssetContentData> modelOnItsWay;
     QQuaternion initialRotation;
     QVector3D initialScale;
 };

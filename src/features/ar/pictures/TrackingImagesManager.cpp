@@ -145,7 +145,7 @@ Async<> TrackingImagesManager::Download(DownloadRequest request)
     if (picture.isNull()) {
         const QString error = response.IsSuccess() ? "The file is not a readable picture" : response.error;
         ++counts.failed;
-        AddResult(request, {}, error);
+        AddResult(request, {}, error, response.status == 404);
         Log::Error("Failed: {} | Error: {}", request.AnchorId, error);
     } else {
         ++counts.downloaded;
@@ -167,14 +167,15 @@ Async<> TrackingImagesManager::Download(DownloadRequest request)
     StartNextDownloads();
 }
 
-void TrackingImagesManager::AddResult(const DownloadRequest& request, const QImage& picture, const QString& message)
+void TrackingImagesManager::AddResult(const DownloadRequest& request, const QImage& picture, const QString& message,
+                                      bool missing)
 {
     const ImageAnchor& anchor = request.ImageAnchor;
     if (!picture.isNull())
         held[request.AnchorId] = {picture, anchor.SizeInCm};
     downloadResults.push_back(std::make_shared<ImageDownloadResult>(
         ImageDownloadResult{request.AnchorId, anchor.Source, message, anchor.SizeInCm, picture, !picture.isNull(),
-                            anchor.Registered, anchor.Transform}));
+                            missing, anchor.Registered, anchor.Transform}));
 }
 
 void TrackingImagesManager::CheckIfAllProcessingComplete()
@@ -196,7 +197,7 @@ void TrackingImagesManager::CheckIfAllProcessingComplete()
 void TrackingImagesManager::RetryDownload(const QString& anchorId)
 {
     const auto result = ResultFor(anchorId);
-    if (!result || result->IsSuccess || !anchorGroupInfo.contains(anchorId))
+    if (!result || result->IsSuccess || result->IsMissing || !anchorGroupInfo.contains(anchorId))
         return;
     QueueRetry(*result);
     std::erase(downloadResults, result);
@@ -204,20 +205,28 @@ void TrackingImagesManager::RetryDownload(const QString& anchorId)
     StartDownloadProcess();
 }
 
-void TrackingImagesManager::RetryFailedDownloads()
+bool TrackingImagesManager::RetryFailedDownloads()
 {
-    const Results failed = GetFailedDownloads();
-    if (failed.empty())
-        return;
+    const Results failed = GetDownloadsToRetry();
+    if (failed.empty() || IsRunInProgress())
+        return false;
     for (const auto& result : failed) {
         if (anchorGroupInfo.contains(result->AnchorId))
             QueueRetry(*result);
         else
             --counts.total;
+        std::erase(downloadResults, result);
+        --counts.failed;
     }
-    downloadResults = GetSuccessfulDownloads();
-    counts.failed = 0;
     StartDownloadProcess();
+    return true;
+}
+
+TrackingImagesManager::Results TrackingImagesManager::GetDownloadsToRetry() const
+{
+    Results results = GetFailedDownloads();
+    std::erase_if(results, [](const auto& result) { return result->IsMissing; });
+    return results;
 }
 
 void TrackingImagesManager::QueueRetry(const ImageDownloadResult& failed)

@@ -20,6 +20,8 @@ struct ImageDownloadResult {
     float SizeInCm = 0;
     QImage Texture; ///< Null on failure.
     bool IsSuccess = false;
+    /// The storage has no such file: fetching it again would bring nothing.
+    bool IsMissing = false;
     bool IsRegistered = false;
     std::optional<TransformMatrixData> TransformMatrix;
 };
@@ -88,7 +90,10 @@ public:
     void UpdateImageDownloadResult(const QString& anchorId, bool isRegistered,
                                    const TransformMatrixData& transformMatrix);
     void RetryDownload(const QString& anchorId);
-    void RetryFailedDownloads();
+    /// Fetches again those that failed and may still be had; false when there are none.
+    bool RetryFailedDownloads();
+    /// Those that failed and may still be had.
+    Results GetDownloadsToRetry() const;
     void RemoveAnchorFromMemory(const QString& anchorId);
     void ClearDownloadedData();
 
@@ -136,7 +141,7 @@ private:
     void StartDownloadProcess();
     void StartNextDownloads();
     Async<> Download(DownloadRequest request);
-    void AddResult(const DownloadRequest& request, const QImage& picture, const QString& message);
+    void AddResult(const DownloadRequest& request, const QImage& picture, const QString& message, bool missing = false);
     void QueueRetry(const ImageDownloadResult& failed);
     void CheckIfAllProcessingComplete();
     QString PathOf(const QString& anchorId, const GroupInfo& group) const;

@@ -63,6 +63,8 @@ Async<> ScannerDispatcher::StartScannerAsync()
     ScanImageContainer->SetActive(false);
     imageTracker->SetEnabled(true);
     anchorGroupManager->StartAnchorTracking();
+    // A picture that came meanwhile rebuilds the library, and the scan resumes on it.
+    arComponentInitializer->FetchFailedPicturesAgain();
     OnScannerStarted.Raise();
 }
 

@@ -1,6 +1,7 @@
 #include "features/ar/session/ARComponentInitializer.h"
 
 #include "core/AppGlobals.h"
+#include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "features/ar/pictures/TrackingImagesManager.h"
 #include "features/ar/session/ARLifecycleManager.h"
@@ -35,6 +36,30 @@ std::optional<TrackedImageRelativeData> RelativePoseOf(const ImageDownloadResult
     }
     const auto origin = CoordinateConverter::CalculateOriginRelativeToImage(result.TransformMatrix->GetMatrix());
     return TrackedImageRelativeData{result.AnchorId, origin.position, origin.rotation};
+}
+
+/// As the user knows a picture: by where it hangs, and in which section.
+QString NameOf(const ImageDownloadResult& result)
+{
+    const auto anchor = Data().GetAnchorDataFromAnchorId(result.AnchorId);
+    const auto image = anchor ? anchor->Image() : nullptr;
+    const QString place = image && !image->Note.isEmpty() ? image->Note : result.AnchorId;
+    const QString section = Pictures().GetAnchorGroupInfo(result.AnchorId).AnchorGroupName;
+    if (section.isEmpty() || section == AnchorImageCache::UnknownGroup)
+        return Format("\"{0}\"", place);
+    return Format("\"{0}\" in {1}", place, section);
+}
+
+/// A picture that could not be had is searched for in vain: the user must know which.
+void TellPicturesThatCouldNotBeLoaded()
+{
+    QStringList names;
+    for (const auto& result : Pictures().GetDownloadsToRetry())
+        names.append(NameOf(*result));
+    if (names.size() == 1)
+        NotifyNegative("Request Error", Format("The picture {0} could not be loaded.", names.front()));
+    else if (!names.isEmpty())
+        NotifyNegative("Request Error", Format("The pictures {0} could not be loaded.", names.join(", ")));
 }
 
 } // namespace
@@ -87,6 +112,14 @@ Async<> ARComponentInitializer::ReinitializeAfterOrganizationChange()
     co_await InitializeARComponents();
 }
 
+Async<> ARComponentInitializer::FetchFailedPicturesAgain()
+{
+    if (!isARSystemReady || isInitializing || Pictures().GetDownloadsToRetry().empty())
+        co_return;
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Fetching the pictures that failed again.");
+    co_await InitializeARComponents();
+}
+
 Async<> ARComponentInitializer::InitializeARComponents()
 {
     isInitializing = true;
@@ -99,9 +132,11 @@ Async<> ARComponentInitializer::InitializeARComponents()
 Async<> ARComponentInitializer::SetupImageTrackerAsync()
 {
     Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Preparing image tracking library...");
+    Pictures().RetryFailedDownloads();
     co_await WaitForDownloads();
     if (IsDestroyed())
         co_return;
+    TellPicturesThatCouldNotBeLoaded();
 
     const auto results = Pictures().GetDownloadResults();
     std::vector<TrackedImageRelativeData> poses;

@@ -5,7 +5,8 @@
 namespace Tillora {
 
 /// Turns a running session into a usable AR system: it gives the tracker the organization's pictures, and the group
-/// manager their poses. It does so again whenever either has changed.
+/// manager their poses. It does so again whenever either has changed, and when a scan starts while a picture is
+/// lacking whose download failed.
 class ARComponentInitializer : public Engine::Component {
     Q_OBJECT
     QML_ELEMENT
@@ -22,6 +23,8 @@ public:
     /// Ends after 20 s at the latest: read `IsARSystemReady` afterwards.
     Async<> WaitForARReady();
     void TryReinitializeForOrganizationChange() { ReinitializeAfterOrganizationChange(); }
+    /// Fetches the pictures whose download failed once more, and rebuilds the library with those that came.
+    Async<> FetchFailedPicturesAgain();
 
     Ref<AnchorGroupManager> anchorGroupManager;
     Ref<ConfigurableImageTracker> imageTracker;

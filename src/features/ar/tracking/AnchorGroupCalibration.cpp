@@ -93,11 +93,21 @@ bool AnchorGroupManager::ConfirmCalibration()
     }
 
     ForgetCalibration();
+    storing.reset();
     registerAnchorsAction.Raise(calibrated);
     OnRelativePositionsCalculated.Raise();
     ClearRoot();
     OnCalibrationCompleted.Raise();
     return true;
+}
+
+Async<bool> AnchorGroupManager::Stored() const
+{
+    if (storing)
+        return *storing;
+    Engine::Completion<bool> kept;
+    kept.Resolve(true);
+    return kept.Awaitable();
 }
 
 TrackedImageRelativeData AnchorGroupManager::RelateToRoot(const QString& id)

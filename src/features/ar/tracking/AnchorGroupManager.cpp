@@ -91,18 +91,13 @@ void AnchorGroupManager::PlaceRoot(const TrackedImageResult& result)
         OnUnregisteredImageTracked.Raise({id, result.RootTransform, false});
         OnAnchorGroupTracked.Raise({});
         StartRoutine(ClearRootNextFrame());
-    } else if (relative->IsZero()) {
-        Transform& root = *result.RootTransform;
-        root.SetLocalScale(RootScale);
-        TrackedImageOverlayParent::ShowOn(root, "Root:" + id, root);
-        Log::Info("[DEBUG_CALIBRATION] ROOT SET '{0}': pos={1}, rot={2}, scale={3}, IsCalibrating={4}", id,
-                  root.Position(), root.EulerAngles(), root.LocalScale(), IsCalibrating);
-        if (!IsCalibrating)
-            Log::Info("[DEBUG_SCANNER] AnchorGroupManager: Root matched ({}). Invoking OnAnchorGroupTracked.", id);
-        AnnounceRoot(result);
-    } else {
-        SpawnAnchorAsync(result, *relative);
+        return;
     }
+    // Also the root picture's own: the tracker's next reset destroys the picture's node, and a calibration that
+    // scans on must keep its root.
+    if (relative->IsZero())
+        Log::Info("[DEBUG_CALIBRATION] ROOT SET '{0}' at its picture, IsCalibrating={1}", id, IsCalibrating);
+    SpawnAnchorAsync(result, *relative);
 }
 
 Async<> AnchorGroupManager::SpawnAnchorAsync(TrackedImageResult scanned, TrackedImageRelativeData relative)

@@ -5,7 +5,8 @@
 namespace Tillora {
 
 /// Places the root of an anchor group from any one of its calibrated pictures, and calibrates further pictures
-/// against that root. The root is mirrored in Z, so what lies below it is in the backend's right-handed frame.
+/// against that root. The root is mirrored in Z, so what lies below it is in the backend's right-handed frame. It is
+/// a node of its own, never a picture's, so that it outlasts the tracker's resets until `ClearRoot`.
 ///
 /// The tracker is stopped after each picture: every scan needs a new start.
 class AnchorGroupManager : public Engine::Component {
@@ -29,7 +30,7 @@ public:
     Event<> OnImageToCalibrateIgnored;
     Event<> OnCalibrationCompleted;
     Event<> OnCalibrationDiscarded;
-    /// For whoever stores the poses.
+    /// For whoever stores the poses: it hands its write to `Storing`.
     Event<RelativePoses> registerAnchorsAction;
     Event<QString> unregisterAnchorAction;
 
@@ -57,8 +58,16 @@ public:
     // Calibration
     void StartImageCalibration();
     bool ConfirmCalibration();
+    void Storing(Async<bool> write) { storing = std::move(write); }
+    /// Whether the poses of the last confirmation were kept: at once, when nobody stores them but this manager.
+    Async<bool> Stored() const;
     void DiscardCalibration();
     int GetImageIdToSetCount() const { return int(ImageIDsToSet.size()); }
+    /// A confirmation would store something: a root is placed, and there is a new picture or a new section's root.
+    bool CanConfirmCalibration() const
+    {
+        return IsRootAnchorSet() && (!ImageIDsToSet.isEmpty() || !unsavedFirstRoot.isEmpty());
+    }
     void SetupSectionRefrence(const QString& name, const QStringList& anchorIDs);
     void ClearSectionRefrence();
     bool GetUseFilteredSection() const { return UseFilteredSection; }
@@ -110,6 +119,7 @@ private:
 
     QStringList ImageIDsToSet;
     QMap<QString, Engine::Pose> ImageIDPoseSnapshot;
+    std::optional<Async<bool>> storing;
     /// The picture that this calibration has made the root of a new section. Its zero pose is not stored yet.
     QString unsavedFirstRoot;
     bool UseFilteredSection = false;

@@ -1,13 +1,14 @@
 // Renaming, describing and deleting a facility.
 #include "backend/RequestFailure.h"
+#include "backend/SaveOutcome.h"
 #include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "features/facilities/dashboard/FacilityDashboardLogic.h"
+#include "features/tasks/fields/EditedText.h"
 #include "toolkit/Feedback.h"
 #include "toolkit/input/ValidationFeedback.h"
 #include "toolkit/popups/PopupGlobalManager.h"
-#include "toolkit/tracking/InputFieldChangeTracker.h"
 
 namespace Tillora {
 namespace {
@@ -17,9 +18,9 @@ Ref<InputFieldValidator> ValidatorOf(const Ref<Engine::InputField>& input)
     return input->GetComponent<InputFieldValidator>();
 }
 
-Ref<InputFieldChangeTracker> TrackerOf(const Ref<Engine::InputField>& input)
+Ref<EditedText> EditorOf(const Ref<Engine::InputField>& input)
 {
-    return input->GetComponent<InputFieldChangeTracker>();
+    return input->GetComponent<EditedText>();
 }
 
 void TakeUpdate(ProjectDetailsData& facility, const ProjectData& updated)
@@ -40,21 +41,20 @@ void FacilityDashboardLogic::ListenToEdits()
 {
     Listen(ValidatorOf(facilityText)->OnValidationStateChanged,
            &FacilityDashboardLogic::HandleFacilityTitleValidationCheck);
-    Listen(TrackerOf(facilityText)->OnDirtyStateChanged, &FacilityDashboardLogic::UpdateFacilityWithTitle);
-    Listen(TrackerOf(descriptionText)->OnDirtyStateChanged, &FacilityDashboardLogic::UpdateFacilityWithDescription);
+    Listen(EditorOf(facilityText)->OnEdited, &FacilityDashboardLogic::UpdateFacilityWithTitle);
+    Listen(EditorOf(descriptionText)->OnEdited, &FacilityDashboardLogic::UpdateFacilityWithDescription);
 }
 
 void FacilityDashboardLogic::LoadInputs()
 {
     inputFieldValidationForm.Clear();
     inputTrackerForm.Clear();
-    facilityText->SetText(currentFacilityData.Name);
-    descriptionText->SetText(currentFacilityData.Description);
+    EditorOf(facilityText)->Show(currentFacilityData.Name);
+    EditorOf(descriptionText)->Show(currentFacilityData.Description);
     for (const auto& input : {facilityText, descriptionText}) {
         inputFieldValidationForm.Add(ValidatorOf(input));
-        inputTrackerForm.RegisterTrackable(TrackerOf(input));
+        inputTrackerForm.RegisterTrackable(EditorOf(input));
     }
-    inputTrackerForm.RefreshAllTrackables();
     inputFieldValidationForm.ForceUpdateAllValidators();
 }
 
@@ -64,17 +64,14 @@ void FacilityDashboardLogic::HandleFacilityTitleValidationCheck() const
     facilityText->GetComponent<ValidationFeedback>()->Show();
 }
 
-Async<> FacilityDashboardLogic::UpdateFacilityWithTitle(bool isDirty)
+Async<> FacilityDashboardLogic::UpdateFacilityWithTitle(QString text)
 {
-    if (!isDirty)
-        co_return;
     if (!inputFieldValidationForm.IsValid()) {
         Log::Info("Title is invalid, reverting.");
-        facilityText->SetText(TrackerOf(facilityText)->initialValue);
-        TrackerOf(facilityText)->IsDirty = false;
+        EditorOf(facilityText)->Revert();
         co_return;
     }
-    Log::Info("Saving new facility title: {0}", facilityText->Text());
+    Log::Info("Saving new facility title: {0}", text);
     if (!co_await SaveInput(facilityText, &UpdateFacilityPayload::name))
         co_return;
     Bus().SceneHandlerEvents.RefreshScene.Raise(SceneName::OrganizationScene);
@@ -82,49 +79,49 @@ Async<> FacilityDashboardLogic::UpdateFacilityWithTitle(bool isDirty)
         InitializeSpaceCards(GetSpaceOnlyGroups(currentFacilityData.Id), *spaceCardContainer);
 }
 
-Async<> FacilityDashboardLogic::UpdateFacilityWithDescription(bool isDirty)
+Async<> FacilityDashboardLogic::UpdateFacilityWithDescription(QString text)
 {
-    if (!isDirty)
-        co_return;
-    Log::Info("Saving new facility description: {0}", descriptionText->Text());
+    Log::Info("Saving new facility description: {0}", text);
     co_await SaveInput(descriptionText, &UpdateFacilityPayload::description);
 }
 
-/// What was saved becomes the baseline. After a failure the text stays, and the next edit's end sends it again.
+/// The editor takes the answer: what was saved becomes its baseline, and after a refusal it shows what the backend
+/// keeps again. A text whose answer was lost stays, and the next edit's end sends it again.
 Async<bool> FacilityDashboardLogic::SaveInput(Ref<Engine::InputField> input,
                                               std::optional<QString> UpdateFacilityPayload::* field)
 {
-    const Ref tracker = TrackerOf(input);
+    const Ref editor = EditorOf(input);
     const QString text = input->Text();
+    editor->MarkSent();
     UpdateFacilityParams params{.Filter = {currentFacilityData.Id}};
     params.Input.*field = text;
 
-    const bool saved = co_await UpdateFacility(params);
-    if (tracker && currentFacilityData.Id == params.Filter.facilityID) {
-        if (saved)
-            tracker->initialValue = text;
-        tracker->IsDirty = false;
-    }
-    co_return saved;
+    const auto outcome = co_await UpdateFacility(params);
+    if (editor && currentFacilityData.Id == params.Filter.facilityID)
+        editor->Answer(outcome, text);
+    co_return outcome == SaveOutcome::Saved;
 }
 
-Async<bool> FacilityDashboardLogic::UpdateFacility(UpdateFacilityParams params)
+Async<SaveOutcome> FacilityDashboardLogic::UpdateFacility(UpdateFacilityParams params)
 {
     ShowLoading();
     const auto result = co_await ProjectRequests::UpdateProject({
         .Filter = {params.Filter.facilityID},
         .Input = {.name = params.Input.name, .description = params.Input.description},
     });
-    const QString reason = result.IsSuccess ? "The project was not updated." : result.ErrorMessage;
-    if (!Accepted(result, &UpdateProjectResponseData::Project, {.text = reason, .alwaysNotify = true}))
-        co_return false;
+    const FailureReport report{.logPrefix = "Failed to update the project: ",
+                               .text =
+                                   result.IsNetworkError() ? FailureReport().text : "The change could not be saved.",
+                               .alwaysNotify = true};
+    if (!Accepted(result, &UpdateProjectResponseData::Project, report))
+        co_return OutcomeOf(result, false);
 
     HideLoading();
     NotifyPositive("Request Success", "Project Updated Successfully");
     TakeUpdate(currentFacilityData, *result.ResponseData->Project);
     if (auto& stored = Data().CurrentProjectDetails)
         TakeUpdate(*stored, *result.ResponseData->Project);
-    co_return true;
+    co_return SaveOutcome::Saved;
 }
 
 void FacilityDashboardLogic::DeleteFacilityCall()

@@ -10,6 +10,7 @@
 #include "toolkit/input/InputFieldValidationForm.h"
 #include "toolkit/sheets/PopupController.h"
 #include "toolkit/tracking/InputChangeTrackerForm.h"
+#include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
 
@@ -68,10 +69,10 @@ private:
     void ListenToEdits();
     void LoadInputs();
     void HandleFacilityTitleValidationCheck() const;
-    Async<> UpdateFacilityWithTitle(bool isDirty);
-    Async<> UpdateFacilityWithDescription(bool isDirty);
+    Async<> UpdateFacilityWithTitle(QString text);
+    Async<> UpdateFacilityWithDescription(QString text);
     Async<bool> SaveInput(Ref<Engine::InputField> input, std::optional<QString> UpdateFacilityPayload::* field);
-    Async<bool> UpdateFacility(UpdateFacilityParams params);
+    Async<SaveOutcome> UpdateFacility(UpdateFacilityParams params);
     void OnDeleteFacilityConfirmed(bool isConfirmed);
     Async<> DeleteProject();
 

@@ -52,7 +52,7 @@ ContentPage {
                 validator.maxLength: FacilityLimits.name
                 validator.minNonWhiteSpaceChars: 1
 
-                InputFieldChangeTracker {}
+                EditedText {}
                 Binding { target: nameInput.editor; property: "rightPadding"; value: Theme.target }
                 Icon {
                     x: nameInput.width - Theme.target
@@ -74,7 +74,7 @@ ContentPage {
                 validator.minLength: 0
                 validator.maxLength: FacilityLimits.description
 
-                InputFieldChangeTracker {}
+                EditedText {}
             }
             Chip { text: page.facilityTypeText; Layout.leftMargin: Theme.spaceM; Layout.topMargin: Theme.spaceXS }
         }

@@ -105,10 +105,9 @@ Async<> TaskScreenManager::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadI
         co_return;
     }
 
+    // The page that shows the task, also one opened since it was sent, follows the store's record.
     if (HeldTask().Id == selectedTaskId) {
         ApplyUpdate(HeldTask(), input);
-        if (auto* page = Details())
-            page->UpdateTrackablesAfterUpdateSuccess();
         Bus().TaskEvents.OnTaskUpdated.Raise(HeldTask());
     } else if (auto listed = ListedTask(selectedTaskId)) {
         ApplyUpdate(*listed, input);

@@ -55,6 +55,7 @@ private:
     Async<> AssignTaskLabel(quint64 taskId, quint64 labelId);
     Async<> RemoveTaskLabel(quint64 taskId, quint64 labelId);
     void ShowStoredLabel(quint64 taskId, quint64 labelId) const;
+    void TakeLabels(std::vector<LabelData> labels, quint64 labelId) const;
     static Async<> CreateTaskLabel(QString labelName, QColor labelColor);
     static Async<> DeleteTaskLabel(quint64 labelId);
     static Async<> CreateTaskStatus(QString statusName);

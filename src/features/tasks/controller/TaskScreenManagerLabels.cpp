@@ -32,13 +32,22 @@ void TaskScreenManager::ShowStoredLabel(quint64 taskId, quint64 labelId) const
         page->ShowStoredLabel(labelId);
 }
 
+/// The open task's labels, now that the backend has changed one: the page shows it as kept, also when it was opened
+/// again since, and the lists that a label filters follow.
+void TaskScreenManager::TakeLabels(std::vector<LabelData> labels, quint64 labelId) const
+{
+    HeldTask().Labels = std::move(labels);
+    ShowStoredLabel(HeldTask().Id, labelId);
+    Bus().TaskEvents.OnTaskUpdated.Raise(HeldTask());
+}
+
 Async<> TaskScreenManager::AssignTaskLabel(quint64 taskId, quint64 labelId)
 {
     const auto result = co_await TaskRequests().AssignTaskLabel({.Input = {taskId, labelId}});
     if (!Saved(result))
         co_return ShowStoredLabel(taskId, labelId);
     if (HeldTask().Id == taskId)
-        HeldTask().Labels = result.ResponseData->Labels;
+        TakeLabels(result.ResponseData->Labels, labelId);
 }
 
 Async<> TaskScreenManager::RemoveTaskLabel(quint64 taskId, quint64 labelId)
@@ -46,8 +55,11 @@ Async<> TaskScreenManager::RemoveTaskLabel(quint64 taskId, quint64 labelId)
     const auto result = co_await TaskRequests().RemoveLabelFromTask({.Input = {taskId, labelId}});
     if (!Saved(result))
         co_return ShowStoredLabel(taskId, labelId);
-    if (HeldTask().Id == taskId)
-        std::erase_if(HeldTask().Labels, [&](const LabelData& label) { return label.Id == labelId; });
+    if (HeldTask().Id == taskId) {
+        auto labels = HeldTask().Labels;
+        std::erase_if(labels, [&](const LabelData& label) { return label.Id == labelId; });
+        TakeLabels(std::move(labels), labelId);
+    }
 }
 
 Async<> TaskScreenManager::CreateTaskLabel(QString labelName, QColor labelColor)

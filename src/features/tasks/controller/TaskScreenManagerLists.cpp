@@ -40,7 +40,7 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
 
     const quint64 number = ++listRequests;
     const auto request = [params] { return TaskRequests().TaskDashboardPage(params); };
-    const auto show = [self = Ref(this), number](const auto& answer) {
+    const auto show = [self = Ref(this), number, params](const auto& answer) {
         if (!self || !self->Dashboard())
             return;
         TaskDashboardPageResponseData data = *answer.ResponseData;
@@ -48,7 +48,7 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
             data.Tasks.reset();
         else if (!data.Tasks)
             data.Tasks.emplace();
-        self->Dashboard()->InitDashBoardPage(std::move(data));
+        self->Dashboard()->InitDashBoardPage(std::move(data), params);
     };
 
     const auto result = co_await request();
@@ -87,7 +87,7 @@ Async<> TaskScreenManager::RequestFilteredTasks(TasksFilter tasksFilter)
     if (!page)
         std::ignore = Accepted(result, report);
     else if (Loaded(result, page->AllLoad(), TaskDashBoardPage::AllFailure, report))
-        page->InitTasksAfterFilter(*result.ResponseData);
+        page->InitTasksAfterFilter(*result.ResponseData, tasksFilter);
 }
 
 } // namespace Tillora

@@ -4,6 +4,7 @@
 #include "core/EventBus.h"
 #include "core/text/Formats.h"
 #include "features/tasks/dashboard/TaskCards.h"
+#include "features/tasks/dashboard/TaskListRule.h"
 #include "features/tasks/dashboard/TaskStatusButtonLogic.h"
 #include "features/tasks/filter/TaskFilterPage.h"
 #include "toolkit/Feedback.h"
@@ -54,25 +55,10 @@ TaskCardLogic* CardOf(const Engine::CardModel& cards, quint64 taskId)
     return cards.Find<TaskCardLogic>([&](const TaskCardLogic& card) { return card.taskId == taskId; });
 }
 
-/// False when the list does not have the task.
-bool Replace(std::vector<TaskData>& tasks, const TaskData& task)
-{
-    const auto found = std::ranges::find(tasks, task.Id, &TaskData::Id);
-    if (found != tasks.end())
-        *found = task;
-    return found != tasks.end();
-}
-
 void Remove(std::vector<TaskData>& tasks, Engine::CardModel& cards, quint64 taskId)
 {
     std::erase_if(tasks, [&](const TaskData& task) { return task.Id == taskId; });
     cards.Remove(CardOf(cards, taskId));
-}
-
-bool IsUnderWay(const TaskData& task)
-{
-    const auto now = static_cast<quint64>(Clock::Now().toSecsSinceEpoch());
-    return task.StartTime && task.DueTime && *task.StartTime <= now && now <= *task.DueTime;
 }
 
 } // namespace
@@ -170,30 +156,28 @@ void TaskDashBoardPage::SelectStatusButton(TaskStatusButtonLogic* button, bool r
     Bus().TaskEvents.TaskDashboardFilterRequest.Raise(selectedStatusName);
 }
 
-bool TaskDashBoardPage::IsInSelectedTab(const TaskData& task) const
-{
-    return selectedStatusName.isEmpty() || task.StatusName == selectedStatusName;
-}
-
-void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data)
+void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params)
 {
     HideLoading();
     const QDateTime today = Clock::Now().toLocalTime();
     Set(dateText, Formats::Date(today, u"MMMM dd"));
     Set(weekdayText, Formats::Date(today, u"dddd"));
 
+    dailyFilter = params.DailyTasksFilter;
     Store().DailyTasks = std::move(data.DailyTasks).value_or(Paginatable<TaskData>());
     Fill<DailyTaskCardLogic>(dailyCards, *dailyEmptyState, Store().DailyTasks.Items);
     ShowDailyProgress();
     if (data.Tasks) {
         Set(filtered, false);
+        allFilter = params.TasksFilter;
         ShowAllTasks(std::move(*data.Tasks));
     }
 }
 
-void TaskDashBoardPage::InitTasksAfterFilter(RetrieveTasksResponseData data)
+void TaskDashBoardPage::InitTasksAfterFilter(RetrieveTasksResponseData data, const TasksFilter& filter)
 {
     Set(filtered, TaskFilterPage::HasChoices(Store().TaskFilters));
+    allFilter = filter;
     ShowAllTasks(std::move(data.Tasks).value_or(Paginatable<TaskData>()));
 }
 
@@ -215,7 +199,7 @@ void TaskDashBoardPage::ShowDailyProgress()
 
 void TaskDashBoardPage::HandleTaskCreated(const TaskDetailsData& task)
 {
-    if (!IsInSelectedTab(task))
+    if (!allFilter || !Passes(*allFilter, task) || !HasLabelOf(*allFilter, task.Labels))
         return;
     auto& tasks = Store().Tasks.Items;
     Remove(tasks, allCards, task.Id); // a reload may have brought it already
@@ -227,29 +211,49 @@ void TaskDashBoardPage::HandleTaskCreated(const TaskDetailsData& task)
 
 void TaskDashBoardPage::HandleTaskUpdated(const TaskDetailsData& task)
 {
-    Replace(Store().Tasks.Items, task);
-    if (auto* card = CardOf(allCards, task.Id)) {
-        if (IsInSelectedTab(task) && (!Data().IsWorkerViewMode || Data().ActiveStatusNames.contains(task.StatusName)))
-            card->Setup(task);
-        else
-            allCards.Remove(card);
-    }
-    if (IsUnderWay(task))
-        UpdateDailyTask(task);
-    else
-        RemoveDailyTask(task.Id);
+    Follow<AllTaskCardLogic>(allFilter, task, Store().Tasks.Items, allCards, *allEmptyState,
+                             "No tasks found with the selected filter criteria.");
+    Follow<DailyTaskCardLogic>(dailyFilter, task, Store().DailyTasks.Items, dailyCards, *dailyEmptyState,
+                               "No daily tasks for today.");
+    ShowDailyProgress();
+    motion->Settle();
 }
 
-void TaskDashBoardPage::UpdateDailyTask(const TaskData& task)
+/// Only the open task's record holds its labels. A listed one is judged on them as its list's load judged it.
+bool TaskDashBoardPage::Holds(const TasksFilter& filter, const TaskDetailsData& task, bool listed)
 {
-    if (!Replace(Store().DailyTasks.Items, task))
-        Store().DailyTasks.Items.push_back(task);
-    if (auto* card = CardOf(dailyCards, task.Id))
-        card->Setup(task);
-    else
-        InsertCard<DailyTaskCardLogic>(dailyCards, dailyCards.Count(), task);
-    NoLongerEmpty(*dailyEmptyState);
-    ShowDailyProgress();
+    if (!Passes(filter, task))
+        return false;
+    if (task.Id == Store().TaskDetails.Id)
+        return HasLabelOf(filter, task.Labels);
+    return listed || HasLabelOf(filter, {});
+}
+
+template<class Card>
+void TaskDashBoardPage::Follow(const std::optional<TasksFilter>& filter, const TaskDetailsData& task,
+                               std::vector<TaskData>& tasks, Engine::CardModel& cards, EmptyStateCardLogic& emptyState,
+                               const QString& emptyText)
+{
+    if (!filter)
+        return;
+    const auto listed = std::ranges::find(tasks, task.Id, &TaskData::Id);
+    const bool holds = Holds(*filter, task, listed != tasks.end());
+    if (listed != tasks.end() && holds) {
+        *listed = task;
+        if (auto* card = CardOf(cards, task.Id))
+            card->Setup(task);
+    } else if (holds) {
+        const auto place =
+            std::ranges::find_if(tasks, [&](const TaskData& other) { return ComesBefore(*filter, task, other); });
+        const auto index = static_cast<int>(place - tasks.begin());
+        tasks.insert(place, task.ToTaskData());
+        NoLongerEmpty(emptyState);
+        InsertCard<Card>(cards, index, task);
+    } else if (listed != tasks.end()) {
+        Remove(tasks, cards, task.Id);
+        if (tasks.empty() && !emptyState.Load().Tells())
+            ShowEmptyState(emptyState, emptyText);
+    }
 }
 
 void TaskDashBoardPage::RemoveDailyTask(quint64 taskId)

@@ -34,9 +34,10 @@ public:
     void Clear();
     void Close();
 
-    /// Without `Tasks`, the all-task list stays as it is.
-    void InitDashBoardPage(TaskDashboardPageResponseData data);
-    void InitTasksAfterFilter(RetrieveTasksResponseData data);
+    /// Without `Tasks`, the all-task list stays as it is. The lists follow edits by the filters that they were asked
+    /// for with.
+    void InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params);
+    void InitTasksAfterFilter(RetrieveTasksResponseData data, const TasksFilter& filter);
 
     /// The states of the daily and the all-task list, which the loads of the task controller set.
     LoadState& DailyLoad() { return dailyEmptyState->Load(); }
@@ -62,14 +63,17 @@ private:
     void BuildStatusButtons();
     TaskStatusButtonLogic* AddStatusButton(const QString& statusName);
     void SelectStatusButton(TaskStatusButtonLogic* button, bool requestData);
-    bool IsInSelectedTab(const TaskData& task) const;
 
     void ShowAllTasks(Paginatable<TaskData> tasks);
     void ClearAllTasks();
     void ShowDailyProgress();
     void HandleTaskCreated(const TaskDetailsData& task);
+    /// A list holds the edited task exactly when a reload of it would.
     void HandleTaskUpdated(const TaskDetailsData& task);
-    void UpdateDailyTask(const TaskData& task);
+    static bool Holds(const TasksFilter& filter, const TaskDetailsData& task, bool listed);
+    template<class Card>
+    void Follow(const std::optional<TasksFilter>& filter, const TaskDetailsData& task, std::vector<TaskData>& tasks,
+                Engine::CardModel& cards, EmptyStateCardLogic& emptyState, const QString& emptyText);
     void RemoveDailyTask(quint64 taskId);
     void HandleTaskDeleted(quint64 taskId);
     void HandleRefreshScene(SceneName scene);
@@ -85,6 +89,9 @@ private:
     QString dateText;
     QString weekdayText;
     bool filtered = false;
+    /// What each list was last loaded with; none before its first load.
+    std::optional<TasksFilter> dailyFilter;
+    std::optional<TasksFilter> allFilter;
 
     /// Empty for "All Tasks".
     QString selectedStatusName;

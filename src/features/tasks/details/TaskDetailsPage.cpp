@@ -18,6 +18,18 @@ std::optional<Record> FindBy(const std::vector<Record>& records, QString Record:
     return found == records.end() ? std::nullopt : std::optional(*found);
 }
 
+/// The field's value, as an update sends it.
+QString KeyOf(QStringView field, const TaskDetailsData& task)
+{
+    if (field == u"StatusName")
+        return task.StatusName;
+    if (field == u"AssigneeID")
+        return task.Assignee ? task.Assignee->Id : QString();
+    if (field == u"ProjectID")
+        return task.ProjectID;
+    return Engine::EnumName(task.Priority);
+}
+
 std::optional<QString> FirstStatusName()
 {
     const auto& statuses = Data().OrganizationRelatedData.Statuses.Items;
@@ -36,6 +48,7 @@ void TaskDetailsPage::OnEnable()
     auto& events = Bus().TaskEvents;
     Listen(events.DeleteTaskRequest, &TaskDetailsPage::AskToDelete);
     Listen(events.OnTaskDeleted, &TaskDetailsPage::HandleTaskDeleted);
+    Listen(events.OnTaskUpdated, &TaskDetailsPage::ShowSaved);
     Listen(events.OnAIGeneratedTaskFieldsRetrieved, &TaskDetailsPage::ApplyGeneratedFields);
     Listen(events.OnTaskLabelCreated, &TaskDetailsPage::HandleLabelCreated);
     Listen(events.OnAllTaskStepsReplaced, &TaskDetailsPage::HandleStepsReplaced);
@@ -269,12 +282,18 @@ bool TaskDetailsPage::RefuseWhileInvalid(const QString& field) const
     return true;
 }
 
-void TaskDetailsPage::UpdateTrackablesAfterUpdateSuccess()
+void TaskDetailsPage::ShowSaved(const TaskDetailsData& task)
 {
-    if (!currentTaskData || IsNewTask)
+    if (IsNewTask || !currentTaskData || task.Id != currentTaskData->Id)
         return;
-    title->MarkSaved(currentTaskData->Title);
-    description->MarkSaved(currentTaskData->Description);
+    const TaskDetailsData& stored = *currentTaskData;
+    for (const auto& [field, editor, sent] : Pickers()) {
+        if (!editor->ShowsPick() || editor->Shows(KeyOf(field, stored)))
+            ShowPicked(field, stored);
+    }
+    dates->TakeSaved(stored);
+    title->TakeSaved(stored.Title);
+    description->TakeSaved(stored.Description);
 }
 
 void TaskDetailsPage::ChangeNewStepCardWithCreatedStepData(Ref<Node> stepCard, const TaskStepData& step) const

@@ -59,8 +59,6 @@ public:
     void CreateTaskInitialization(std::optional<quint64> parentTaskId, const QString& idText);
     void Clear();
 
-    /// Call it once the saved fields are in the store's open task: they become the baselines.
-    void UpdateTrackablesAfterUpdateSuccess();
     void ChangeNewStepCardWithCreatedStepData(Ref<Node> stepCard, const TaskStepData& step) const;
     void DestroyDeletedStepCard(Ref<Node> stepCard) const;
     void AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, const QString& content, bool completed) const;
@@ -106,6 +104,9 @@ private:
     std::array<Picker, 4> Pickers() const;
     /// Shows the field of the task in its editor, and takes it as saved.
     void ShowPicked(QStringView field, const TaskDetailsData& task) const;
+    /// The store's record of the task on the page has taken a saved change, also one sent before the page was
+    /// filled: each editor shows what the backend holds, but for a value that the user has changed since.
+    void ShowSaved(const TaskDetailsData& task);
     void EndEdits() const;
     void Fill(const TaskDetailsData& task);
     void ShowParentTask(const std::optional<TaskData>& parent);

@@ -12,6 +12,7 @@ void EditedText::Show(const QString& text)
 {
     Input()->SetText(text);
     committed = text;
+    edited = false;
     stored.Set(text);
     ResetDirtyState();
 }
@@ -21,6 +22,14 @@ void EditedText::MarkSaved(const QString& text)
     initialValue = text;
     stored.Set(text);
     HandleValueChanged(Input()->Text());
+}
+
+void EditedText::TakeSaved(const QString& text)
+{
+    if (!edited && Input()->Text() == committed && text != committed)
+        Show(text);
+    else
+        MarkSaved(text);
 }
 
 void EditedText::Answer(SaveOutcome outcome, const QString& sent)

@@ -22,13 +22,20 @@ public:
     void Show(const QString& text);
     /// The backend has confirmed this text. An edit in progress is left alone.
     void MarkSaved(const QString& text);
+    /// The backend holds this text now, whoever saved it: it shows where the field still shows what was loaded, and
+    /// becomes the baseline of an edit of the user's.
+    void TakeSaved(const QString& text);
     /// Takes the answer to a save of `sent`: after a failure the stored text shows again, unless the text is being
     /// edited or has been edited since.
     void Answer(SaveOutcome outcome, const QString& sent);
     /// Goes back to the last text that was committed.
     void Revert() const { Input()->SetText(committed); }
     /// Call it from the handler of `OnEdited` that sends the text.
-    void MarkSent() { committed = Input()->Text(); }
+    void MarkSent()
+    {
+        committed = Input()->Text();
+        edited = true;
+    }
     /// What the end of an edit does.
     Q_INVOKABLE void Commit();
 
@@ -40,6 +47,8 @@ protected:
 
 private:
     QString committed;
+    /// The last text committed is the user's, not one that was shown.
+    bool edited = false;
     StoredValue<QString> stored = StoredValue<QString>::Typed();
 };
 

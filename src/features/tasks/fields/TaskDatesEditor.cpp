@@ -23,6 +23,7 @@ void TaskDatesEditor::Initialize(const TaskData& task)
     calendar->SetCalendarSelection(TimeUtils::UnixTimestampToDateTime(task.StartTime), due);
     ShowLoneDueDate(due);
     parentTaskId = task.Id;
+    given = Picked();
 }
 
 /// The calendar holds no end without a start, so such a due date stands in for the placeholder.
@@ -60,12 +61,26 @@ void TaskDatesEditor::ShowStored(const TaskData& stored, const UpdateTaskPayload
 {
     if (calendar->calendarPanelObject->IsActive() || Picked() != std::pair(refused.StartTime, refused.DueTime))
         return;
+    ShowAsSaved(stored);
+}
+
+void TaskDatesEditor::TakeSaved(const TaskData& stored)
+{
+    const Dates shown = Picked();
+    if (stored.Id != parentTaskId || calendar->calendarPanelObject->IsActive()
+        || (shown != given && shown != std::pair(stored.StartTime, stored.DueTime)))
+        return;
+    ShowAsSaved(stored);
+}
+
+void TaskDatesEditor::ShowAsSaved(const TaskData& stored)
+{
     Initialize(stored);
     startTracker->ResetDirtyState();
     endTracker->ResetDirtyState();
 }
 
-std::pair<std::optional<quint64>, std::optional<quint64>> TaskDatesEditor::Picked() const
+TaskDatesEditor::Dates TaskDatesEditor::Picked() const
 {
     return {TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentStartDate()),
             TimeUtils::DateTimeToUnixTimestamp(calendar->GetCurrentEndDate())};

@@ -22,6 +22,8 @@ public:
     void Clear() { parentTaskId = 0; }
     /// The backend has refused these dates: the stored ones show again, unless others are picked meanwhile.
     void ShowStored(const TaskData& stored, const UpdateTaskPayloadInput& refused);
+    /// The backend holds these dates now: they show where the dates given last, or the very ones, still show.
+    void TakeSaved(const TaskData& stored);
 
     Ref<CalendarUIManager> calendar;
     Ref<TextFieldChangeTracker> startTracker;
@@ -31,12 +33,16 @@ protected:
     void OnEnable() override;
 
 private:
-    std::pair<std::optional<quint64>, std::optional<quint64>> Picked() const;
+    using Dates = std::pair<std::optional<quint64>, std::optional<quint64>>;
+    Dates Picked() const;
+    void ShowAsSaved(const TaskData& stored);
     void ShowLoneDueDate(const OptionalDate& due);
     void HandleDatesSet();
     void HandleCalendarClosed();
 
     quint64 parentTaskId = 0;
+    /// As the calendar showed the dates of the last `Initialize`.
+    Dates given;
     /// A date was picked since the calendar opened.
     bool picked = false;
     QString endPlaceholder;

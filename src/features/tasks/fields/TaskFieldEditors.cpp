@@ -16,6 +16,7 @@ void TaskFieldEditor::Load(quint64 taskId)
     parentTaskId = taskId;
     isInitialized = true;
     Show();
+    givenKey = key;
 }
 
 bool TaskFieldEditor::TakePick()

@@ -21,6 +21,8 @@ public:
     bool HasValue() const { return !key.isEmpty(); }
     /// Whether this value, as an update sends it, is the one shown.
     bool Shows(const std::optional<QString>& sent) const { return key == sent.value_or(QString()); }
+    /// It shows a value that the user picked, rather than the one it was given.
+    bool ShowsPick() const { return key != givenKey; }
     void Clear();
 
     QString valueText;
@@ -44,6 +46,7 @@ private:
 
     quint64 parentTaskId = 0;
     QString key;
+    QString givenKey;
 };
 
 class AssigneeManagerUI : public Tillora::TaskFieldEditor {

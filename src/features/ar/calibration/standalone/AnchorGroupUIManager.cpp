@@ -127,11 +127,21 @@ void AnchorGroupUIManager::OnCalibrationTrackImageButtonClicked()
 
 void AnchorGroupUIManager::OnCalibrationConfirmButtonClicked()
 {
-    if (!anchorGroupManager->ConfirmCalibration())
-        return ExplainIncompleteCalibration();
+    ConfirmCalibration();
+}
+
+// Success is told once the poses are kept; a write that failed has told of itself.
+Async<> AnchorGroupUIManager::ConfirmCalibration()
+{
+    if (!anchorGroupManager->ConfirmCalibration()) {
+        ExplainIncompleteCalibration();
+        co_return;
+    }
     IsCalibrating = false;
     ToggleUI(CoreMenu);
-    ShowPopupConfirm("Calibration Sucessful", "Images calibrated sucessfully.");
+    const bool kept = co_await anchorGroupManager->Stored();
+    if (kept && !IsDestroyed())
+        ShowPopupConfirm("Calibration Sucessful", "Images calibrated sucessfully.");
 }
 
 void AnchorGroupUIManager::ExplainIncompleteCalibration()

@@ -71,6 +71,7 @@ private:
     void OnGroupRootUnset();
     void OnImageAccepted();
     void OnImageIgnored();
+    Async<> ConfirmCalibration();
     void ExplainIncompleteCalibration();
     void UpdateReloadButton() { Set(reloadShown, !anchorGroupManager->GetTrackedImages().empty()); }
 

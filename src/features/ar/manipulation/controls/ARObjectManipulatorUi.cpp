@@ -8,6 +8,9 @@ namespace Tillora {
 void ARObjectManipulatorUi::OnEnable()
 {
     Listen(ARObjectManipulator->OnNewManipulationState, &ARObjectManipulatorUi::SetARUiBasedOnState);
+    Listen(ARObjectManipulator->OnModelOnItsWayChanged, [this] {
+        SelectObjectUI->GetComponent<PickObjectsView>()->ShowOnItsWay(ARObjectManipulator->ModelOnItsWay());
+    });
     SetARUiBasedOnState(ARObjectManipulator->GetManipulationState());
 }
 
@@ -35,7 +38,8 @@ void ARObjectManipulatorUi::OnObjectSelect()
 {
     OnSceneObjectPlacementCancelTapButton();
     SelectObjectUI->SetActive(true);
-    SelectObjectUI->GetComponent<PickObjectsView>()->CreateObjectCards(*ARObjectManipulator->ModelAssetsARList);
+    SelectObjectUI->GetComponent<PickObjectsView>()->CreateObjectCards(*ARObjectManipulator->ModelAssetsARList,
+                                                                       ARObjectManipulator->ModelOnItsWay());
     ResetSettings();
 }
 

@@ -32,8 +32,20 @@ ManipulationCard {
                     onClicked: card.RequestSpawnObject()
 
                     contentItem: ColumnLayout {
-                        Picture { viewer: tile.card.smartImageViewer; Layout.fillWidth: true; Layout.preferredHeight: 84 }
-                        Label { text: tile.text; font: Theme.label; horizontalAlignment: Text.AlignHCenter; Layout.fillWidth: true }
+                        Picture {
+                            viewer: tile.card.smartImageViewer
+                            Layout.fillWidth: true
+                            Layout.preferredHeight: 84
+
+                            Spinner { anchors.centerIn: parent; size: 28; visible: tile.card.loading }
+                        }
+                        Label {
+                            text: tile.card.loading ? "Loading..." : tile.text
+                            font: Theme.label
+                            muted: tile.card.loading
+                            horizontalAlignment: Text.AlignHCenter
+                            Layout.fillWidth: true
+                        }
                     }
                 }
             }

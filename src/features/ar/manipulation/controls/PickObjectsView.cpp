@@ -20,12 +20,20 @@ void PickObjectCard::RequestSpawnObject() const
     SceneObjectARManipulationEvents::OnSpawnModelAssetDataRequest.Raise(modelAssetData);
 }
 
-void PickObjectsView::CreateObjectCards(const ModelAssetList& models)
+void PickObjectsView::CreateObjectCards(const ModelAssetList& models,
+                                        const std::shared_ptr<IModelAssetContentData>& onItsWay)
 {
     cards.Reset([&] {
         for (const auto& model : models)
             cards.Add<PickObjectCard>()->SetData(model);
     });
+    ShowOnItsWay(onItsWay);
+}
+
+void PickObjectsView::ShowOnItsWay(const std::shared_ptr<IModelAssetContentData>& model)
+{
+    for (auto* card : cards.All<PickObjectCard>())
+        card->SetLoading(model && card->Model() == model);
 }
 
 } // namespace Tillora
