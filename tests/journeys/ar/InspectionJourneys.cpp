@@ -25,6 +25,20 @@ protected:
     }
 
     static InspectionMarkerManager* Manager() { return Find<InspectionMarkerManager>(); }
+
+    /// In section 1, "Aphids on bench 2" is moved to `to`, and the backend holds the write.
+    void MoveAphidsHeld(QVector3D to)
+    {
+        StartSignedIn();
+        EnterAR();
+        Inspect(1);
+        sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
+        TapMarker("Aphids on bench 2");
+        Tap("Move");
+        AimAt(to);
+        Tap("Confirm");
+        WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
+    }
     static bool IsInspecting() { return Find<FieldInspectionWorkflowController>()->GetNode()->IsActive(); }
 
     /// Back at the start: the scan button, no section, and no inspection.
@@ -147,17 +161,8 @@ TEST_F(InspectionTour, AFindingIsPlacedPhotographedAndFoundAgainThroughAnotherPi
 
 TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
 {
-    StartSignedIn();
-    EnterAR();
-    Inspect(1);
+    MoveAphidsHeld({0.5f, 0, -2});
     const QString aphids = "Aphids on bench 2";
-
-    sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
-    TapMarker(aphids);
-    Tap("Move");
-    AimAt({0.5f, 0, -2});
-    Tap("Confirm");
-    WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -2}), Tolerance);
     SeeNo("Confirm");
     Tap("Place");
@@ -184,16 +189,8 @@ TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
 
 TEST_F(Inspecting, AFindingMovedJustBeforeASwitchMovesAgainOnceBack)
 {
-    StartSignedIn();
-    EnterAR();
-    Inspect(1);
+    MoveAphidsHeld({0.5f, 0, -2});
     const QString aphids = "Aphids on bench 2";
-    sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
-    TapMarker(aphids);
-    Tap("Move");
-    AimAt({0.5f, 0, -2});
-    Tap("Confirm");
-    WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
     SwitchOrganization("Hillside Orchard");
     sandbox.Release();
     WaitUntil("the answer", [this] { return sandbox.HeldCount() == 0; });
