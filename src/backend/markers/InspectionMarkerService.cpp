@@ -39,6 +39,14 @@ std::optional<MarkerLoadResult> MarkerOf(const TaskData& task)
     return std::nullopt;
 }
 
+QString PositionIdIn(const std::vector<TaskData>& tasks, quint64 taskId)
+{
+    const auto task = std::ranges::find(tasks, taskId, &TaskData::Id);
+    if (task == tasks.end() || task->SceneObjects.empty() || !task->SceneObjects.front())
+        return {};
+    return task->SceneObjects.front()->id;
+}
+
 } // namespace
 
 Answer<std::vector<MarkerLoadResult>> InspectionMarkerService::FetchMarkersForProjectAsync(QString projectID,
@@ -60,6 +68,20 @@ Answer<std::vector<MarkerLoadResult>> InspectionMarkerService::FetchMarkersForPr
     std::vector<TaskData> tasks = cached;
     std::erase_if(tasks, [&](const TaskData& task) { return task.ProjectID != projectID; });
     co_return {outcome, ConvertTasksToMarkerResults(tasks, relatedTaskIds)};
+}
+
+Answer<QString> InspectionMarkerService::FetchPositionIdAsync(std::optional<QString> projectID, quint64 taskId)
+{
+    const auto result = co_await TaskRequests().RetrieveTasks(
+        {{.ProjectID = projectID, .IncludeUnassigned = true, .ArchiveInclusion = "active", .Pagination = FirstPage}});
+    if (!result.IsSuccess)
+        co_return {result};
+    const QString id = result.ResponseData->Tasks ? PositionIdIn(result.ResponseData->Tasks->Items, taskId) : QString();
+    if (id.isEmpty()) {
+        co_return {{.ErrorType = ErrorTypeEnum::SerializationError,
+                    .ErrorMessage = Format("The answer carries no position of task {0}", taskId)}};
+    }
+    co_return {result, id};
 }
 
 std::vector<MarkerLoadResult> InspectionMarkerService::ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,

@@ -22,6 +22,10 @@ public:
     static std::vector<MarkerLoadResult> ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,
                                                                      const TaskIds& relatedTaskIds = {});
 
+    /// The id of the scene object that holds the task's place, among the facility's newest 200 tasks. An answer
+    /// without that task, or without its place, has failed.
+    static Answer<QString> FetchPositionIdAsync(std::optional<QString> projectID, quint64 taskId);
+
     /// Archives the task.
     static Answer<DeleteTaskResponseData> DeleteTaskAsync(quint64 taskId);
     static Answer<UpdateTaskPositionResponseData> UpdateTaskPositionAsync(quint64 taskId, QString sceneObjectId,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+
 #include <memory>
 
 namespace Tillora {
@@ -21,8 +23,31 @@ public:
         return turn;
     }
 
+    bool IsHeld() const { return !held.expired(); }
+
 private:
     std::weak_ptr<const void> held;
+};
+
+/// `OneAtATime` for each of several things, such as the markers whose moves are being saved.
+template<class Key>
+class OneAtATimeEach {
+public:
+    /// Empty while an earlier turn for the same key is held.
+    [[nodiscard]] OneAtATime::Turn Take(const Key& key)
+    {
+        turns.removeIf([](typename QHash<Key, OneAtATime>::iterator entry) { return !entry->IsHeld(); });
+        return turns[key].Take();
+    }
+
+    bool IsHeld(const Key& key) const
+    {
+        const auto found = turns.find(key);
+        return found != turns.end() && found->IsHeld();
+    }
+
+private:
+    QHash<Key, OneAtATime> turns;
 };
 
 } // namespace Tillora

@@ -16,6 +16,11 @@ protected:
         ARJourney::SetUp();
         StartSignedIn();
         EnterAR();
+        Inspect();
+    }
+
+    void Inspect()
+    {
         Scan(1);
         Tap("Field Inspection");
         Tap("Inspect the tomato rows");
@@ -37,6 +42,38 @@ protected:
         LookAt(place, place + QVector3D(0.3f, 0.6f, 1.2f));
         TapPoint(place);
         See("Finding");
+    }
+
+    /// Where the marker stands, in the greenhouse's frame.
+    static QVector3D PlaceOf(quint64 taskId)
+    {
+        return InWorld(Manager()->FindMarkerByTaskId(QString::number(taskId))->GetTransform()->Position());
+    }
+
+    /// The id of the scene object that holds the task's place in the backend.
+    QString PositionIdOf(quint64 taskId) const
+    {
+        const Engine::Json::Value state = sandbox.State();
+        for (const auto& object : state["sceneObjects"].Tree().as_array()) {
+            const auto& fields = object.as_object();
+            const auto* source = fields.if_contains("sourceID");
+            if (source && source->is_string() && source->as_string() == std::to_string(taskId))
+                return QString::fromUtf8(fields.at("id").as_string().c_str());
+        }
+        return {};
+    }
+
+    /// The photos taken in AR whose files the backend has.
+    int UploadedPhotos() const
+    {
+        const Engine::Json::Value state = sandbox.State();
+        return int(std::ranges::count_if(state["attachments"].Tree().as_array(), [](const auto& row) {
+            const auto& fields = row.as_object();
+            const auto* name = fields.if_contains("name");
+            const auto* uploaded = fields.if_contains("uploadedAt");
+            return name && name->is_string() && name->as_string().starts_with("inspection_photo_") && uploaded
+                && !uploaded->is_null();
+        }));
     }
 
     /// Opens the photo in the viewer, and closes it again.
@@ -83,6 +120,53 @@ TEST_F(Findings, AFindingOpensWithItsPhotosAndTheFailuresOfItsRequestsAreShown)
     Screenshot("ar-finding-failures");
     Tap("Close");
     EXPECT_EQ(Count(), 3u);
+}
+
+TEST_F(Findings, PhotosThatCouldNotBeListedAreToldAndNeverReadAsNone)
+{
+    const QString failed = "The finding's photos could not be loaded.";
+    for (const bool drop : {false, true}) {
+        SCOPED_TRACE(drop ? "the connection dropped" : "the listing refused");
+        sandbox.AddFault({.operation = "RetrieveAttachments", .drop = drop, .error = drop ? QString() : "No"});
+        TapFinding(102);
+        See("Aphids on bench 2");
+        See(failed);
+        EXPECT_EQ(Find<InspectionMediaGallery>()->Items()->Count(), 0);
+        if (!drop)
+            Screenshots("ar-finding-photos-failed");
+        Tap("Close");
+    }
+    TapFinding(102);
+    WaitUntil("the stored photo", [] { return Find<InspectionMediaGallery>()->Items()->Count() > 0; });
+    SeeNo(failed);
+}
+
+TEST_F(Findings, AMoveOfANewFindingNamesItsPlaceByTheIdThatTheBackendGaveIt)
+{
+    // The look-up of the new place is refused after the creation, and dropped when the first move needs it.
+    sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
+    const std::size_t lookUps = sandbox.Requests("RetrieveTasks").size() + 1;
+    const QVector3D spot(0.4f, 0, -3.5f);
+    PlaceFindingAt(spot);
+    Fill("Title", "Cracked pane");
+    See("Description");
+    WaitForRequest("RetrieveTasks", lookUps);
+    const quint64 taskId = Find<InspectionTaskCreationWorkflow>()->CreatedTaskId();
+    sandbox.AddFault({.operation = "RetrieveTasks", .drop = true});
+    Tap("Move");
+    AimAt({0.5f, 0, -2});
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Request Error"), "The marker's stored position could not be loaded.");
+    EXPECT_TRUE(sandbox.Requests("UpdateTaskPosition").empty()) << "no made-up id was sent";
+    EXPECT_LT(PlaceOf(taskId).distanceToPoint(spot), 0.02f) << "where the backend has it";
+
+    TapFinding(taskId);
+    Tap("Move");
+    AimAt({0.5f, 0, -2});
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_EQ(WaitForRequest("UpdateTaskPosition").Variable("sceneObjectID"), PositionIdOf(taskId));
+    EXPECT_LT(PlaceOf(taskId).distanceToPoint({0.5f, 0, -2}), 0.02f);
 }
 
 TEST_F(Findings, WhileItIsDescribedAndPhotographedTheNewMarkerStaysInSight)
@@ -139,6 +223,34 @@ TEST_F(Findings, APhotoThatFailsAfterASwitchIsToldOnlyInItsOwnOrganization)
     SwitchOrganization("Green Valley Farm");
     EXPECT_THAT(SeeToast("Request Error").toStdString(),
                 testing::MatchesRegex("inspection_photo_.* was not uploaded.*"));
+}
+
+TEST_F(Findings, APhotoWhoseRecordIsAnsweredAfterASwitchGoesOnForItsFinding)
+{
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "the record refused" : "the record made");
+        TapFinding(102);
+        See("Aphids on bench 2");
+        sandbox.AddFault({.operation = "CreateTaskAttachment", .hold = true, .error = refused ? "No" : QString()});
+        Tap("Add photo");
+        WaitUntil("the record to be asked for", [this] { return sandbox.HeldCount() > 0; });
+        SwitchOrganization("Hillside Orchard");
+        TakeToasts();
+
+        sandbox.Release();
+        if (refused)
+            WaitUntil("the refusal", [this] { return log.Contains("Failed to create the attachment"); });
+        else
+            WaitUntil("the photo's file", [this] { return UploadedPhotos() == 1; });
+        EXPECT_EQ(TakeToasts(), QStringList());
+        SwitchOrganization("Green Valley Farm");
+        if (refused) {
+            EXPECT_THAT(SeeToast("Request Error").toStdString(),
+                        testing::MatchesRegex("inspection_photo_.* was not uploaded.*"));
+        }
+        Inspect();
+    }
+    EXPECT_EQ(TakeToasts(), QStringList());
 }
 
 } // namespace

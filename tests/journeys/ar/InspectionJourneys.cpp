@@ -25,6 +25,20 @@ protected:
     }
 
     static InspectionMarkerManager* Manager() { return Find<InspectionMarkerManager>(); }
+
+    /// In section 1, "Aphids on bench 2" is moved to `to`, and the backend holds the write.
+    void MoveAphidsHeld(QVector3D to)
+    {
+        StartSignedIn();
+        EnterAR();
+        Inspect(1);
+        sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
+        TapMarker("Aphids on bench 2");
+        Tap("Move");
+        AimAt(to);
+        Tap("Confirm");
+        WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
+    }
     static bool IsInspecting() { return Find<FieldInspectionWorkflowController>()->GetNode()->IsActive(); }
 
     /// Back at the start: the scan button, no section, and no inspection.
@@ -147,17 +161,8 @@ TEST_F(InspectionTour, AFindingIsPlacedPhotographedAndFoundAgainThroughAnotherPi
 
 TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
 {
-    StartSignedIn();
-    EnterAR();
-    Inspect(1);
+    MoveAphidsHeld({0.5f, 0, -2});
     const QString aphids = "Aphids on bench 2";
-
-    sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
-    TapMarker(aphids);
-    Tap("Move");
-    AimAt({0.5f, 0, -2});
-    Tap("Confirm");
-    WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -2}), Tolerance);
     SeeNo("Confirm");
     Tap("Place");
@@ -180,6 +185,28 @@ TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
     Tap("Delete");
     EXPECT_EQ(SeeToast("Request Error"), "The finding could not be deleted.");
     ASSERT_TRUE(Marker(aphids)) << "it is still stored";
+}
+
+TEST_F(Inspecting, AFindingMovedJustBeforeASwitchMovesAgainOnceBack)
+{
+    MoveAphidsHeld({0.5f, 0, -2});
+    const QString aphids = "Aphids on bench 2";
+    SwitchOrganization("Hillside Orchard");
+    sandbox.Release();
+    WaitUntil("the answer", [this] { return sandbox.HeldCount() == 0; });
+
+    SwitchOrganization("Green Valley Farm");
+    WaitForAR();
+    Inspect(1);
+    TakeToasts();
+    TapMarker(aphids);
+    Tap("Move");
+    See("Confirm");
+    AimAt({0.5f, 0, -3});
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_EQ(sandbox.Requests("UpdateTaskPosition").size(), 2u);
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
 }
 
 TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)

@@ -3,7 +3,7 @@ import Tillora.AR
 import Tillora.Runtime
 import Tillora.Toolkit
 
-// A finding's photos, newest first, behind the button that takes one of the AR view.
+// A finding's photos, newest first, behind the button that takes one of the AR view; or why they could not be listed.
 Panel {
     id: root
 
@@ -42,6 +42,20 @@ Panel {
                 }
             }
             CardList { horizontal: true; spacing: Theme.spaceS; model: logic.items; delegate: FindingPhotoCard {} }
+            // The photos that the backend keeps could not be listed, which is not to read as none.
+            Item {
+                visible: logic.load.failed
+                width: Math.max(0, root.width - 72 - Theme.spaceS)
+                height: 72
+
+                Column {
+                    anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter }
+                    spacing: 2
+
+                    Label { width: parent.width; text: logic.load.failureTitle; font: Theme.label; color: Theme.danger }
+                    Paragraph { width: parent.width; text: logic.load.failureText; font: Theme.caption; muted: true; maximumLineCount: 3 }
+                }
+            }
         }
     }
 }

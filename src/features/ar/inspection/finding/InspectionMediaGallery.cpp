@@ -1,6 +1,6 @@
 #include "features/ar/inspection/finding/InspectionMediaGallery.h"
 
-#include "backend/RequestFailure.h"
+#include "backend/Loads.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/files/FileIO.h"
 #include "features/ar/inspection/finding/InspectionPhotoFile.h"
@@ -52,6 +52,7 @@ Routine InspectionMediaGallery::Capture()
 void InspectionMediaGallery::Clear()
 {
     ++_generation;
+    _load.Begin();
     _items.Clear();
     _pendingLocalMedia.clear();
 }
@@ -66,13 +67,14 @@ Async<> InspectionMediaGallery::LoadFromTaskAsync(QString taskId)
     const auto result = co_await TaskRequests::RetrieveTaskAttachments({.Filter = {.ParentID = parentId}});
     if (IsDestroyed() || generation != _generation)
         co_return Log::Info("[InspectionMediaGallery] Dropped the attachments of task {0}", taskId);
-    if (!Accepted(result, &TaskAttachmentsResponseData::Attachments,
-                  {.logPrefix = "[InspectionMediaGallery] Failed to load attachments: ", .keepOverlay = true}))
+    if (!Loaded(result, &TaskAttachmentsResponseData::Attachments, _load, "The finding's photos could not be loaded.",
+                {.logPrefix = "[InspectionMediaGallery] Failed to load attachments: ", .keepOverlay = true}))
         co_return;
     for (const auto& attachment : result.ResponseData->Attachments->Items) {
         if (attachment.Filetype.compare("image", Qt::CaseInsensitive) == 0)
             _items.Add<InspectionMediaItem>()->SetupRemote(attachment);
     }
+    _load.Succeed(_items.Count() == 0);
 }
 
 void InspectionMediaGallery::AddLocalPhoto(const QString& path, const QImage& texture)

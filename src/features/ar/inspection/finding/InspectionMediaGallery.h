@@ -3,6 +3,7 @@
 #include "engine/widgets/CardModel.h"
 #include "features/ar/inspection/finding/InspectionMediaItem.h"
 #include "records/MediaResult.h"
+#include "toolkit/feedback/LoadState.h"
 
 namespace Tillora {
 
@@ -13,6 +14,8 @@ class InspectionMediaGallery : public Engine::Component {
     QML_ELEMENT
     Q_PROPERTY(Engine::CardModel* items READ Items CONSTANT)
     Q_PROPERTY(bool capturing MEMBER capturing NOTIFY changed)
+    /// Whether the task's photos could be loaded.
+    Q_PROPERTY(Tillora::LoadState* load READ Load CONSTANT)
 
 public:
     /// Photographs the AR view without the app's interface, and adds the photo. The add button calls it.
@@ -30,6 +33,7 @@ public:
     const std::vector<MediaResult>& PendingLocalMedia() const { return _pendingLocalMedia; }
     bool HasPendingMedia() const { return !_pendingLocalMedia.empty(); }
     Engine::CardModel* Items() { return &_items; }
+    LoadState* Load() { return &_load; }
 
     /// A local photo was added, or any photo removed.
     Event<> OnMediaChanged;
@@ -42,6 +46,7 @@ private:
     void Forget(InspectionMediaItem& item);
 
     Engine::CardModel _items{this};
+    LoadState _load{this};
     std::vector<MediaResult> _pendingLocalMedia;
     /// Counts the clears, so that a list asked for before one is known to be late.
     int _generation = 0;

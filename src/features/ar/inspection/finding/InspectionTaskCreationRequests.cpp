@@ -1,5 +1,6 @@
 #include "backend/RequestFailure.h"
 #include "backend/SaveOutcome.h"
+#include "backend/markers/InspectionMarkerService.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/DataManager.h"
 #include "core/SessionRecords.h"
@@ -110,26 +111,13 @@ Async<bool> InspectionTaskCreationWorkflow::SetTaskPositionAsync(const Inspectio
 Async<> InspectionTaskCreationWorkflow::SyncMarkerIdWithBackendAsync(InspectionMarkerDataPtr marker,
                                                                      quint64 taskId) const
 {
-    try {
-        const auto result = co_await TaskRequests::RetrieveTasks({{.ProjectID = ResolveProjectID(),
-                                                                   .IncludeUnassigned = true,
-                                                                   .ArchiveInclusion = "active",
-                                                                   .Pagination = FirstPage}});
-        if (!result.IsSuccess || !result.ResponseData->Tasks)
-            co_return;
-        const auto& tasks = result.ResponseData->Tasks->Items;
-        const auto task = std::ranges::find(tasks, taskId, &TaskData::Id);
-        if (task == tasks.end() || task->SceneObjects.empty() || !task->SceneObjects.front())
-            co_return;
-        const QString newId = task->SceneObjects.front()->id;
-        if (newId.isEmpty() || newId == marker->markerId)
-            co_return;
-        if (_markerManager)
-            _markerManager->UpdateMarkerId(marker->markerId, newId);
-        marker->markerId = newId;
-    } catch (const std::exception& error) {
-        Log::Warning("{0}Failed to sync marker ID: {1}", Prefix, error.what());
-    }
+    const auto found = co_await InspectionMarkerService::FetchPositionIdAsync(ResolveProjectID(), taskId);
+    // Without it, a move looks it up again.
+    if (!found.IsSuccess)
+        co_return Log::Warning("{0}Failed to sync marker ID: {1}", Prefix, found.ErrorMessage);
+    if (_markerManager)
+        _markerManager->UpdateMarkerId(marker->markerId, *found.ResponseData);
+    marker->markerId = *found.ResponseData;
 }
 
 void InspectionTaskCreationWorkflow::FinishCreation(quint64 taskId, const QString& title)
@@ -228,18 +216,19 @@ Async<> InspectionTaskCreationWorkflow::AutoUploadPhotoAsync(MediaResult media)
 Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAsync(const MediaResult& media,
                                                                                     quint64 taskId) const
 {
-    const auto report = Shown("Failed to create the attachment: ", NotUploaded(media));
+    // The photo goes on for the finding's organization through a switch, and a loss is told there.
+    const QString organization = CurrentOrganizationId();
+    auto report = Shown("Failed to create the attachment: ", NotUploaded(media));
+    report.organization = organization;
     const auto created = co_await TaskRequests::CreateAttachmentWithPolicy(
-        {{.Name = media.FileName, .ContentType = media.MimeType, .ParentID = taskId}});
+        {{.Name = media.FileName, .ContentType = media.MimeType, .ParentID = taskId}}, organization);
     if (!Accepted(created, &CreateAttachmentWithPolicyResponseData::AttachmentWithPolicy, report))
         co_return std::nullopt;
     const AttachmentWithPolicy& withPolicy = *created.ResponseData->AttachmentWithPolicy;
     if (!withPolicy.Attachment || !withPolicy.Policy) {
-        NotifyNegative(report.title, report.text);
+        NotifyNegativeIn(organization, report.title, report.text);
         co_return std::nullopt;
     }
-    // The post can outlast a switch of organization; its failure is told in the finding's own.
-    const QString organization = CurrentOrganizationId();
     const HttpResult posted = co_await SetPostPolicyRequestAsync(*withPolicy.Policy, media);
     if (!posted.IsSuccess) {
         Log::Error("{0}Upload failed: {1}", Prefix, posted.ErrorMessage);

@@ -49,6 +49,12 @@ void InspectionMarkerInteractable::Initialize(const QString& markerId, const QSt
     SetupHighlight();
 }
 
+void InspectionMarkerInteractable::TakeStoredId(const QString& sceneObjectId)
+{
+    _markerId = sceneObjectId;
+    _storedId = true;
+}
+
 void InspectionMarkerInteractable::UpdateTaskData(const QString& title, const QString& description)
 {
     _taskTitle = title;

@@ -24,6 +24,8 @@ public:
     static inline Event<InspectionMarkerInteractable*> OnMarkerDeselected;
 
     void Initialize(const QString& markerId, const QString& linkedTaskId);
+    /// The id of the backend's scene object that holds the marker's place, which a move names.
+    void TakeStoredId(const QString& sceneObjectId);
     void UpdateTaskData(const QString& title, const QString& description);
     /// Shows the title on the marker's label, when it has one.
     void SetLabel(const QString& title) const;
@@ -33,6 +35,8 @@ public:
     void ToggleSelection();
 
     const QString& MarkerId() const { return _markerId; }
+    /// Whether the id is the backend's; until then it is one made here.
+    bool HasStoredId() const { return _storedId; }
     const QString& LinkedTaskId() const { return _linkedTaskId; }
     const QString& TaskTitle() const { return _taskTitle; }
     const QString& TaskDescription() const { return _taskDescription; }
@@ -51,6 +55,7 @@ private:
     void SetHighlighted(bool on) const;
 
     QString _markerId;
+    bool _storedId = false;
     QString _linkedTaskId;
     QString _taskTitle;
     QString _taskDescription;

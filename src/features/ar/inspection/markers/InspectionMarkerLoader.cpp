@@ -2,6 +2,7 @@
 
 #include "backend/Loads.h"
 #include "core/DataManager.h"
+#include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerSpawner.h"
 #include "features/ar/scan/SectionImage.h"
 #include "toolkit/feedback/LoadState.h"
@@ -76,7 +77,9 @@ void InspectionMarkerLoader::ProcessFetchedMarkers(const std::vector<MarkerLoadR
         record.markerId = result.SceneObjectId;
         record.note.reset();
         record.linkedTaskId = result.LinkedTaskId;
-        spawner.SpawnMarkerVisual(&record, anchorRoot, result.TaskTitle, result.TaskDescription);
+        if (auto* marker = spawner.SpawnMarkerVisualAndGetInteractable(&record, anchorRoot, result.TaskTitle,
+                                                                       result.TaskDescription))
+            marker->TakeStoredId(result.SceneObjectId);
         ++spawned;
     }
     Log::Info("[InspectionMarkerLoader] Marker processing complete: {0} spawned", spawned);

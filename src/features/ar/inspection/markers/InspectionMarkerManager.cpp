@@ -4,6 +4,7 @@
 #include "engine/scene3d/view/Camera.h"
 #include "engine/xr/managers/XrRaycastManager.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
+#include "features/ar/scan/SectionImage.h"
 #include "placement/markers/BounceTween.h"
 
 namespace Tillora {
@@ -266,36 +267,53 @@ Async<bool> InspectionMarkerManager::ConfirmReposition()
     if (taskId.isEmpty())
         co_return true;
 
-    _positionWrites.insert(markerId);
-    const bool accepted = co_await UpdateBackendTaskPosition(taskId, markerId, local);
-    if (IsDestroyed())
-        co_return accepted;
-    _positionWrites.remove(markerId);
+    const OneAtATime::Turn saving = _positionWrites.Take(taskId);
+    const auto id = ParseTaskId(taskId);
+    if (!saving || !id) {
+        Log::Error("[InspectionMarkerManager] Cannot save the move of task '{}'", taskId);
+        co_return false;
+    }
+    const bool accepted = co_await SavePosition(marker, *id, local);
     if (!accepted && marker && root)
         marker->GetTransform()->SetPositionAndRotation(before.position, before.rotation);
     co_return accepted;
 }
 
-Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(QString taskId, QString sceneObjectId,
+Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId,
+                                                  Engine::Pose local)
+{
+    QString positionId = marker->MarkerId();
+    if (!marker->HasStoredId()) {
+        const auto found =
+            co_await InspectionMarkerService::FetchPositionIdAsync(FacilityOfImage(_currentAnchorImageId), taskId);
+        if (!Accepted(found,
+                      {.logPrefix = "[InspectionMarkerManager] Failed to look up the marker's position: ",
+                       .text = "The marker's stored position could not be loaded.",
+                       .alwaysNotify = true,
+                       .keepOverlay = true}))
+            co_return false;
+        positionId = *found.ResponseData;
+        if (marker && !IsDestroyed())
+            _spawner->UpdateMarkerId(marker->MarkerId(), positionId);
+    }
+    co_return co_await UpdateBackendTaskPosition(taskId, positionId, local);
+}
+
+Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId,
                                                                Engine::Pose local)
 {
     Log::Info("[InspectionMarkerManager] UpdateBackendTaskPosition called — taskId={0}, sceneObjectId={1}, "
               "localPos={2}, localRot={3}",
               taskId, sceneObjectId, Describe(local.position), Describe(Engine::EulerAnglesOf(local.rotation)));
-    const auto id = ParseTaskId(taskId);
-    if (!id) {
-        Log::Error("[InspectionMarkerManager] Failed to parse taskId: '{}'", taskId);
-        co_return false;
-    }
-    const auto result =
-        co_await InspectionMarkerService::UpdateTaskPositionAsync(*id, sceneObjectId, local.position, local.rotation);
+    const auto result = co_await InspectionMarkerService::UpdateTaskPositionAsync(taskId, sceneObjectId, local.position,
+                                                                                  local.rotation);
     if (!Accepted(result, &UpdateTaskPositionResponseData::UpdateTaskPosition,
                   {.logPrefix = "[InspectionMarkerManager] Failed to update backend task position: ",
                    .text = "The marker's new position could not be saved.",
                    .alwaysNotify = true,
                    .keepOverlay = true}))
         co_return false;
-    Log::Info("[InspectionMarkerManager] Backend position updated successfully for task {0}, sceneObject {1}", *id,
+    Log::Info("[InspectionMarkerManager] Backend position updated successfully for task {0}, sceneObject {1}", taskId,
               sceneObjectId);
     co_return true;
 }
@@ -315,7 +333,7 @@ void InspectionMarkerManager::CancelCurrentOperation()
 
 bool InspectionMarkerManager::IsSavingPosition(const InspectionMarkerInteractable* marker) const
 {
-    return marker && _positionWrites.contains(marker->MarkerId());
+    return marker && _positionWrites.IsHeld(marker->LinkedTaskId());
 }
 
 // Selection
@@ -401,6 +419,7 @@ Async<bool> InspectionMarkerManager::DeleteMarker(InspectionMarkerInteractable* 
     const QString taskId = marker->LinkedTaskId();
     const QString title = marker->TaskTitle();
     const QString description = marker->TaskDescription();
+    const bool stored = marker->HasStoredId();
     const Ref root = _currentAnchorRoot;
     if (root) {
         const Engine::Pose local = CalculateLocalPose(WorldPoseOf(*marker->GetTransform()));
@@ -420,8 +439,11 @@ Async<bool> InspectionMarkerManager::DeleteMarker(InspectionMarkerInteractable* 
         co_return true;
 
     const bool accepted = co_await DeleteBackendTask(taskId);
-    if (!accepted && !IsDestroyed() && root && root == _currentAnchorRoot)
-        _spawner->SpawnMarkerVisual(&record, root, title, description);
+    if (!accepted && !IsDestroyed() && root && root == _currentAnchorRoot) {
+        auto* restored = _spawner->SpawnMarkerVisualAndGetInteractable(&record, root, title, description);
+        if (restored && stored)
+            restored->TakeStoredId(record.markerId);
+    }
     co_return accepted;
 }
 

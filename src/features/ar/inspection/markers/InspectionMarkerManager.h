@@ -9,8 +9,7 @@
 #include "features/ar/inspection/markers/InspectionPlacementIndicator.h"
 #include "features/ar/tracking/TrackedImage.h"
 #include "toolkit/feedback/LoadState.h"
-
-#include <QSet>
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -127,7 +126,9 @@ private:
     void OnAnyMarkerSelected(InspectionMarkerInteractable* marker);
     void OnAnyMarkerDeselected(InspectionMarkerInteractable* marker);
 
-    Async<bool> UpdateBackendTaskPosition(QString taskId, QString sceneObjectId, Engine::Pose local);
+    /// Names the marker's place by the id that the backend gave it, which is looked up if the marker lacks it.
+    Async<bool> SavePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId, Engine::Pose local);
+    Async<bool> UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId, Engine::Pose local);
     static Async<bool> DeleteBackendTask(QString taskId);
 
     Mode _currentMode = Mode::Idle;
@@ -143,7 +144,8 @@ private:
     Engine::Pose _originalWorldPose;
     InspectionMarkerDataPtr _placingMarkerData;
     Ref<InspectionMarkerInteractable> _placingMarkerInteractable;
-    QSet<QString> _positionWrites; ///< Ids of the markers whose moves are being saved.
+    /// By task id: the moves being saved, each held by its write until it has ended, however it ends.
+    OneAtATimeEach<QString> _positionWrites;
     bool following = false;
 };
 

@@ -120,7 +120,7 @@ void InspectionMarkerSpawner::UpdateMarkerId(const QString& oldMarkerId, const Q
     auto* marker = FindMarkerById(oldMarkerId);
     if (!marker)
         return;
-    marker->Initialize(newMarkerId, marker->LinkedTaskId());
+    marker->TakeStoredId(newMarkerId);
     marker->GetNode()->SetName("Marker_" + newMarkerId);
     Log::Info("[InspectionMarkerSpawner] Updated marker ID: {0} -> {1}", oldMarkerId, newMarkerId);
 }

@@ -38,6 +38,7 @@ public:
     InspectionMarkerInteractable* FindMarkerById(const QString& markerId) const;
     void LinkMarkerToTask(const QString& markerId, const QString& taskId, const QString& taskTitle,
                           const QString& taskDescription) const;
+    /// Gives the marker the id of its place in the backend.
     void UpdateMarkerId(const QString& oldMarkerId, const QString& newMarkerId) const;
 
     void RemoveMarkerVisual(const QString& markerId);
