@@ -123,8 +123,13 @@ const std::vector<ListLoad> Loads{
     {
         .name = "WorkersDay",
         .operation = "RetrieveTasks",
-        .open = [](ARJourney& journey) { journey.StartInWorkerView(); },
-        .load = [](ARJourney& journey) { journey.Tap("Today's tasks"); },
+        .open = [](ARJourney& journey) { journey.StartWorkerViewMode(); },
+        // The dashboard loads the day's tasks as it opens.
+        .load =
+            [](ARJourney& journey) {
+                journey.Tap("Tomato Greenhouse");
+                journey.Tap("Today's tasks");
+            },
         .failures = {"Today's tasks could not be loaded."},
         .claims = {"You have no tasks assigned for today."},
     },

@@ -28,7 +28,9 @@ public:
     /// Starts the app with a stored session of "owner", "worker" or "newcomer", and waits for its first screen.
     /// No browser starts, so this is the quick way in.
     void StartSignedIn(const QString& login = "owner");
-    /// The worker, with the worker view set, on the greenhouse's dashboard.
+    /// The worker, with the worker view set, on the organization's page.
+    void StartWorkerViewMode();
+    /// The same, on the greenhouse's dashboard.
     void StartInWorkerView();
     /// From the side menu; waits until the organization is loaded.
     void SwitchOrganization(const QString& organization);

@@ -44,7 +44,7 @@ void Journey::StartSignedIn(const QString& login)
     WaitUntilSignedIn();
 }
 
-void Journey::StartInWorkerView()
+void Journey::StartWorkerViewMode()
 {
     StartSignedIn("worker");
     See("Tomato Greenhouse");
@@ -52,6 +52,11 @@ void Journey::StartInWorkerView()
     Tap("Settings");
     Tap("Worker view");
     Press(Qt::Key_Escape);
+}
+
+void Journey::StartInWorkerView()
+{
+    StartWorkerViewMode();
     Tap("Tomato Greenhouse");
 }
 
