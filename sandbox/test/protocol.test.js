@@ -99,6 +99,16 @@ describe('the controls', () => {
     assert.ok((await sandbox.control('POST /faults', { operation: 'Create', typo: 1 })).errors);
   });
 
+  it("carries out a colleague's operation as that user, in his organization", async () => {
+    const owner = await sandbox.clientFor('owner');
+    const as = (login, query) =>
+      sandbox.control('POST /as', { login, organization: owner.headers.Organization, query });
+    assert.ok((await as('priya', 'mutation { createTask(input: {title: "Hers"}) { id } }')).data.createTask);
+    assert.equal(await owner.get(count), 15);
+    assert.equal((await as('newcomer', count)).errors[0].extensions.code, 'Forbidden');
+    assert.ok((await sandbox.control('POST /as', { login: 'nobody', query: count })).errors);
+  });
+
   it('holds a call until it is released, while others pass', async () => {
     const owner = await sandbox.clientFor('owner');
     const { id } = await sandbox.control('POST /faults', { operation: 'Count', hold: true, delayMs: 1 });

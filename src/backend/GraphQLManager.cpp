@@ -183,7 +183,15 @@ Async<UntypedGraphQLResult> GraphQLManager::SendWithRefresh(StoredRequest reques
         co_return result;
     }
     Log::Info("Token refresh successful. Retrying original request...");
-    co_return co_await send();
+    UntypedGraphQLResult retried = co_await send();
+    const QString organization = request.For ? request.For->organization : QString();
+    if (retried.GraphQLErrorCodes.contains(REFRESH_REQUIRED_CODE_ERROR_KEY) && session == firstSession
+        && !organization.isEmpty()) {
+        Log::Warning("[GraphQL] Refused with a renewed token: the user is no member of organization {0}.",
+                     organization);
+        Bus().OrganizationEvents.OnMembershipLost.Raise(organization);
+    }
+    co_return retried;
 }
 
 void GraphQLManager::Subscribe(const GraphQLRequest& request, const GraphQLWrapper::ResponseType& type,

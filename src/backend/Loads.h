@@ -7,8 +7,9 @@ namespace Tillora {
 class LoadState;
 struct LoadMark;
 
-/// `Accepted` for a load that fills a list or panel. A failure is reported the same way, and `state` then tells it in
-/// place of the list's empty state: `failure` says what could not be loaded.
+/// `Accepted` for a load that fills a list or panel. `state` tells a failure in place of the list's empty state:
+/// `failure` says what could not be loaded. A lost connection is notified as well, as is any failure where the
+/// report names its own text.
 [[nodiscard]] bool Loaded(const GraphQLOutcome& outcome, LoadState& state, const QString& failure,
                           const FailureReport& report = {});
 

@@ -4,14 +4,37 @@
 
 namespace Tillora {
 
+bool IsRefusedUser(const GraphQLOutcome& outcome)
+{
+    return outcome.GraphQLErrorCodes.contains(QStringLiteral("Forbidden"));
+}
+
+bool IsGone(const GraphQLOutcome& outcome)
+{
+    return outcome.GraphQLErrorCodes.contains(QStringLiteral("NotFound"));
+}
+
+std::optional<QString> ToldText(const GraphQLOutcome& outcome, const FailureReport& report)
+{
+    if (outcome.IsNetworkError())
+        return report.text.value_or(LostConnectionText);
+    if (IsRefusedUser(outcome))
+        return std::nullopt;
+    if (report.refusal || report.text)
+        return report.refusal ? report.refusal : report.text;
+    if (report.background)
+        return std::nullopt;
+    return RefusedText;
+}
+
 void ReportFailure(const GraphQLOutcome& outcome, const FailureReport& report)
 {
     Log::Error("{0}{1}", report.logPrefix, outcome.ErrorMessage);
-    if (outcome.IsNetworkError() || report.alwaysNotify) {
+    if (const auto text = ToldText(outcome, report)) {
         if (report.organization)
-            NotifyNegativeIn(*report.organization, report.title, report.text);
+            NotifyNegativeIn(*report.organization, report.title, *text);
         else
-            NotifyNegative(report.title, report.text);
+            NotifyNegative(report.title, *text);
     }
     if (!report.keepOverlay)
         HideLoading();

@@ -4,21 +4,31 @@
 
 namespace Tillora {
 
-/// How a failed request is reported. Whatever the failure, the loading overlay is hidden. An answer that came after
-/// its session or organization had ended never gets here: the gateway drops it, and the work that waited with it.
+/// How a failed request is reported. Every failure of what the user asked for is told: a lost connection, a refusal
+/// and an HTTP error alike. Whatever the failure, the loading overlay is hidden. An answer that came after its
+/// session or organization had ended never gets here: the gateway drops it, and the work that waited with it.
 struct FailureReport {
     /// Stands in the log before the result's message, as in "Failed to retrieve tasks: ".
     QString logPrefix;
-    /// The negative notification for a network error.
     QString title = QStringLiteral("Request Error");
-    QString text = QStringLiteral("Failed to Communicate with Server");
-    /// Shows the notification for every kind of failure.
-    bool alwaysNotify = false;
+    /// What the negative notification says of any failure. Unset, a lost connection is "Failed to Communicate with
+    /// Server", and any other failure `RefusedText`.
+    std::optional<QString> text;
+    /// Said of a failure other than a lost connection, in place of `text`.
+    std::optional<QString> refusal;
+    /// For a refresh in the background, which no screen waits on: only a lost connection is told.
+    bool background = false;
     /// For work in the background, which must leave the overlay of other work alone.
     bool keepOverlay = false;
     /// For work that goes on after a switch: the notification waits until its organization is current.
     std::optional<QString> organization;
 };
+
+inline const QString LostConnectionText = QStringLiteral("Failed to Communicate with Server");
+inline const QString RefusedText = QStringLiteral("The server could not carry out the request.");
+
+/// What the notification says of this failure; nothing when it is only logged.
+std::optional<QString> ToldText(const GraphQLOutcome& outcome, const FailureReport& report);
 
 void ReportFailure(const GraphQLOutcome& outcome, const FailureReport& report = {});
 
@@ -38,5 +48,12 @@ template<class T, class Payload>
     }
     return Accepted(result, report);
 }
+
+/// The backend refused the user himself, also after the gateway renewed his token: he has been signed out, or is no
+/// member of the organization. What follows tells that once, so no request's report says more of it.
+bool IsRefusedUser(const GraphQLOutcome& outcome);
+
+/// The backend knows no such record: a colleague has deleted it.
+bool IsGone(const GraphQLOutcome& outcome);
 
 } // namespace Tillora

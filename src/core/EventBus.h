@@ -168,6 +168,9 @@ struct OrganizationEvents {
     /// Another organization is current, and the backend's header names it; its data may still be loading. What
     /// shows one record of the organization before closes, for its edits would now go to this one.
     Event<> OnCurrentOrganizationChanged;
+    /// The backend has refused the user as no member of this organization, also with a renewed token: he has been
+    /// taken off it, or it was deleted.
+    Event<QString /*organizationId*/> OnMembershipLost;
     Event<> OnCalibrationOperationSelected;
     Event<bool /*directToAR*/> OnFieldInspectionOperationSelected;
     Event<> OnSensorPlacementOperationSelected;

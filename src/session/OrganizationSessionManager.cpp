@@ -7,6 +7,8 @@
 #include "core/EventBus.h"
 #include "engine/device/Preferences.h"
 #include "session/OrganizationLoading.h"
+#include "session/SceneHandler.h"
+#include "toolkit/Feedback.h"
 
 namespace Tillora {
 namespace {
@@ -40,6 +42,47 @@ bool IsStillSignedIn(const QString& userId)
 }
 
 } // namespace
+
+void OrganizationSessionManager::OnEnable()
+{
+    Listen(Bus().OrganizationEvents.OnMembershipLost, &OrganizationSessionManager::LeaveLostOrganization);
+}
+
+Async<> OrganizationSessionManager::LeaveLostOrganization(QString organizationId)
+{
+    // Every request that is under way comes back refused, and the first one leads.
+    if (organizationId != CurrentOrganizationId())
+        co_return;
+    const auto turn = leavingLost.Take();
+    if (!turn)
+        co_return;
+    const QString userId = Data().UserData.User.Id;
+    const QString name = Data().currentOrganization->Name;
+    const auto list = co_await RetrieveOrganizations();
+    if (!list || !IsStillSignedIn(userId) || CurrentOrganizationId() != organizationId)
+        co_return;
+    Data().organizations = list->Organizations;
+    if (FindOrganization(organizationId)) {
+        Log::Warning("The backend refused organization {0}, which still lists the user as a member.", organizationId);
+        co_return RefreshOverlayScene();
+    }
+
+    NotifyNegative("Request Error", Format("You are no longer a member of {0}.", name));
+    ForgetCurrentOrganization();
+    RefreshOverlayScene();
+    if (Data().IsNoOrganizations())
+        co_return co_await SwitchTo(SceneName::CreateJoinOrganizationScene);
+    ShowLoading();
+    if (!co_await LoadOrganizationDataAsync(CurrentOrganizationId()))
+        NotifyNegative("Request Error", "Failed to load the organization");
+    if (!IsStillSignedIn(userId))
+        co_return;
+    RefreshOverlayScene();
+    if (Data().CurrentScene == SceneName::OrganizationScene)
+        Bus().SceneHandlerEvents.RefreshScene.Raise(SceneName::OrganizationScene);
+    else
+        co_await SwitchTo(SceneName::OrganizationScene);
+}
 
 Async<bool> OrganizationSessionManager::SwitchAndReloadOrganizationAsync(QString organizationId)
 {

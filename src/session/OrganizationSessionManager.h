@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Vocabulary.h"
 #include "records/organizations/OrganizationData.h"
+#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -28,10 +29,19 @@ public:
     /// Nothing of that one is loaded yet.
     void ForgetCurrentOrganization();
 
+protected:
+    void OnEnable() override;
+
 private:
+    /// The backend says the user is no member of the current organization: once his list of organizations agrees,
+    /// he is told, and goes on as after leaving it, on the page of the next one, or to create or join one.
+    Async<> LeaveLostOrganization(QString organizationId);
+
     static Async<bool> RefreshTokenAndInitializeAsync();
     static Async<std::optional<RetrieveOrganizationsResponseData>> RetrieveOrganizations();
     static Async<std::optional<OrganizationRelatedResponseData>> RequestOrganizationRelatedData();
+
+    OneAtATime leavingLost;
 };
 
 /// `AppGlobals::Instance->OrganizationSessionManager`.

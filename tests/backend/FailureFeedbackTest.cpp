@@ -23,23 +23,66 @@ protected:
     static bool OverlayIsUp() { return LoadingManager::Instance->IsShown(); }
 };
 
-TEST_F(FailureFeedbackTest, EveryFailureHidesTheOverlayAndOnlyANetworkErrorNotifies)
+TEST_F(FailureFeedbackTest, EveryFailureHidesTheOverlayAndIsTold)
 {
-    const Testing::Sandbox::Fault faults[] = {
-        {.status = 500}, {.body = R"({"data":{"deleteTask":false}})"}, {.drop = true}};
-    for (auto fault : faults) {
+    const std::pair<Testing::Sandbox::Fault, QString> faults[] = {
+        {{.status = 500}, RefusedText},
+        {{.body = R"({"data":{"deleteTask":false}})"}, RefusedText},
+        {{.error = "No", .errorCode = "NotFound"}, RefusedText},
+        {{.drop = true}, LostConnectionText},
+    };
+    for (auto [fault, told] : faults) {
         fault.operation = "DeleteTask";
         sandbox.AddFault(fault);
         ShowLoading();
         EXPECT_FALSE(Accepted(Await(Archive()), &DeleteTaskResponseData::DeleteTask, {.logPrefix = "Not archived: "}));
         EXPECT_FALSE(OverlayIsUp());
-        EXPECT_EQ(NotificationGlobalManager::Instance->IsIdle(), !fault.drop);
+        const auto* toast = NotificationGlobalManager::Instance->CurrentNotification();
+        ASSERT_NE(toast, nullptr) << told.toStdString();
+        EXPECT_EQ(toast->title, "Request Error");
+        EXPECT_EQ(toast->description, told);
+        NotificationGlobalManager::Instance->DismissNotification();
+        ASSERT_TRUE(WaitUntil([] { return NotificationGlobalManager::Instance->IsIdle(); }));
     }
     EXPECT_TRUE(log.Contains("Not archived: HTTP Error: InternalServerError."));
 
     ShowLoading();
     EXPECT_TRUE(Accepted(Await(Archive()), &DeleteTaskResponseData::DeleteTask));
     EXPECT_TRUE(OverlayIsUp());
+}
+
+TEST(FailureText, NamesWhatFailedAndLeavesTheRestToTheirPlace)
+{
+    const GraphQLOutcome lost{.ErrorType = ErrorTypeEnum::NetworkError};
+    const GraphQLOutcome refused{.ErrorType = ErrorTypeEnum::GraphQLError, .GraphQLErrorCodes = {"Internal"}};
+    const GraphQLOutcome httpError{.HttpStatusCode = 503, .ErrorType = ErrorTypeEnum::HttpError};
+    const GraphQLOutcome notMember{.ErrorType = ErrorTypeEnum::GraphQLError, .GraphQLErrorCodes = {"Forbidden"}};
+    const struct {
+        const char* name;
+        GraphQLOutcome outcome;
+        FailureReport report;
+        std::optional<QString> told;
+    } cases[] = {
+        {"a lost connection", lost, {}, LostConnectionText},
+        {"a lost connection in the background", lost, {.background = true}, LostConnectionText},
+        {"a lost connection, with its own text", lost, {.text = "Not saved"}, "Not saved"},
+        {"a lost connection, where only a refusal has a text", lost, {.refusal = "Not saved"}, LostConnectionText},
+        {"a refusal", refused, {}, RefusedText},
+        {"an HTTP error", httpError, {}, RefusedText},
+        {"a refusal, with its own text", refused, {.text = "Not saved"}, "Not saved"},
+        {"a refusal, with a text of refusals", refused, {.text = "Lost", .refusal = "Refused"}, "Refused"},
+        {"a refusal in the background", refused, {.background = true}, std::nullopt},
+        {"a refusal in the background, with its own text",
+         refused,
+         {.text = "Not saved", .background = true},
+         "Not saved"},
+        {"the user refused, which the sign-out or the lost membership tells",
+         notMember,
+         {.text = "Not saved"},
+         std::nullopt},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(ToldText(each.outcome, each.report), each.told) << each.name;
 }
 
 TEST_F(FailureFeedbackTest, TheRetryPopupStaysUntilARetrySucceeds)

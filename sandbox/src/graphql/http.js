@@ -31,7 +31,7 @@ function placeFiles(request, form) {
     for (const path of [paths].flat()) placeFile(request, path, formPart(form, name));
 }
 
-async function perform({ query, variables, operationName }, contextValue) {
+export async function perform({ query, variables, operationName }, contextValue) {
   const { document, errors } = readDocument(query);
   if (errors.length > 0) return { errors };
   if (getOperationAST(document, operationName)?.operation === 'subscription')

@@ -18,7 +18,7 @@ Async<> DailyOverviewSample::LoadTasksAndGenerate()
 {
     // The summary names tasks by id, and the card looks their titles up in the store.
     const auto result = co_await TaskRequests().RetrieveTasks({TasksFilter{.AssigneeID = Data().UserData.User.Id}});
-    if (!Accepted(result, &RetrieveTasksResponseData::Tasks, {.alwaysNotify = true}) || IsDestroyed())
+    if (!Accepted(result, &RetrieveTasksResponseData::Tasks, {.text = LostConnectionText}) || IsDestroyed())
         co_return;
     Data().TaskRelatedData.Tasks = *result.ResponseData->Tasks;
     cards.At<AITaskOverviewBox>(0)->GenerateOverview();

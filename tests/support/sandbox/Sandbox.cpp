@@ -202,6 +202,17 @@ Json::Value Sandbox::State() const
     return Control("GET", "/state");
 }
 
+Json::Value Sandbox::As(const QString& login, const QString& organization, const QString& query,
+                        const Json::Value& variables) const
+{
+    const auto body =
+        Json::Object({{"login", login}, {"organization", organization}, {"query", query}, {"variables", variables}});
+    const Json::Value answer = Control("POST", "/as", body.Serialize());
+    if (const auto errors = answer["errors"]; !errors.IsNull())
+        Fail(login + " could not do it: " + QString::fromUtf8(errors.Serialize()));
+    return answer["data"];
+}
+
 std::vector<Sandbox::Request> Sandbox::Requests(const QString& operation) const
 {
     const QString query = operation.isEmpty() ? QString() : "?operation=" + operation;

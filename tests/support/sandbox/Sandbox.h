@@ -99,6 +99,11 @@ public:
     /// The backend's tables, as stored.
     Engine::Json::Value State() const;
 
+    /// What a colleague does on another phone: runs a query or mutation as that login, in that organization, and
+    /// gives its data. A GraphQL error fails the test.
+    Engine::Json::Value As(const QString& login, const QString& organization, const QString& query,
+                           const Engine::Json::Value& variables = {}) const;
+
     /// Oldest first; all of them, or those of one operation.
     std::vector<Request> Requests(const QString& operation = {}) const;
     void ClearRequests() const;

@@ -35,9 +35,7 @@ Async<bool> WritePose(QString anchorId, bool isRegistered, TransformMatrixData t
     ShowLoading();
     const auto result = co_await OrganizationRequests().UpdateImageAnchor(
         {{anchorId}, {isRegistered, TransformMatrixDataNetwork(transform)}});
-    FailureReport report{.alwaysNotify = true};
-    if (result.ErrorType != ErrorTypeEnum::NetworkError)
-        report.text = "The image's position could not be saved";
+    const FailureReport report{.refusal = "The image's position could not be saved"};
     if (!Accepted(result, &UpdateImageAnchorResponseData::UpdatedImageAnchor, report))
         co_return false;
     HideLoading();

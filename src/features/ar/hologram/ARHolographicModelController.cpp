@@ -64,7 +64,6 @@ Async<bool> ARHolographicModelController::FetchFacilityModel()
                                    {.logPrefix = "[ARHolographicModel] Failed to retrieve the facility's details: ",
                                     .title = Title,
                                     .text = "Failed to load 3D model.",
-                                    .alwaysNotify = true,
                                     .keepOverlay = true});
     if (accepted)
         facilityModel.emplace(id, result.ResponseData->Project->GlbUrl);

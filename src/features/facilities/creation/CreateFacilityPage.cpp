@@ -71,7 +71,7 @@ Async<bool> CreateFacilityPage::CreateFacilityAsync()
     try {
         const auto result = co_await ProjectRequests::CreateProject(
             {.name = facilityNameInput->Text(), .description = Engine::NonEmpty(facilityDescriptionInput->Text())});
-        const FailureReport report{.text = "Project Creation Failed", .alwaysNotify = true};
+        const FailureReport report{.text = "Project Creation Failed"};
         if (!Accepted(result, &CreateProjectResponseData::Response, report))
             co_return false;
         const auto& project = result.ResponseData->Response->Project;
@@ -79,7 +79,7 @@ Async<bool> CreateFacilityPage::CreateFacilityAsync()
             throw std::runtime_error("The answer holds no project");
         Log::Info("New Project Created: {0}", project->Id);
     } catch (const std::exception& error) {
-        ReportFailure({.ErrorMessage = error.what()}, {.text = "Facility Creation Failed", .alwaysNotify = true});
+        ReportFailure({.ErrorMessage = error.what()}, {.text = "Facility Creation Failed"});
         co_return false;
     }
 

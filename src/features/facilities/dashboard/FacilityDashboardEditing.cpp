@@ -110,9 +110,7 @@ Async<SaveOutcome> FacilityDashboardLogic::UpdateFacility(UpdateFacilityParams p
         .Input = {.name = params.Input.name, .description = params.Input.description},
     });
     const FailureReport report{.logPrefix = "Failed to update the project: ",
-                               .text =
-                                   result.IsNetworkError() ? FailureReport().text : "The change could not be saved.",
-                               .alwaysNotify = true};
+                               .refusal = "The change could not be saved."};
     if (!Accepted(result, &UpdateProjectResponseData::Project, report))
         co_return OutcomeOf(result, false);
 
@@ -143,7 +141,7 @@ Async<> FacilityDashboardLogic::DeleteProject()
 {
     ShowLoading();
     const auto result = co_await ProjectRequests::DeleteProject({currentFacilityData.Id});
-    if (!Accepted(result, &DeleteProjectResponseData::Ok, {.alwaysNotify = true}))
+    if (!Accepted(result, &DeleteProjectResponseData::Ok, {.text = LostConnectionText}))
         co_return;
 
     HideLoading();

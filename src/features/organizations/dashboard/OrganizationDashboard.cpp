@@ -126,7 +126,14 @@ Async<> OrganizationDashboard::RetrieveProjectDetails(ProjectData project, bool 
         .groupsFilter = {.projectId = project.Id},
         .projectId = project.Id,
     });
-    if (IsDestroyed() || !Accepted(result, &ProjectDashboardResponseData::Project))
+    if (IsDestroyed())
+        co_return;
+    if (IsGone(result)) {
+        // A colleague has deleted it: the list that still shows it is loaded again.
+        ReportFailure(result, {.refusal = "The facility has been deleted."});
+        co_return co_await RetrieveProjects();
+    }
+    if (!Accepted(result, &ProjectDashboardResponseData::Project, {.refusal = "The facility could not be loaded."}))
         co_return;
     Log::Info("Successfully retrieved project dashboard: {0}", project.Name);
     Log::Info("[ProjectDashboard] Project ID: {0}", project.Id);

@@ -41,7 +41,7 @@ Async<> OrganizationDashboard::RemoveMemberFromOrganization(Member member)
     ShowLoading();
     const auto result = co_await OrganizationRequests().RemoveUserFromOrganization(member.Id);
     if (!Accepted(result, &RemoveMemberFromOrganizationResponseData::MemberRemoved,
-                  {.text = "Failed to Remove member from organization", .alwaysNotify = true}))
+                  {.text = "Failed to Remove member from organization"}))
         co_return;
     NotifyPositive("Member Removed", "Member was removed successfully from organization");
     std::erase_if(Data().OrganizationRelatedData.Members, [&](const Member& each) { return each.Id == member.Id; });
@@ -57,7 +57,7 @@ Async<> OrganizationDashboard::ConfirmDelete(QString question)
     ShowLoading();
     const auto result = co_await OrganizationRequests().DeleteOrganization(CurrentOrganizationId());
     if (!Accepted(result, &DeleteOrganizationResponseData::OrganizationDeleted,
-                  {.text = "Failed to delete organization", .alwaysNotify = true}))
+                  {.text = "Failed to delete organization"}))
         co_return;
     NotifyPositive("Organization Deleted", "Organization was deleted successfully");
     co_await MoveToNextOrganization();
@@ -69,8 +69,7 @@ Async<> OrganizationDashboard::ConfirmLeave()
         co_return;
     ShowLoading();
     const auto result = co_await OrganizationRequests().LeaveOrganization();
-    if (!Accepted(result, &LeaveOrganizationResponseData::LeftOrganization,
-                  {.text = "Failed to leave organization", .alwaysNotify = true}))
+    if (!Accepted(result, &LeaveOrganizationResponseData::LeftOrganization, {.text = "Failed to leave organization"}))
         co_return;
     NotifyPositive("Organization Left", "Organization was left successfully");
     co_await MoveToNextOrganization();

@@ -57,10 +57,9 @@ void OrganizationForm::HandleOperationError(const QString& text, const QString& 
 
 void OrganizationForm::HandleFailedResult(const GraphQLWrapper::GraphQLOutcome& result)
 {
-    ReportFailure(result,
-                  {.logPrefix = Format("Error: {0} - ", Engine::EnumName(result.ErrorType)),
-                   .text = result.ErrorMessage,
-                   .alwaysNotify = true});
+    ReportFailure(
+        result,
+        {.logPrefix = Format("Error: {0} - ", Engine::EnumName(result.ErrorType)), .text = result.ErrorMessage});
 }
 
 } // namespace Tillora

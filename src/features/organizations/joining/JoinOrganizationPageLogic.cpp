@@ -16,8 +16,7 @@ FailureReport ReportOf(const GraphQLOutcome& outcome)
         return {};
     const QString& message = outcome.ErrorMessage;
     return {.title = "Join Failed",
-            .text = message.isEmpty() ? "An unknown error occurred while trying to join." : message,
-            .alwaysNotify = true};
+            .refusal = message.isEmpty() ? "An unknown error occurred while trying to join." : message};
 }
 
 } // namespace

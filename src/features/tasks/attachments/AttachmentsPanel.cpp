@@ -39,6 +39,7 @@ void AttachmentsPanel::OnOpened()
     };
     if (const auto uploads = AttachmentStateTrackingManager::Instance)
         handlers.push_back(uploads->OnUploadFailed.Add(this, &AttachmentsPanel::RemoveCard));
+    Load()->Begin();
     if (currentTaskId != 0)
         events.RetrieveTaskAttachments.Raise(currentTaskId, true);
 }
@@ -49,6 +50,7 @@ void AttachmentsPanel::OnClosed()
         handler.Cancel();
     thumbnailCardContainer.Clear();
     readyBeforeList.clear();
+    Load()->Begin();
     Set(loaded, false);
 }
 
@@ -67,6 +69,7 @@ void AttachmentsPanel::InitializeAttachmentsPage(quint64 parentId, const Paginat
         for (const auto& record : records)
             CreateAndDisplayThumbnailCard(record, thumbnailCardContainer.Count());
     });
+    Load()->Succeed(thumbnailCardContainer.Count() == 0);
     Set(loaded, true);
 }
 

@@ -52,6 +52,7 @@ protected:
     void OnSliding(bool opening) override;
     void OnOpened() override;
     void OnClosed() override;
+    quint64 ShownTask() const override { return currentTaskId; }
 
 private:
     // AttachmentsPanelPicking.cpp

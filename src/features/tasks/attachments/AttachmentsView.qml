@@ -35,7 +35,8 @@ TaskTabSheet {
                 width: parent.width
                 iconName: "perm_media"
                 text: "No attachments yet."
-                visible: panel.loaded && !hint.visible
+                load: panel.load
+                visible: panel.load.failed || (panel.loaded && !hint.visible)
             }
             CardList {
                 width: parent.width

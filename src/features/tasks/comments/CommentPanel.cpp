@@ -40,6 +40,7 @@ void CommentPanel::OnOpened()
     events.RetrieveTaskCommentsCompleted.AddUnique(this, &CommentPanel::InitializeCommentsPage);
     events.CreateTaskCommentCompleted.AddUnique(this, &CommentPanel::AddCreatedComment);
     events.DeleteTaskCommentCompleted.AddUnique(this, &CommentPanel::RemoveDeletedComment);
+    Load()->Begin();
     events.RetrieveTaskComments.Raise(TaskId());
     ShowDraft();
 }
@@ -53,6 +54,7 @@ void CommentPanel::OnClosed()
     if (loaded)
         Log::Info("End of comment panel handling");
     cards.Clear();
+    Load()->Begin();
     Set(loaded, false);
     if (writeCommentInputField) {
         writeCommentInputField->Deactivate();
@@ -108,6 +110,7 @@ void CommentPanel::InitializeCommentsPage(const Paginatable<CommentData>& page)
         if (!CardOf(comment.Id))
             CreateCommentCard(comment, false);
     }
+    Load()->Succeed(cards.Count() == 0);
     Set(loaded, true);
 }
 

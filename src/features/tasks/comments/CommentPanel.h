@@ -43,6 +43,7 @@ protected:
     void OnSliding(bool opening) override;
     void OnOpened() override;
     void OnClosed() override;
+    quint64 ShownTask() const override { return TaskId(); }
 
 private:
     quint64 TaskId() const;

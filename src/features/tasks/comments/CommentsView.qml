@@ -32,7 +32,8 @@ TaskTabSheet {
                 width: parent.width
                 iconName: "forum"
                 text: "No comments yet."
-                visible: panel.loaded && panel.cards.count === 0
+                load: panel.load
+                visible: panel.load.failed || (panel.loaded && panel.cards.count === 0)
             }
             CardList {
                 width: parent.width

@@ -5,11 +5,9 @@
 
 namespace Tillora {
 
-FailureReport EditFailure(const GraphQLOutcome& outcome)
+FailureReport EditFailure()
 {
-    if (outcome.IsNetworkError())
-        return {};
-    return {.text = "The change could not be saved.", .alwaysNotify = true};
+    return {.refusal = "The change could not be saved."};
 }
 
 namespace {

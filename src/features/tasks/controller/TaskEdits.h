@@ -13,13 +13,13 @@ inline TaskDetailsData& HeldTask()
 }
 
 /// A refused edit is always reported to the user, who would otherwise take it for saved.
-FailureReport EditFailure(const GraphQLOutcome& outcome);
+FailureReport EditFailure();
 
 /// `Accepted`, for an edit.
 template<class T, class... Payload>
 [[nodiscard]] bool Saved(const GraphQLResult<T>& result, Payload... payload)
 {
-    return Accepted(result, payload..., EditFailure(result));
+    return Accepted(result, payload..., EditFailure());
 }
 
 /// Copies the fields that the payload's mask names, once the backend has taken them; the editors write no field of

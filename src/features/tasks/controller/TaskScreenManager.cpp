@@ -75,7 +75,12 @@ Async<> TaskScreenManager::RequestTaskDetailsData(quint64 selectedTaskId)
     ShowLoading();
     const auto result = co_await TaskRequests().TaskDetailsPage({.TaskFilter = {selectedTaskId}});
     HideLoading();
-    if (Accepted(result, &TaskDetailsPageResponseData::TaskDetails))
+    if (IsGone(result)) {
+        // A colleague has deleted it: its card would go on opening nothing.
+        ReportFailure(result, {.refusal = "The task has been deleted."});
+        co_return ForgetDeletedTask(selectedTaskId);
+    }
+    if (Accepted(result, &TaskDetailsPageResponseData::TaskDetails, {.refusal = "The task could not be loaded."}))
         Bus().TaskEvents.OnTaskDetailsDataRetrieved.Raise(*result.ResponseData->TaskDetails);
 }
 
@@ -122,12 +127,16 @@ Async<> TaskScreenManager::DeleteTask(quint64 selectedTaskId, bool softDelete)
         co_return;
     NotifyPositive("Task Deleted", "Task was deleted successfully");
     --Data().OrganizationRelatedData.TasksCount;
-    Bus().TaskEvents.OnTaskDeleted.Raise(selectedTaskId);
+    ForgetDeletedTask(selectedTaskId);
+}
 
+void TaskScreenManager::ForgetDeletedTask(quint64 taskId)
+{
+    Bus().TaskEvents.OnTaskDeleted.Raise(taskId);
     const auto* page = Details();
     if (!page || !page->IsActiveAndEnabled() || page->IsNewTask)
-        co_return;
-    if (const quint64 held = HeldTask().Id; held == selectedTaskId) {
+        return;
+    if (const quint64 held = HeldTask().Id; held == taskId) {
         taskScreensUI->CloseDetailsPage();
         taskScreensUI->OpenPanel(TaskScreensUI::TaskDashboard);
     } else if (held != 0) {

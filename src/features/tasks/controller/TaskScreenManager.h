@@ -39,10 +39,12 @@ private:
     Async<> RequestFilteredTasks(TasksFilter tasksFilter);
 
     // TaskScreenManager.cpp
-    static Async<> RequestTaskDetailsData(quint64 selectedTaskId);
+    Async<> RequestTaskDetailsData(quint64 selectedTaskId);
     Async<> CreateTask(TaskPayloadInput input);
     Async<> UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput input);
     Async<> DeleteTask(quint64 selectedTaskId, bool softDelete);
+    /// The task is gone from the backend: no list, page or upload holds it any more.
+    void ForgetDeletedTask(quint64 taskId);
 
     // TaskScreenManagerSteps.cpp
     Async<> RequestNewStepCreation(Ref<Node> stepCard, quint64 taskId, QString contentText, bool isCompleted);
@@ -62,11 +64,11 @@ private:
     static Async<> DeleteTaskStatus(QString statusName);
 
     // TaskScreenManagerPanels.cpp
-    static Async<> RetrieveTaskComments(quint64 taskId);
+    Async<> RetrieveTaskComments(quint64 taskId);
     Async<> CreateTaskComment(quint64 taskId, QString content);
     Async<> UpdateTaskComment(quint64 taskId, quint64 commentId, QString content);
     static Async<> DeleteTaskComment(quint64 taskId, quint64 commentId);
-    static Async<> RetrieveTaskAttachments(quint64 taskId, bool isInitialization);
+    Async<> RetrieveTaskAttachments(quint64 taskId, bool isInitialization);
     static Async<> DeleteTaskAttachment(QString attachmentId, quint64 parentId);
 
     /// Counts the requests for the all-task list, of which only the last one's answer is shown.

@@ -62,7 +62,7 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
             ShowBoardFailed(*page, fillsAllTasks);
         Gateway().CreatePopupWithCallback<TaskDashboardPageResponseData>(request, show);
     } else if (!page) {
-        std::ignore = Accepted(result);
+        std::ignore = Accepted(result, {.background = true}); // nobody waits for it any more
     } else if (Loaded(result, page->DailyLoad(), TaskDashBoardPage::DailyFailure)) {
         show(result);
     } else {
@@ -82,8 +82,10 @@ Async<> TaskScreenManager::RequestFilteredTasks(TasksFilter tasksFilter)
 {
     const quint64 number = ++listRequests;
     const auto result = co_await TaskRequests().RetrieveTasks({tasksFilter});
-    const FailureReport report{.logPrefix = "Failed to retrieve tasks: "};
+    FailureReport report{.logPrefix = "Failed to retrieve tasks: "};
     auto* page = number == listRequests ? Dashboard() : nullptr;
+    // A later load has taken its place, and tells how it went.
+    report.background = !page;
     if (!page)
         std::ignore = Accepted(result, report);
     else if (Loaded(result, page->AllLoad(), TaskDashBoardPage::AllFailure, report))

@@ -1,5 +1,6 @@
 #include "features/tasks/controller/TaskScreenManager.h"
 
+#include "backend/Loads.h"
 #include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/AppGlobals.h"
@@ -8,6 +9,7 @@
 #include "features/tasks/attachments/BatchPolicyHandler.h"
 #include "features/tasks/comments/CommentPanel.h"
 #include "features/tasks/controller/TaskEdits.h"
+#include "features/tasks/details/TaskDetailsPage.h"
 #include "session/OrganizationSessionManager.h"
 
 // The comments and attachments of a task.
@@ -20,12 +22,23 @@ bool AnotherTaskIsOpen(quint64 taskId)
     return HeldTask().Id != 0 && HeldTask().Id != taskId;
 }
 
+/// Where the tab that waits for this task's list tells how its load went; none once it has closed or moved on.
+LoadState* WaitingTab(const TaskDetailsPage* page, Ref<TaskTabPanel> TaskTabManager::* tab, quint64 taskId)
+{
+    TaskTabManager* tabs = page ? page->Tabs() : nullptr;
+    TaskTabPanel* panel = tabs ? (tabs->*tab).Get() : nullptr;
+    return panel ? panel->LoadOf(taskId) : nullptr;
+}
+
 } // namespace
 
 Async<> TaskScreenManager::RetrieveTaskComments(quint64 taskId)
 {
     const auto result = co_await TaskRequests().RetrieveTaskComments({.CommentsFilter = {.ParentID = taskId}});
-    if (Accepted(result, &TaskCommentsResponseData::Comments) && !AnotherTaskIsOpen(taskId))
+    LoadState* tab = WaitingTab(Details(), &TaskTabManager::commentPanel, taskId);
+    if (!tab)
+        co_return Log::Info("The comments of task {0} came after their tab had closed.", taskId);
+    if (Loaded(result, &TaskCommentsResponseData::Comments, *tab, "The comments could not be loaded."))
         Bus().TaskEvents.RetrieveTaskCommentsCompleted.Raise(*result.ResponseData->Comments);
 }
 
@@ -64,7 +77,13 @@ Async<> TaskScreenManager::DeleteTaskComment(quint64 taskId, quint64 commentId)
 Async<> TaskScreenManager::RetrieveTaskAttachments(quint64 taskId, bool isInitialization)
 {
     const auto result = co_await TaskRequests().RetrieveTaskAttachments({.Filter = {.ParentID = taskId}});
-    if (!Accepted(result, &TaskAttachmentsResponseData::Attachments, {.keepOverlay = !isInitialization}))
+    // The check of pending uploads runs in the background; the tab's own load tells its failure in place.
+    LoadState* tab = isInitialization ? WaitingTab(Details(), &TaskTabManager::attachmentsPanel, taskId) : nullptr;
+    const bool accepted = tab
+        ? Loaded(result, &TaskAttachmentsResponseData::Attachments, *tab, "The attachments could not be loaded.")
+        : Accepted(result, &TaskAttachmentsResponseData::Attachments,
+                   {.background = true, .keepOverlay = !isInitialization});
+    if (!accepted)
         co_return;
     auto& events = Bus().TaskEvents;
     auto& completed = isInitialization ? events.RetrieveTaskAttachmentsCompleted
@@ -80,7 +99,7 @@ Async<> TaskScreenManager::CreateAttachmentWithPolicy(MediaResult mediaResult, q
         {.Input = {.Name = mediaResult.FileName, .ContentType = mediaResult.MimeType, .ParentID = taskId}},
         organization);
     // Also raised on a failure: the upload batch waits for it.
-    const auto created = Accepted(result, {.keepOverlay = true, .organization = organization})
+    const auto created = Accepted(result, {.background = true, .keepOverlay = true, .organization = organization})
         ? result.ResponseData->AttachmentWithPolicy
         : std::nullopt;
     Bus().TaskEvents.CreateAttachmentWithPolicyCompleted.Raise(created, mediaResult, taskId);
@@ -95,7 +114,7 @@ Async<> TaskScreenManager::DeleteTaskAttachment(QString attachmentId, quint64 pa
     const auto deleting = uploads ? uploads->MarkDeleting(attachmentId) : nullptr;
     const auto result =
         co_await TaskRequests().DeleteTaskAttachment({.Filter = {attachmentId, parentId}}, organization);
-    FailureReport report = EditFailure(result);
+    FailureReport report = EditFailure();
     report.keepOverlay = true;
     report.organization = organization;
     const bool deleted = Accepted(result, &DeleteAttachmentResponseData::IsDeleted, report);

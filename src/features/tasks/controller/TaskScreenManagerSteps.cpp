@@ -18,7 +18,6 @@ Async<std::vector<TaskStepData>> DeleteSteps(quint64 taskId, std::vector<TaskSte
         if (!Accepted(result, &DeleteTaskStepResponseData::DeleteTaskStep,
                       {.logPrefix = Format("Failed to delete step {0}: ", stepId),
                        .text = "Failed to delete existing steps",
-                       .alwaysNotify = true,
                        .keepOverlay = true}))
             co_return steps;
         steps.erase(steps.begin());

@@ -52,6 +52,7 @@ class TaskDetailsPage : public Engine::Component {
 public:
     void Open();
     Q_INVOKABLE void Close();
+    TaskTabManager* Tabs() const { return tabManager.Get(); }
     /// Closes at once and saves nothing more: the task is no longer of the current organization.
     void Dismiss();
     /// Shows the task, and makes it the store's open task.

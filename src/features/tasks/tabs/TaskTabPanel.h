@@ -3,6 +3,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Vocabulary.h"
 #include "toolkit/animation/PropertyAnimator.h"
+#include "toolkit/feedback/LoadState.h"
 
 namespace Tillora {
 
@@ -19,6 +20,8 @@ class TaskTabPanel : public Engine::Component {
     Q_PROPERTY(bool coverPanels MEMBER coverPanels NOTIFY changed)
     /// Whether the panel's own control is shown, which it is while the panel lies on top.
     Q_PROPERTY(bool controlShown MEMBER controlShown NOTIFY changed)
+    /// What the panel can say of its list's last load.
+    Q_PROPERTY(Tillora::LoadState* load READ Load CONSTANT)
 
 public:
     /// Changes only when a slide has ended.
@@ -31,6 +34,9 @@ public:
     void ResetPanelPosition();
     void ToggleControl(bool show) { Set(controlShown, show); }
     void ShowCoverPanels(bool show) { Set(coverPanels, show); }
+    LoadState* Load() { return &load; }
+    /// The same while the panel is open on that task's list, which is then the place to tell how its load went.
+    LoadState* LoadOf(quint64 taskId) { return IsPanelOpen() && ShownTask() == taskId ? &load : nullptr; }
 
     Ref<PropertyAnimator> animatePanel;
 
@@ -41,6 +47,8 @@ protected:
     virtual void OnOpened() = 0;
     /// The panel has slid out or was reset, perhaps without having been open: unsubscribe, and drop the cards.
     virtual void OnClosed() = 0;
+    /// The task whose list the panel holds; none for a panel that loads no list of its own.
+    virtual quint64 ShownTask() const { return 0; }
 
     /// These two put the panel at rest: an override calls them too.
     void OnStart() override;
@@ -54,6 +62,7 @@ private:
     bool sliding = false;
     bool coverPanels = true;
     bool controlShown = false;
+    LoadState load{this};
     RoutineHandle slide;
     Engine::Tween motion;
 };

@@ -13,11 +13,8 @@ namespace {
 
 FailureReport Report(const QString& logText, const QString& title, const QString& text)
 {
-    return {.logPrefix = Format("[WorkerTaskPannel] {0}: ", logText),
-            .title = title,
-            .text = text,
-            .alwaysNotify = true,
-            .keepOverlay = true};
+    return {
+        .logPrefix = Format("[WorkerTaskPannel] {0}: ", logText), .title = title, .text = text, .keepOverlay = true};
 }
 
 } // namespace

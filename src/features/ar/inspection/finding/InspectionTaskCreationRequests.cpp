@@ -22,7 +22,7 @@ const QString Prefix = QStringLiteral("[InspectionTaskCreationWorkflow] ");
 
 FailureReport Shown(const QString& logLine, const QString& text)
 {
-    return {.logPrefix = Prefix + logLine, .text = text, .alwaysNotify = true, .keepOverlay = true};
+    return {.logPrefix = Prefix + logLine, .text = text, .keepOverlay = true};
 }
 
 QString NotUploaded(const MediaResult& media)
@@ -226,13 +226,13 @@ Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAs
         co_return std::nullopt;
     const AttachmentWithPolicy& withPolicy = *created.ResponseData->AttachmentWithPolicy;
     if (!withPolicy.Attachment || !withPolicy.Policy) {
-        NotifyNegativeIn(organization, report.title, report.text);
+        NotifyNegativeIn(organization, report.title, NotUploaded(media));
         co_return std::nullopt;
     }
     const HttpResult posted = co_await SetPostPolicyRequestAsync(*withPolicy.Policy, media);
     if (!posted.IsSuccess) {
         Log::Error("{0}Upload failed: {1}", Prefix, posted.ErrorMessage);
-        NotifyNegativeIn(organization, report.title, report.text);
+        NotifyNegativeIn(organization, report.title, NotUploaded(media));
         co_return std::nullopt;
     }
     co_return withPolicy.Attachment->Id;

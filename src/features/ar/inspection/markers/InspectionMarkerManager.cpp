@@ -289,7 +289,6 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
         if (!Accepted(found,
                       {.logPrefix = "[InspectionMarkerManager] Failed to look up the marker's position: ",
                        .text = "The marker's stored position could not be loaded.",
-                       .alwaysNotify = true,
                        .keepOverlay = true}))
             co_return false;
         positionId = *found.ResponseData;
@@ -310,7 +309,6 @@ Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(quint64 taskId, Q
     if (!Accepted(result, &UpdateTaskPositionResponseData::UpdateTaskPosition,
                   {.logPrefix = "[InspectionMarkerManager] Failed to update backend task position: ",
                    .text = "The marker's new position could not be saved.",
-                   .alwaysNotify = true,
                    .keepOverlay = true}))
         co_return false;
     Log::Info("[InspectionMarkerManager] Backend position updated successfully for task {0}, sceneObject {1}", taskId,
@@ -456,7 +454,6 @@ Async<bool> InspectionMarkerManager::DeleteBackendTask(QString taskId)
     co_return Accepted(result, &DeleteTaskResponseData::DeleteTask,
                        {.logPrefix = "[InspectionMarkerManager] Failed to delete backend task: ",
                         .text = "The finding could not be deleted.",
-                        .alwaysNotify = true,
                         .keepOverlay = true});
 }
 
