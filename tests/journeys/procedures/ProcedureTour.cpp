@@ -67,6 +67,20 @@ TEST_F(ProcedureTour, StepsAnimateTheirPartsAndShowTheirMedia)
     Screenshot("procedure-highlight");
 }
 
+TEST_F(ProcedureTour, AStepWhoseMediaAreRefusedSaysSo)
+{
+    sandbox.AddFault({.operation = "RetrieveSceneObjects", .error = "The media are not shared with you"});
+    Open();
+    See("The step's media could not be loaded.");
+    SeeNo("walkthrough.mp4");
+    Screenshot("procedure-step-media-refused");
+
+    Tap("Next step");
+    Tap("Previous step");
+    See("walkthrough.mp4");
+    SeeNo("The step's media could not be loaded.");
+}
+
 TEST_F(ProcedureTour, GuidesPanelsAndIndicatorsLeadToTheMachine)
 {
     Open();
