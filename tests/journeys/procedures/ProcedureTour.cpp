@@ -4,6 +4,7 @@
 #include "features/ar/hazards/HazardManager.h"
 #include "features/ar/procedures/ARObjectClickHandler.h"
 #include "journeys/support/ARJourney.h"
+#include "placement/procedures/SceneObjectsNetworkingManager.h"
 
 namespace Tillora {
 
@@ -69,6 +70,7 @@ TEST_F(ProcedureTour, StepsAnimateTheirPartsAndShowTheirMedia)
 
 TEST_F(ProcedureTour, AStepWhoseMediaAreRefusedSaysSo)
 {
+    SceneObjectsNetworkingManager::ClearMediaCache(); // the process keeps what an earlier journey loaded
     sandbox.AddFault({.operation = "RetrieveSceneObjects", .error = "The media are not shared with you"});
     Open();
     See("The step's media could not be loaded.");
