@@ -178,10 +178,14 @@ void ProcedureDemo::PointOut(Transform* part)
 Async<> ProcedureDemo::LoadMedia(int item)
 {
     media.Clear();
+    mediaLoad.Begin();
     auto files =
         co_await SceneObjectsNetworkingManager::RequestStepMediaData(procedure.facilityId, procedure.items[item]->id);
-    if (IsDestroyed() || item != index || !files)
+    if (IsDestroyed() || item != index)
         co_return;
+    if (!files)
+        co_return mediaLoad.Fail("The step's media could not be loaded.");
+    mediaLoad.Succeed(files->empty());
     media.Clear();
     for (auto& file : *files) {
         auto* card = media.Add<ThumbnailCardSteps>();

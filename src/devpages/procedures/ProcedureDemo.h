@@ -6,6 +6,7 @@
 #include "features/ar/procedures/InstructionPanel.h"
 #include "features/ar/procedures/NodeAnimationController.h"
 #include "placement/objects/SceneObjectPlacementManager.h"
+#include "toolkit/feedback/LoadState.h"
 
 namespace Tillora {
 
@@ -34,10 +35,13 @@ class ProcedureDemo : public Engine::Component {
     Q_PROPERTY(int index MEMBER index NOTIFY changed)
     Q_PROPERTY(int count MEMBER count NOTIFY changed)
     Q_PROPERTY(Engine::CardModel* media READ Media CONSTANT)
+    /// Of the present item's media.
+    Q_PROPERTY(Tillora::LoadState* mediaLoad READ MediaLoad CONSTANT)
 
 public:
     Q_INVOKABLE void Show(int item);
     Engine::CardModel* Media() { return &media; }
+    LoadState* MediaLoad() { return &mediaLoad; }
 
     /// The node of the machine that has that name; null when there is none.
     Transform* Part(const QString& name) const;
@@ -72,6 +76,7 @@ private:
     int index = 0;
     int count = 0;
     Engine::CardModel media{this};
+    LoadState mediaLoad{this};
 
     LoadedProcedure procedure;
     Ref<Transform> machine;

@@ -49,6 +49,19 @@ ARDeveloperPage {
             Paragraph { text: demo.description; muted: true; Layout.fillWidth: true }
             Repeater { model: demo.media; StepThumbnail {} }
         }
+        RowLayout {
+            spacing: Theme.spaceS
+            visible: demo.mediaLoad.failed
+
+            Icon { name: "error_outline"; color: Theme.danger; Layout.alignment: Qt.AlignTop }
+            ColumnLayout {
+                spacing: 2
+                Layout.fillWidth: true
+
+                Label { text: demo.mediaLoad.failureTitle; font: Theme.label; color: Theme.danger; Layout.fillWidth: true }
+                Paragraph { text: demo.mediaLoad.failureText; font: Theme.caption; muted: true; Layout.fillWidth: true }
+            }
+        }
         Label {
             text: occlusion.occlusionText
             font: Theme.caption

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/runtime/Vocabulary.h"
+#include "toolkit/feedback/LoadState.h"
 
 namespace Tillora {
 
@@ -10,15 +11,19 @@ class ProcedureLoaderDemo : public Engine::Component {
     QML_ELEMENT
     Q_PROPERTY(QStringList lines MEMBER lines NOTIFY changed)
     Q_PROPERTY(bool busy MEMBER busy NOTIFY changed)
+    /// Failed when anything of the listing could not be loaded.
+    Q_PROPERTY(Tillora::LoadState* load READ LoadPointer CONSTANT)
 
 public:
     Q_INVOKABLE void Load() { LoadAll(); }
+    LoadState* LoadPointer() { return &load; }
 
 private:
     Async<> LoadAll();
 
     QStringList lines;
     bool busy = false;
+    LoadState load{this};
 };
 
 } // namespace Tillora

@@ -7,6 +7,7 @@ GalleryPage {
     ProcedureLoaderDemo { id: logic }
 
     Button { text: "Load procedures"; enabled: !logic.busy; Layout.fillWidth: true; onClicked: logic.Load() }
+    LoadFailureNote { load: logic.load; Layout.fillWidth: true }
     Repeater {
         model: logic.lines
 

@@ -103,6 +103,28 @@ TEST_F(Assistant, AFailedChatSaysSoAndCanBeTriedAgain)
               [&] { return history->Offset() > 0 && history->Offset() == history->MaxOffset(); });
 }
 
+// The stream ends with no text: only the opening chunk, which is dropped, or an empty one.
+TEST_F(Assistant, AnAnswerWithoutTextSaysThatNoneCame)
+{
+    OpenDeveloperPage("AI chat");
+    for (const char* chunk : {"[TOOL_CALL_START] search_farm_data", ""}) {
+        SCOPED_TRACE(chunk);
+        const QString message = QString(R"({"data":{"chat":{"response":"%1"}}})").arg(chunk);
+        sandbox.AddFault({.operation = "Chat", .messages = {message}});
+        Ask("What are my tasks?");
+        WaitForAnswer();
+        See("*Error: No answer came.*");
+        EXPECT_THAT(Answers().last().toStdString(),
+                    testing::MatchesRegex("Error: No answer came\\..*Please try again\\."));
+        EXPECT_FALSE(Answers().join('\n').contains("Thinking"));
+    }
+    Screenshot("assistant-no-answer");
+
+    Ask("What are my tasks?");
+    WaitForAnswer();
+    EXPECT_TRUE(Answers().last().startsWith("Hello Olivia.")) << Answers().last().toStdString();
+}
+
 TEST_F(Assistant, GeneratedFieldsAreSavedToTheOpenTask)
 {
     OpenDeveloperPage("Generated task fields");

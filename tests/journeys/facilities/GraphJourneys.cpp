@@ -62,8 +62,12 @@ TEST_F(SensorGraphs, AFailedLoadKeepsTheSensorsOwnCurveButNeverAnothers)
     sandbox.AddFault({.operation = "TimeSeries", .error = "The sensor is offline"});
     OpenSensor("Weather Mast");
     EXPECT_TRUE(SeeToast("Failed to load sensor data").contains("The sensor is offline"));
-    See("No readings to show");
+    See("The readings could not be loaded.");
+    SeeNo("No readings to show");
     SeeNo("Compare");
+    Screenshot("sensor-graph-not-loaded");
+    Tap("Week"); // nothing is drawn, so the same range is tried again
+    WaitForCurves(1);
 }
 
 // Climate South is of Climate North's type: sensors that could not be loaded must not read as none to compare with.
@@ -94,6 +98,81 @@ TEST_F(SensorGraphs, SensorsThatCouldNotBeLoadedAreNeverTakenForNone)
         seeTheFailureInCompare();
         QuitApp();
     }
+}
+
+// After a choice whose readings fail, the tab, the heading and the comparison say what the chart shows, so that the
+// same choice can be made again.
+TEST_F(SensorGraphs, AFailedChoiceNamesWhatTheChartShowsAndCanBeMadeAgain)
+{
+    OpenFacility();
+    OpenSensor("Climate North");
+    WaitForCurves(1);
+    const auto* panel = Find<SensorDetailPanel>();
+    const auto* tabs = panel->filterTabContainer.Get();
+    const QString heading = panel->sensorTypeText;
+    const std::size_t week = Curves().front().segments.size();
+
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped ? "lost" : "refused");
+        const Testing::Sandbox::Fault failure{
+            .operation = "TimeSeries", .drop = dropped, .error = dropped ? "" : "The sensor is offline"};
+        sandbox.AddFault(failure);
+        Tap("Month");
+        SeeToast("Failed to load sensor data");
+        WaitUntilLoaded();
+        EXPECT_EQ(panel->CurrentFilter(), FilterType::Week);
+        EXPECT_EQ(tabs->CurrentTab(), 0);
+        EXPECT_EQ(Curves().front().segments.size(), week);
+        Tap("Month");
+        WaitUntil("the month", [] { return Curves().front().segments.size() >= 29; });
+        Tap("Week");
+        WaitUntil("the week", [week] { return Curves().front().segments.size() == week; });
+        WaitUntilLoaded();
+
+        sandbox.AddFault(failure);
+        Tap("Attribute");
+        Tap("Relative Humidity*");
+        SeeToast("Failed to load sensor data");
+        WaitUntilLoaded();
+        See(heading);
+        EXPECT_EQ(panel->sensorTypeText, heading);
+        const std::size_t asked = sandbox.Requests("TimeSeries").size();
+        Tap("Attribute");
+        Tap("Relative Humidity*");
+        EXPECT_EQ(WaitForRequest("TimeSeries", asked + 1).Variable("attributeName"), "relative_humidity");
+        See("Relative Humidity*");
+        WaitUntilLoaded();
+        Tap("Attribute");
+        Tap("Air Temperature*");
+        See(heading);
+        WaitUntilLoaded();
+    }
+    Screenshot("sensor-graph-after-failed-choice");
+}
+
+// The sensor's own readings come first; those of the compared one are then refused.
+TEST_F(SensorGraphs, AComparedSensorWhoseReadingsFailIsToldAndNoLongerChosen)
+{
+    OpenFacility();
+    OpenSensor("Climate North");
+    WaitForCurves(1);
+    sandbox.AddFault({.operation = "TimeSeries", .hold = true});
+    Tap("Compare");
+    Tap("Climate South");
+    WaitUntil("the held request", [this] { return sandbox.HeldCount() == 1; });
+    sandbox.AddFault({.operation = "TimeSeries", .error = "The sensor is offline"});
+    sandbox.Release();
+    const QString told = SeeToast("Failed to load sensor data");
+    EXPECT_TRUE(told.startsWith("Climate South: ") && told.contains("The sensor is offline")) << told.toStdString();
+    WaitUntilLoaded();
+    EXPECT_EQ(Curves().size(), 1u);
+    const auto* picker = Find<SensorCompareListViewManager>();
+    WaitUntil("Climate South no longer chosen", [picker] { return picker->SelectedDataList().empty(); });
+    Screenshot("sensor-compare-failed");
+
+    Tap("Climate South");
+    WaitForCurves(2);
+    EXPECT_EQ(picker->SelectedDataList().size(), 1u);
 }
 
 TEST_F(SensorGraphs, ALateAnswerDoesNotReplaceANewerOne)

@@ -4,6 +4,7 @@
 #include "features/ar/hazards/HazardManager.h"
 #include "features/ar/procedures/ARObjectClickHandler.h"
 #include "journeys/support/ARJourney.h"
+#include "placement/procedures/SceneObjectsNetworkingManager.h"
 
 namespace Tillora {
 
@@ -65,6 +66,21 @@ TEST_F(ProcedureTour, StepsAnimateTheirPartsAndShowTheirMedia)
     Tap("Next step");
     See("7 of 8");
     Screenshot("procedure-highlight");
+}
+
+TEST_F(ProcedureTour, AStepWhoseMediaAreRefusedSaysSo)
+{
+    SceneObjectsNetworkingManager::ClearMediaCache(); // the process keeps what an earlier journey loaded
+    sandbox.AddFault({.operation = "RetrieveSceneObjects", .error = "The media are not shared with you"});
+    Open();
+    See("The step's media could not be loaded.");
+    SeeNo("walkthrough.mp4");
+    Screenshot("procedure-step-media-refused");
+
+    Tap("Next step");
+    Tap("Previous step");
+    See("walkthrough.mp4");
+    SeeNo("The step's media could not be loaded.");
 }
 
 TEST_F(ProcedureTour, GuidesPanelsAndIndicatorsLeadToTheMachine)

@@ -60,4 +60,28 @@ TEST_F(Scene3DTour, TheProcedureLoader)
     Screenshots("procedure-loader");
 }
 
+using ProcedureLoader = Testing::Journey;
+
+// The procedures of the first space come; then the steps of its procedure are refused.
+TEST_F(ProcedureLoader, RefusedStepsAreToldAndNeverReadAsNoProcedures)
+{
+    OpenDeveloperPage("Procedure loader");
+    sandbox.AddFault({.operation = "RetrieveSceneData", .hold = true});
+    Tap("Load procedures");
+    WaitUntil("the held request", [this] { return sandbox.HeldCount() == 1; });
+    sandbox.AddFault({.operation = "RetrieveSceneData", .error = "The procedure was deleted"});
+    sandbox.Release();
+    See("Not all procedures could be loaded.");
+    See("Replace the pump filter");
+    See("• Its steps could not be loaded");
+    SeeNo("No procedures");
+    WaitUntilLoaded();
+    Screenshot("procedure-loader-refused");
+
+    Tap("Load procedures");
+    See("• Switch off the motor*");
+    SeeNo("Not all procedures could be loaded.");
+    SeeNo("• Its steps could not be loaded");
+}
+
 } // namespace Tillora

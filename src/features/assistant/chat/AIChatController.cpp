@@ -4,6 +4,14 @@
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
+namespace {
+
+QString ErrorText(const QString& message)
+{
+    return Format(R"(<span style="color:#FF6B6B">Error: {0}</span><br><br>Please try again.)", message.toHtmlEscaped());
+}
+
+} // namespace
 
 void AIChatController::SendMessage()
 {
@@ -65,6 +73,8 @@ void AIChatController::OnFullResponseReceived(const std::optional<QString>& thre
 {
     answerDue.RunNow();
     StopThinking();
+    if (_currentAIChatBox && _currentAccumulatedResponse.trimmed().isEmpty())
+        _currentAIChatBox->SetText(ErrorText("No answer came."));
     _currentThreadId = threadId;
     Log::Info("[AIChatController] Updated threadId for next message: {0}", threadId.value_or(""));
     Set(sendButton, true);
@@ -74,8 +84,7 @@ void AIChatController::OnFullResponseReceived(const std::optional<QString>& thre
 void AIChatController::OnChatError(const QString& message)
 {
     StopThinking();
-    AddAnswer(
-        Format(R"(<span style="color:#FF6B6B">Error: {0}</span><br><br>Please try again.)", message.toHtmlEscaped()));
+    AddAnswer(ErrorText(message));
     Set(sendButton, true);
     NotifyNegative("Chat Error", "Failed to communicate with AI. Please try again.");
 }

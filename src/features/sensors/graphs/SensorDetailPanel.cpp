@@ -52,8 +52,9 @@ void SensorDetailPanel::Open(const SharedDevice& device)
 {
     closing.Stop();
     currentDevice = device;
-    currentAttribute = device->PrimarySensorAttribute();
     comparedDevices.clear();
+    drawn.reset();
+    readings.Begin();
     sensorReadingAttributes.clear();
     std::ranges::copy_if(device->Attributes, std::back_inserter(sensorReadingAttributes),
                          &DeviceAttribute::IsSensorReading);
@@ -61,7 +62,7 @@ void SensorDetailPanel::Open(const SharedDevice& device)
         Data().Devices, [&](const DeviceData& other) { return other.Id != device->Id && other.Type == device->Type; });
 
     Set(sensorNameText, device->DisplayName());
-    Set(sensorTypeText, currentAttribute ? AttributeLabel(*currentAttribute) : device->MeasurementCategory());
+    SetAttribute(device->PrimarySensorAttribute());
     // Sensors that could not be loaded may have been of its type: the picker tells that they are missing.
     Set(canCompare, !allSameTypeDevices.empty() || Data().DevicesLoad.Failed());
     Set(canChooseAttribute, sensorReadingAttributes.size() > 1);
@@ -87,9 +88,22 @@ void SensorDetailPanel::HandleAttributeSelected(const std::optional<DeviceAttrib
 {
     if (!attribute || (currentAttribute && attribute->Name == currentAttribute->Name))
         return;
-    currentAttribute = attribute;
-    Set(sensorTypeText, AttributeLabel(*attribute));
+    SetAttribute(attribute);
     LoadTimeSeries();
+}
+
+void SensorDetailPanel::SetAttribute(const std::optional<DeviceAttribute>& attribute)
+{
+    currentAttribute = attribute;
+    Set(sensorTypeText, attribute ? AttributeLabel(*attribute) : currentDevice->MeasurementCategory());
+}
+
+void SensorDetailPanel::SetCompared(const DeviceList& devices)
+{
+    if (devices == comparedDevices)
+        return;
+    comparedDevices = devices;
+    sensorCompareListViewManager->Initialize(allSameTypeDevices, comparedDevices, Data().DevicesLoad);
 }
 
 void SensorDetailPanel::HandleComparisonChanged(const DeviceList& devices)
@@ -113,12 +127,15 @@ Async<> SensorDetailPanel::LoadTimeSeries()
     if (!currentDevice)
         co_return;
     const int load = ++loads;
+    const Choice asked{currentFilter, currentAttribute, comparedDevices};
     const TimeSeriesFilter filter = SensorSeries::BuildTimeSeriesFilter(currentFilter);
     DeviceList devices = comparedDevices;
     devices.insert(devices.begin(), currentDevice);
 
     ShowLoading();
     std::vector<SensorGraphData> allSeries;
+    DeviceList drawnComparison;
+    QStringList failures;
     for (std::size_t position = 0; position < devices.size(); ++position) {
         const DeviceData& device = *devices[position];
         const QString attribute = AttributeToRequest(device);
@@ -130,16 +147,44 @@ Async<> SensorDetailPanel::LoadTimeSeries()
         if (const TimeSeries* series = SeriesIn(result)) {
             Log::Info("[Devices] TimeSeries received {0} data points for {1}", series->DataPoints->size(), attribute);
             allSeries.push_back(ToGraphData(device, *series, position));
-        } else if (position == 0) {
-            const QString reason = result.IsSuccess ? "The server sent no readings." : result.ErrorMessage;
-            Log::Warning("[Devices] Failed to load timeseries for {0}/{1}: {2}", device.Id, attribute, reason);
-            NotifyNegative("Failed to load sensor data", reason);
-            break;
+            if (position > 0)
+                drawnComparison.push_back(devices[position]);
+            continue;
         }
+        const QString reason = result.IsSuccess ? "The server sent no readings." : result.ErrorMessage;
+        Log::Warning("[Devices] Failed to load timeseries for {0}/{1}: {2}", device.Id, attribute, reason);
+        if (position > 0) {
+            failures << device.DisplayName() + ": " + reason;
+            continue;
+        }
+        NotifyNegative("Failed to load sensor data", reason);
+        HideLoading();
+        if (!IsDestroyed())
+            ReturnToDrawn();
+        co_return;
     }
     HideLoading();
-    if (!IsDestroyed() && !allSeries.empty())
-        PopulateGraph(allSeries);
+    if (IsDestroyed())
+        co_return;
+    if (!failures.isEmpty())
+        NotifyNegative("Failed to load sensor data", failures.join('\n'));
+    SetCompared(drawnComparison);
+    drawn = Choice{asked.filter, asked.attribute, drawnComparison};
+    readings.Succeed(allSeries.front().SensorValues.empty());
+    PopulateGraph(allSeries);
+}
+
+void SensorDetailPanel::ReturnToDrawn()
+{
+    if (!drawn) {
+        readings.Fail("The readings could not be loaded.");
+        filterTabContainer->AllowRetry();
+        return;
+    }
+    currentFilter = drawn->filter;
+    filterTabContainer->SetFilterWithoutNotify(drawn->filter);
+    SetAttribute(drawn->attribute);
+    SetCompared(drawn->compared);
 }
 
 SensorGraphData SensorDetailPanel::ToGraphData(const DeviceData& device, const TimeSeries& series, std::size_t position)

@@ -3,6 +3,7 @@
 #include "engine/widgets/CardModel.h"
 #include "features/sensors/chart/GraphPinchZoom.h"
 #include "features/sensors/graphs/SensorFilterTabContainer.h"
+#include "toolkit/feedback/LoadState.h"
 #include "toolkit/pickers/site/SensorPickers.h"
 
 namespace Tillora {
@@ -23,6 +24,8 @@ class SensorDetailPanel : public Engine::Component {
     Q_PROPERTY(bool canChooseAttribute MEMBER canChooseAttribute NOTIFY changed)
     /// Empty unless there is more than one curve.
     Q_PROPERTY(Engine::CardModel* legendContent READ Legend CONSTANT)
+    /// Of the sensor's own readings: an empty chart tells when they could not be loaded.
+    Q_PROPERTY(Tillora::LoadState* readings READ Readings CONSTANT)
 
 public:
     static const std::array<QColor, 6> CompareLineColors;
@@ -39,6 +42,7 @@ public:
     void PopulateGraph(const std::vector<SensorGraphData>& allSeries);
 
     Engine::CardModel* Legend() { return &legendContent; }
+    LoadState* Readings() { return &readings; }
 
     Ref<LineChart> graphChart;
     Ref<GraphPinchZoom> pinchZoom;
@@ -55,7 +59,20 @@ protected:
     void OnEnable() override;
 
 private:
+    /// What a load asks for, and what the chart then shows.
+    struct Choice {
+        FilterType filter;
+        std::optional<DeviceAttribute> attribute;
+        DeviceList compared;
+    };
+
     Async<> LoadTimeSeries();
+    /// After the sensor's own readings failed: the tab, the heading and the comparison say again what the chart
+    /// shows, so that the same choice can be made again; with nothing drawn, the chart tells the failure.
+    void ReturnToDrawn();
+    void SetAttribute(const std::optional<DeviceAttribute>& attribute);
+    /// Shows the comparison in its picker too.
+    void SetCompared(const DeviceList& devices);
     QString AttributeToRequest(const DeviceData& device) const;
     void HandleAttributeSelected(const std::optional<DeviceAttribute>& attribute);
     void HandleComparisonChanged(const DeviceList& devices);
@@ -68,7 +85,11 @@ private:
     DeviceList allSameTypeDevices;
     std::vector<DeviceAttribute> sensorReadingAttributes;
 
+    /// What the chart shows; none while it is empty since `Open`.
+    std::optional<Choice> drawn;
+
     Engine::CardModel legendContent{this};
+    LoadState readings{this};
     RoutineHandle closing;
     /// Counts the loads, of which only the latest is drawn.
     int loads = 0;

@@ -45,7 +45,14 @@ ContentPage {
                 Layout.preferredHeight: Math.max(200, root.height * 0.47)
 
                 ChartInput { id: touches; anchors.fill: parent }
-                EmptyState { anchors.centerIn: parent; iconName: "show_chart"; text: "No readings to show"; visible: graph.chart.empty }
+                EmptyState {
+                    anchors.centerIn: parent
+                    width: parent.width - 2 * Theme.spaceL
+                    iconName: "show_chart"
+                    text: "No readings to show"
+                    load: panel.readings
+                    visible: graph.chart.empty
+                }
             }
 
             Flow {

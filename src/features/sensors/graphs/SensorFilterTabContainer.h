@@ -17,14 +17,19 @@ class SensorFilterTabContainer : public Engine::Component {
 public:
     void SetFilterWithoutNotify(FilterType filter)
     {
+        retry = false;
         Set(animated, false);
         Set(currentFilter, filter);
     }
 
+    /// The chart could not show the current range: its tab may be picked again, to try again.
+    void AllowRetry() { retry = true; }
+
     void SelectFilter(FilterType filter)
     {
-        if (filter == currentFilter)
+        if (filter == currentFilter && !retry)
             return;
+        retry = false;
         Set(animated, true);
         Set(currentFilter, filter);
         OnFilterSelected.Raise(filter);
@@ -38,6 +43,7 @@ public:
 private:
     FilterType currentFilter = FilterType::Week;
     bool animated = false;
+    bool retry = false;
 };
 
 } // namespace Tillora
