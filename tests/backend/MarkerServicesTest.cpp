@@ -44,11 +44,14 @@ TEST_F(MarkerServicesTest, FindsThePlacedSensorsOfAFacility)
     for (int failure = 0; failure < 2; ++failure)
         EXPECT_FALSE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
 
-    EXPECT_TRUE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
+    // A second fetch replaces what the first left.
+    for (int fetch = 0; fetch < 2; ++fetch)
+        EXPECT_TRUE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
     QStringList placed;
     for (const auto& device : devices) {
         if (device->HasPosition())
             placed.append(device->Name);
+        EXPECT_LE(device->SceneObjects.size(), 1u) << device->Name.toStdString();
     }
     EXPECT_THAT(placed, testing::UnorderedElementsAre("Climate North", "Bench 3 Soil Probe"));
 }

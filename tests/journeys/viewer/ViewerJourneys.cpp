@@ -1,8 +1,12 @@
 #include "journeys/viewer/ViewerJourney.h"
 
+#include "backend/markers/SensorMarkerService.h"
+
 #include "engine/scene3d/drawing/Renderer.h"
 #include "journeys/support/Screen.h"
 #include "support/Near.h"
+
+#include <boost/json/value.hpp>
 
 using namespace Testing;
 using namespace Tillora;
@@ -91,6 +95,51 @@ TEST_F(ViewerJourney, AMarkerShowsWhileItsRowIsOnAndEachKindKeepsItsGroupInTheTr
     Switch("Sensors", {"Climate North"});
     ASSERT_TRUE(marker());
     EXPECT_EQ(marker()->LocalPosition(), stored);
+}
+
+TEST_F(ViewerJourney, TheSensorsStandWhereTheBackendHasThemSinceAnEarlierLoad)
+{
+    OpenFacility();
+    Tap("Main Hall");
+    Tap("Sensor Placement");
+    See("Placed");
+    Tap("Back");
+    See("Delete facility");
+
+    // Meanwhile a colleague removes Climate North's place and moves the probe to the next bench.
+    const QVector3D nextBench(1.8F, 1, -1);
+    const auto placeOf = [this](const QString& device) {
+        for (const auto& object : sandbox.State()["sceneObjects"].Tree().as_array()) {
+            const auto& fields = object.as_object();
+            const auto* source = fields.if_contains("sourceID");
+            if (source && source->is_string() && source->as_string() == device.toStdString())
+                return QString::fromUtf8(fields.at("id").as_string().c_str());
+        }
+        return QString();
+    };
+    const QString climateNorth = Sandbox::SeedId(6, 1);
+    const QString probe = Sandbox::SeedId(6, 3);
+    const auto removed =
+        SensorMarkerService::UnsetDevicePositionAsync(climateNorth, greenhouseId, placeOf(climateNorth));
+    const auto moved =
+        SensorMarkerService::UpdateDevicePositionAsync(probe, greenhouseId, placeOf(probe), nextBench, {});
+    WaitUntil("the colleague's changes", [&] { return removed.IsDone() && moved.IsDone(); });
+    ASSERT_TRUE(removed.Result() && moved.Result());
+
+    WaitUntil("the anchors' pictures", [] { return Find<TrackingImagesManager>()->AreAllDownloadsFinished(); });
+    Tap("Show model of Main Hall");
+    WaitForScene(SceneName::ModelViewScene);
+    WaitUntil("the sensors", [this] { return log.Contains("Populated sensors panel"); });
+    WaitUntilLoaded();
+    Tap("Sensors");
+    See("Bench 3 Soil Probe");
+    EXPECT_FALSE(Sees("Climate North")) << "its place was removed";
+    Tap("Bench 3 Soil Probe");
+    Tap("Close");
+    SeeNo("Close");
+    const auto* marker = Transform::Of(Viewer().modelRoot->FindChild("Bench 3 Soil Probe"));
+    ASSERT_TRUE(marker);
+    EXPECT_LT(marker->LocalPosition().distanceToPoint(nextBench), 0.01F);
 }
 
 TEST_F(ViewerJourney, MouseAndSheetsMoveTheCamera)
