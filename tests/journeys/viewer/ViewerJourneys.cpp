@@ -97,6 +97,26 @@ TEST_F(ViewerJourney, AMarkerShowsWhileItsRowIsOnAndEachKindKeepsItsGroupInTheTr
     EXPECT_EQ(marker()->LocalPosition(), stored);
 }
 
+TEST_F(ViewerJourney, AFindingsMarkerOffersOnlyWhatCanBeDoneWithIt)
+{
+    OpenViewer();
+    Switch("Tasks", {"Aphids on bench 2"});
+    Tap("Tree");
+    Tap("Expand Tasks");
+    Tap("Aphids on bench 2");
+    WaitUntil("the finding's selection", [] {
+        return Viewer().HierarchyPanel()->SelectedNode() == Viewer().modelRoot->FindChild("Aphids on bench 2");
+    });
+    See("Hide");
+    SeeNo("Details");
+    Screenshot("viewer-finding-selected");
+    Press(Qt::Key_Escape);
+
+    TapAt(PointAt(AnnexWall));
+    Tap("Details");
+    See("Annex south wall");
+}
+
 TEST_F(ViewerJourney, TheSensorsStandWhereTheBackendHasThemSinceAnEarlierLoad)
 {
     OpenFacility();
@@ -229,9 +249,9 @@ TEST_F(ViewerJourney, WithoutABimTreeTheModelKeepsItsRawNames)
     OpenViewer();
 
     TapAt(PointAt(AnnexWall));
-    Tap("Details");
+    See("Hide");
     EXPECT_EQ(Viewer().HierarchyPanel()->SelectedNode()->Name().size(), 22); // an IFC global id
-    EXPECT_TRUE(log.Contains("Selected element has no IfcElementData component"));
+    SeeNo("Details");
     EXPECT_TRUE(TakeToasts().isEmpty());
 }
 

@@ -82,6 +82,8 @@ Async<> TilloraModelViewerInitializer::OnModelReady(Ref<Transform> modelRoot)
         Log::Info("[TilloraModelViewer] IFC type groups: {0}", Data().CurrentProjectIfcTypeGroups.size());
     }
     if (auto* tree = modelViewerController->HierarchyPanel()) {
+        // Only a mapped element of the building has details; a sensor's or a finding's marker has none here.
+        tree->hasDetails = [](const Transform& node) { return node.GetComponent<IfcElementData>() != nullptr; };
         tree->RefreshRows();
         tree->OnDetailsRequested.AddUnique(this, &TilloraModelViewerInitializer::OnElementDetailsRequested);
     }
