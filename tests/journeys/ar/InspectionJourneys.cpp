@@ -209,6 +209,27 @@ TEST_F(Inspecting, AFindingMovedJustBeforeASwitchMovesAgainOnceBack)
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
 }
 
+TEST_F(Inspecting, AMoveTappedWhileTheLastIsBeingSavedIsToldAndTheFindingStaysOpen)
+{
+    MoveAphidsHeld({0.5f, 0, -2});
+    const QString aphids = "Aphids on bench 2";
+    TapMarker(aphids);
+    See("Finding");
+    Tap("Move");
+    EXPECT_EQ(SeeToast("Request Error"), "The marker's last move is still being saved.");
+    See("Finding");
+    SeeNo("Confirm");
+    EXPECT_FALSE(Manager()->IsRepositionModeActive());
+
+    sandbox.Release();
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    Tap("Move");
+    AimAt({0.5f, 0, -3});
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
+}
+
 TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
 {
     StartSignedIn();
