@@ -95,6 +95,13 @@ TEST_F(MarkerServicesTest, LoadsMovesAndArchivesFindings)
     ASSERT_EQ(Titles(aphids()), QStringList{"Aphids on bench 2"});
 
     EXPECT_TRUE(Await(findings.UpdateTaskPositionAsync(102, aphids()[0].SceneObjectId, {1, 2, 3}, Turned)).IsSuccess);
+    // What is kept for a failed load has the move at once.
+    sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
+    const auto kept = Await(findings.FetchMarkersForProjectAsync(Greenhouse, QSet<QString>{"102"}));
+    ASSERT_FALSE(kept.IsSuccess);
+    ASSERT_EQ(kept.ResponseData->size(), 1u);
+    EXPECT_EQ(kept.ResponseData->at(0).LocalPosition, QVector3D(1, 2, 3));
+
     const MarkerLoadResult moved = aphids().at(0);
     EXPECT_EQ(moved.LocalPosition, QVector3D(1, 2, 3));
     EXPECT_NEAR(std::abs(QQuaternion::dotProduct(moved.LocalRotation, Turned)), 1, 1e-5);

@@ -230,6 +230,30 @@ TEST_F(Inspecting, AMoveTappedWhileTheLastIsBeingSavedIsToldAndTheFindingStaysOp
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
 }
 
+TEST_F(Inspecting, AfterARefusedLoadAMovedFindingStandsWhereItWasMoved)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    const QString aphids = "Aphids on bench 2";
+    const QVector3D aisle(0.5f, 0, -2);
+    TapMarker(aphids);
+    Tap("Move");
+    AimAt(aisle);
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+
+    Tap("Return");
+    Scan(1);
+    Tap("Field Inspection");
+    See("Inspect the tomato rows");
+    sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
+    Tap("Inspect the tomato rows");
+    See("The findings of this space could not be loaded.");
+    WaitUntil("the findings that the app keeps", [] { return Markers().size() == 2; });
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint(aisle), Tolerance);
+}
+
 TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
 {
     StartSignedIn();
