@@ -289,8 +289,8 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
 {
     QString positionId = marker->MarkerId();
     if (!marker->HasStoredId()) {
-        const auto found =
-            co_await InspectionMarkerService::FetchPositionIdAsync(FacilityOfImage(_currentAnchorImageId), taskId);
+        const QString facility = FacilityOfImage(_currentAnchorImageId);
+        const auto found = co_await InspectionMarkerService::FetchPositionIdAsync(facility, taskId);
         if (!Accepted(found,
                       {.logPrefix = "[InspectionMarkerManager] Failed to look up the marker's position: ",
                        .text = "The marker's stored position could not be loaded.",
@@ -300,7 +300,7 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
         positionId = *found.ResponseData;
         // The finding was saved without its place, which this move gives it.
         if (positionId.isEmpty())
-            co_return co_await StorePosition(marker, taskId, local);
+            co_return co_await StorePosition(marker, taskId, local, facility);
         if (marker && !IsDestroyed())
             _spawner->UpdateMarkerId(marker->MarkerId(), positionId);
     }
@@ -308,7 +308,7 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
 }
 
 Async<bool> InspectionMarkerManager::StorePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId,
-                                                   Engine::Pose local)
+                                                   Engine::Pose local, QString facility)
 {
     const FailureReport report{.logPrefix = "[InspectionMarkerManager] Failed to store the marker's position: ",
                                .text = UnsavedMove,
@@ -328,8 +328,7 @@ Async<bool> InspectionMarkerManager::StorePosition(Ref<InspectionMarkerInteracta
     Log::Info("[InspectionMarkerManager] Backend position stored for task {0}", taskId);
 
     // Without the id of the new place, the next move looks it up again.
-    const auto found =
-        co_await InspectionMarkerService::FetchPositionIdAsync(FacilityOfImage(_currentAnchorImageId), taskId);
+    const auto found = co_await InspectionMarkerService::FetchPositionIdAsync(facility, taskId);
     if (found.IsSuccess && !found.ResponseData->isEmpty() && marker && !IsDestroyed())
         _spawner->UpdateMarkerId(marker->MarkerId(), *found.ResponseData);
     co_return true;
