@@ -216,6 +216,8 @@ TEST_F(Inspecting, AMoveTappedWhileTheLastIsBeingSavedIsToldAndTheFindingStaysOp
     TapMarker(aphids);
     See("Finding");
     Tap("Move");
+    See("The marker's last move is still being saved.");
+    Snapshot("ar-finding-move-while-saving");
     EXPECT_EQ(SeeToast("Request Error"), "The marker's last move is still being saved.");
     See("Finding");
     SeeNo("Confirm");
