@@ -129,7 +129,8 @@ TEST_F(ViewerJourney, TheSensorsStandWhereTheBackendHasThemSinceAnEarlierLoad)
     // Meanwhile a colleague removes Climate North's place and moves the probe to the next bench.
     const QVector3D nextBench(1.8F, 1, -1);
     const auto placeOf = [this](const QString& device) {
-        for (const auto& object : sandbox.State()["sceneObjects"].Tree().as_array()) {
+        const Engine::Json::Value state = sandbox.State();
+        for (const auto& object : state["sceneObjects"].Tree().as_array()) {
             const auto& fields = object.as_object();
             const auto* source = fields.if_contains("sourceID");
             if (source && source->is_string() && source->as_string() == device.toStdString())
