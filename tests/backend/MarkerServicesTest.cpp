@@ -44,11 +44,14 @@ TEST_F(MarkerServicesTest, FindsThePlacedSensorsOfAFacility)
     for (int failure = 0; failure < 2; ++failure)
         EXPECT_FALSE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
 
-    EXPECT_TRUE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
+    // A second fetch replaces what the first left.
+    for (int fetch = 0; fetch < 2; ++fetch)
+        EXPECT_TRUE(Await(sensors.FetchDevicePositionsAsync(Greenhouse, devices)).IsSuccess);
     QStringList placed;
     for (const auto& device : devices) {
         if (device->HasPosition())
             placed.append(device->Name);
+        EXPECT_LE(device->SceneObjects.size(), 1u) << device->Name.toStdString();
     }
     EXPECT_THAT(placed, testing::UnorderedElementsAre("Climate North", "Bench 3 Soil Probe"));
 }
@@ -92,6 +95,13 @@ TEST_F(MarkerServicesTest, LoadsMovesAndArchivesFindings)
     ASSERT_EQ(Titles(aphids()), QStringList{"Aphids on bench 2"});
 
     EXPECT_TRUE(Await(findings.UpdateTaskPositionAsync(102, aphids()[0].SceneObjectId, {1, 2, 3}, Turned)).IsSuccess);
+    // What is kept for a failed load has the move at once.
+    sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
+    const auto kept = Await(findings.FetchMarkersForProjectAsync(Greenhouse, QSet<QString>{"102"}));
+    ASSERT_FALSE(kept.IsSuccess);
+    ASSERT_EQ(kept.ResponseData->size(), 1u);
+    EXPECT_EQ(kept.ResponseData->at(0).LocalPosition, QVector3D(1, 2, 3));
+
     const MarkerLoadResult moved = aphids().at(0);
     EXPECT_EQ(moved.LocalPosition, QVector3D(1, 2, 3));
     EXPECT_NEAR(std::abs(QQuaternion::dotProduct(moved.LocalRotation, Turned)), 1, 1e-5);

@@ -39,12 +39,36 @@ std::optional<MarkerLoadResult> MarkerOf(const TaskData& task)
     return std::nullopt;
 }
 
-QString PositionIdIn(const std::vector<TaskData>& tasks, quint64 taskId)
+/// Nothing when the answer lacks the task; an empty id when the task has no place.
+std::optional<QString> PositionIdIn(const std::vector<TaskData>& tasks, quint64 taskId)
 {
     const auto task = std::ranges::find(tasks, taskId, &TaskData::Id);
-    if (task == tasks.end() || task->SceneObjects.empty() || !task->SceneObjects.front())
-        return {};
+    if (task == tasks.end())
+        return std::nullopt;
+    if (task->SceneObjects.empty() || !task->SceneObjects.front())
+        return QString();
     return task->SceneObjects.front()->id;
+}
+
+/// The session store's copy of the task takes the place that the backend now keeps under that id, so that markers
+/// shown from the store after a failed load stand where the backend has them.
+void KeepPlaceInStore(quint64 taskId, const QString& sceneObjectId, const TransformMatrixData& place)
+{
+    auto& tasks = Data().TaskRelatedData.Tasks.Items;
+    const auto task = std::ranges::find(tasks, taskId, &TaskData::Id);
+    if (task == tasks.end())
+        return;
+    auto& objects = task->SceneObjects;
+    const auto kept =
+        std::ranges::find_if(objects, [&](const auto& object) { return object && object->id == sceneObjectId; });
+    auto moved =
+        kept != objects.end() ? std::make_shared<SceneObjectData>(**kept) : std::make_shared<SceneObjectData>();
+    moved->id = sceneObjectId;
+    moved->transform = place;
+    if (kept != objects.end())
+        *kept = std::move(moved);
+    else
+        objects.insert(objects.begin(), std::move(moved));
 }
 
 } // namespace
@@ -76,12 +100,12 @@ Answer<QString> InspectionMarkerService::FetchPositionIdAsync(std::optional<QStr
         {{.ProjectID = projectID, .IncludeUnassigned = true, .ArchiveInclusion = "active", .Pagination = FirstPage}});
     if (!result.IsSuccess)
         co_return {result};
-    const QString id = result.ResponseData->Tasks ? PositionIdIn(result.ResponseData->Tasks->Items, taskId) : QString();
-    if (id.isEmpty()) {
+    const auto id = result.ResponseData->Tasks ? PositionIdIn(result.ResponseData->Tasks->Items, taskId) : std::nullopt;
+    if (!id) {
         co_return {{.ErrorType = ErrorTypeEnum::SerializationError,
-                    .ErrorMessage = Format("The answer carries no position of task {0}", taskId)}};
+                    .ErrorMessage = Format("The answer carries no task {0}", taskId)}};
     }
-    co_return {result, id};
+    co_return {result, *id};
 }
 
 std::vector<MarkerLoadResult> InspectionMarkerService::ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,
@@ -116,7 +140,21 @@ Answer<UpdateTaskPositionResponseData> InspectionMarkerService::UpdateTaskPositi
     const auto result = co_await TaskRequests().UpdateTaskPosition({taskId, sceneObjectId, position});
     Log::Info("[InspectionMarkerService] UpdateTaskPosition result: IsSuccess={0}, Error={1}",
               result.IsSuccess ? "True" : "False", result.ErrorMessage);
+    if (result.IsSuccess && result.ResponseData->UpdateTaskPosition)
+        KeepPlaceInStore(taskId, sceneObjectId, MarkerPose::ToMatrix(localPos, localRot));
     co_return result;
+}
+
+Answer<SetTaskPositionResponseData> InspectionMarkerService::SetTaskPositionAsync(quint64 taskId,
+                                                                                  QString localizationProviderID,
+                                                                                  QVector3D localPos,
+                                                                                  QQuaternion localRot)
+{
+    const TransformMatrixPayloadInput position = MarkerPose::ToPayload(localPos, localRot);
+    Log::Info("[InspectionMarkerService] Setting backend task position: {0}, localPos: {1}, transformData: [{2}]",
+              taskId, MarkerPose::Describe(localPos), MarkerPose::Describe(position.Data));
+    return TaskRequests::SetTaskPosition(
+        {.TaskID = taskId, .LocalizationProviderID = localizationProviderID, .Position = position});
 }
 
 } // namespace Tillora

@@ -22,14 +22,18 @@ public:
     static std::vector<MarkerLoadResult> ConvertTasksToMarkerResults(const std::vector<TaskData>& tasks,
                                                                      const TaskIds& relatedTaskIds = {});
 
-    /// The id of the scene object that holds the task's place, among the facility's newest 200 tasks. An answer
-    /// without that task, or without its place, has failed.
+    /// The id of the scene object that holds the task's place, among the facility's newest 200 tasks: empty when the
+    /// task has no place. An answer without that task has failed.
     static Answer<QString> FetchPositionIdAsync(std::optional<QString> projectID, quint64 taskId);
 
     /// Archives the task.
     static Answer<DeleteTaskResponseData> DeleteTaskAsync(quint64 taskId);
+    /// Once the backend has the new place, the session store's copy of the task has it too.
     static Answer<UpdateTaskPositionResponseData> UpdateTaskPositionAsync(quint64 taskId, QString sceneObjectId,
                                                                           QVector3D localPos, QQuaternion localRot);
+    /// Gives the task a place in the space, in place of any that it had.
+    static Answer<SetTaskPositionResponseData> SetTaskPositionAsync(quint64 taskId, QString localizationProviderID,
+                                                                    QVector3D localPos, QQuaternion localRot);
 };
 
 } // namespace Tillora

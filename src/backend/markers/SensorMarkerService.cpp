@@ -70,10 +70,13 @@ Async<GraphQLOutcome> SensorMarkerService::FetchDevicePositionsAsync(QString fac
                                  .ErrorMessage = "No scene objects returned"};
     }
 
+    // The answer replaces what an earlier one left: a position removed meanwhile is gone, a moved one moves.
     QHash<QString, std::shared_ptr<DeviceData>> devicesById;
     for (const auto& device : devices) {
-        if (device && !device->Id.isEmpty())
+        if (device && !device->Id.isEmpty()) {
+            device->SceneObjects.clear();
             devicesById.insert(device->Id, device);
+        }
     }
     int matched = 0;
     for (const auto& object : page->Items) {

@@ -12,7 +12,7 @@ namespace Tillora {
 /// reference names the device. Poses are relative to the root of the space's anchor group.
 class SensorMarkerService {
 public:
-    /// Appends to each device's `SceneObjects` those that place it in the facility. After a failure, which is not
+    /// Replaces each device's `SceneObjects` by those that place it in the facility. After a failure, which is not
     /// reported here, the devices are left alone, and whether they have a place is not known.
     static Async<GraphQLOutcome> FetchDevicePositionsAsync(QString facilityId, DeviceList devices);
     /// Replaces the device's `SceneObjects` by the backend's, and gives the first one's id.

@@ -19,12 +19,12 @@ protected:
         Inspect();
     }
 
-    void Inspect()
+    void Inspect(std::size_t findings = 2)
     {
         Scan(1);
         Tap("Field Inspection");
         Tap("Inspect the tomato rows");
-        WaitUntil("the findings", [] { return Count() == 2; });
+        WaitUntil("the findings", [findings] { return Count() == findings; });
     }
 
     static InspectionMarkerManager* Manager() { return Find<InspectionMarkerManager>(); }
@@ -167,6 +167,42 @@ TEST_F(Findings, AMoveOfANewFindingNamesItsPlaceByTheIdThatTheBackendGaveIt)
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
     EXPECT_EQ(WaitForRequest("UpdateTaskPosition").Variable("sceneObjectID"), PositionIdOf(taskId));
     EXPECT_LT(PlaceOf(taskId).distanceToPoint({0.5f, 0, -2}), 0.02f);
+}
+
+TEST_F(Findings, AFindingSavedWithoutItsPositionTakesItWithItsNextMove)
+{
+    sandbox.AddFault({.operation = "SetTaskPosition", .error = "No"});
+    PlaceFindingAt({0.4f, 0, -3.5f});
+    Fill("Title", "Mould on the aisle");
+    EXPECT_EQ(SeeToast("Request Error"), "The finding was saved without its position.");
+    See("Description");
+    const quint64 taskId = Find<InspectionTaskCreationWorkflow>()->CreatedTaskId();
+    ASSERT_NE(taskId, 0u);
+    EXPECT_FALSE(Manager()->FindMarkerByTaskId(QString::number(taskId))->HasStoredId());
+
+    const QVector3D aisle(0.5f, 0, -2);
+    Tap("Move");
+    AimAt(aisle);
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_EQ(sandbox.Requests("SetTaskPosition").size(), 2u);
+    EXPECT_TRUE(sandbox.Requests("UpdateTaskPosition").empty()) << "no made-up id was sent";
+    const QString stored = PositionIdOf(taskId);
+    ASSERT_FALSE(stored.isEmpty());
+    EXPECT_EQ(Manager()->FindMarkerByTaskId(QString::number(taskId))->MarkerId(), stored);
+
+    // From then on its moves update the place it has.
+    const QVector3D bench(0.5f, 0, -3);
+    TapFinding(taskId);
+    Tap("Move");
+    AimAt(bench);
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_EQ(WaitForRequest("UpdateTaskPosition").Variable("sceneObjectID"), stored);
+
+    Tap("Return");
+    Inspect(3);
+    EXPECT_LT(PlaceOf(taskId).distanceToPoint(bench), 0.02f);
 }
 
 TEST_F(Findings, WhileItIsDescribedAndPhotographedTheNewMarkerStaysInSight)

@@ -209,6 +209,53 @@ TEST_F(Inspecting, AFindingMovedJustBeforeASwitchMovesAgainOnceBack)
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
 }
 
+TEST_F(Inspecting, AMoveTappedWhileTheLastIsBeingSavedIsToldAndTheFindingStaysOpen)
+{
+    MoveAphidsHeld({0.5f, 0, -2});
+    const QString aphids = "Aphids on bench 2";
+    TapMarker(aphids);
+    See("Finding");
+    Tap("Move");
+    See("The marker's last move is still being saved.");
+    Snapshot("ar-finding-move-while-saving");
+    EXPECT_EQ(SeeToast("Request Error"), "The marker's last move is still being saved.");
+    See("Finding");
+    SeeNo("Confirm");
+    EXPECT_FALSE(Manager()->IsRepositionModeActive());
+
+    sandbox.Release();
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    Tap("Move");
+    AimAt({0.5f, 0, -3});
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
+}
+
+TEST_F(Inspecting, AfterARefusedLoadAMovedFindingStandsWhereItWasMoved)
+{
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    const QString aphids = "Aphids on bench 2";
+    const QVector3D aisle(0.5f, 0, -2);
+    TapMarker(aphids);
+    Tap("Move");
+    AimAt(aisle);
+    Tap("Confirm");
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+
+    Tap("Return");
+    Scan(1);
+    Tap("Field Inspection");
+    See("Inspect the tomato rows");
+    sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
+    Tap("Inspect the tomato rows");
+    See("The findings of this space could not be loaded.");
+    WaitUntil("the findings that the app keeps", [] { return Markers().size() == 2; });
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint(aisle), Tolerance);
+}
+
 TEST_F(InspectionTour, FromAFacilitysSpaceStraightIntoTheSectionWithItsModel)
 {
     StartSignedIn();

@@ -1,8 +1,12 @@
 #include "journeys/viewer/ViewerJourney.h"
 
+#include "backend/markers/SensorMarkerService.h"
+
 #include "engine/scene3d/drawing/Renderer.h"
 #include "journeys/support/Screen.h"
 #include "support/Near.h"
+
+#include <boost/json/value.hpp>
 
 using namespace Testing;
 using namespace Tillora;
@@ -93,6 +97,72 @@ TEST_F(ViewerJourney, AMarkerShowsWhileItsRowIsOnAndEachKindKeepsItsGroupInTheTr
     EXPECT_EQ(marker()->LocalPosition(), stored);
 }
 
+TEST_F(ViewerJourney, AFindingsMarkerOffersOnlyWhatCanBeDoneWithIt)
+{
+    OpenViewer();
+    Switch("Tasks", {"Aphids on bench 2"});
+    Tap("Tree");
+    Tap("Expand Tasks");
+    Tap("Aphids on bench 2");
+    WaitUntil("the finding's selection", [] {
+        return Viewer().HierarchyPanel()->SelectedNode() == Viewer().modelRoot->FindChild("Aphids on bench 2");
+    });
+    See("Hide");
+    SeeNo("Details");
+    Screenshot("viewer-finding-selected");
+    Press(Qt::Key_Escape);
+
+    TapAt(PointAt(AnnexWall));
+    Tap("Details");
+    See("Annex south wall");
+}
+
+TEST_F(ViewerJourney, TheSensorsStandWhereTheBackendHasThemSinceAnEarlierLoad)
+{
+    OpenFacility();
+    Tap("Main Hall");
+    Tap("Sensor Placement");
+    See("Placed");
+    Tap("Back");
+    See("Delete facility");
+
+    // Meanwhile a colleague removes Climate North's place and moves the probe to the next bench.
+    const QVector3D nextBench(1.8F, 1, -1);
+    const auto placeOf = [this](const QString& device) {
+        const Engine::Json::Value state = sandbox.State();
+        for (const auto& object : state["sceneObjects"].Tree().as_array()) {
+            const auto& fields = object.as_object();
+            const auto* source = fields.if_contains("sourceID");
+            if (source && source->is_string() && source->as_string() == device.toStdString())
+                return QString::fromUtf8(fields.at("id").as_string().c_str());
+        }
+        return QString();
+    };
+    const QString climateNorth = Sandbox::SeedId(6, 1);
+    const QString probe = Sandbox::SeedId(6, 3);
+    const auto removed =
+        SensorMarkerService::UnsetDevicePositionAsync(climateNorth, greenhouseId, placeOf(climateNorth));
+    const auto moved =
+        SensorMarkerService::UpdateDevicePositionAsync(probe, greenhouseId, placeOf(probe), nextBench, {});
+    WaitUntil("the colleague's changes", [&] { return removed.IsDone() && moved.IsDone(); });
+    ASSERT_TRUE(removed.Result() && moved.Result());
+
+    WaitUntil("the anchors' pictures", [] { return Find<TrackingImagesManager>()->AreAllDownloadsFinished(); });
+    Tap("Show model of Main Hall");
+    WaitForScene(SceneName::ModelViewScene);
+    WaitUntil("the sensors", [this] { return log.Contains("Populated sensors panel"); });
+    WaitUntilLoaded();
+    Tap("Sensors");
+    See("Bench 3 Soil Probe");
+    EXPECT_FALSE(Sees("Climate North")) << "its place was removed";
+    Tap("Bench 3 Soil Probe");
+    Tap("Close");
+    SeeNo("Close");
+    const auto* marker = Transform::Of(Viewer().modelRoot->FindChild("Bench 3 Soil Probe"));
+    ASSERT_TRUE(marker);
+    EXPECT_LT(marker->LocalPosition().distanceToPoint(nextBench), 0.01F);
+}
+
 TEST_F(ViewerJourney, MouseAndSheetsMoveTheCamera)
 {
     OpenViewer();
@@ -174,15 +244,16 @@ TEST_F(ViewerJourney, AModelThatFailsToLoadIsAnError)
     LeaveViewer();
 }
 
-TEST_F(ViewerJourney, WithoutABimTreeTheModelKeepsItsRawNames)
+TEST_F(ViewerJourney, ATreeThatCouldNotBeLoadedIsToldAndTheModelKeepsItsRawNames)
 {
     sandbox.AddFault({.operation = "BimTree", .error = "No tree"});
     OpenViewer();
+    EXPECT_EQ(SeeToast("Request Error"), "The building's elements could not be loaded.");
 
     TapAt(PointAt(AnnexWall));
-    Tap("Details");
+    See("Hide");
     EXPECT_EQ(Viewer().HierarchyPanel()->SelectedNode()->Name().size(), 22); // an IFC global id
-    EXPECT_TRUE(log.Contains("Selected element has no IfcElementData component"));
+    SeeNo("Details");
     EXPECT_TRUE(TakeToasts().isEmpty());
 }
 

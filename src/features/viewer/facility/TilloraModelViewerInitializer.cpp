@@ -1,5 +1,6 @@
 #include "features/viewer/facility/TilloraModelViewerInitializer.h"
 
+#include "backend/RequestFailure.h"
 #include "backend/requests/BimRequests.h"
 #include "core/AppGlobals.h"
 #include "core/DataManager.h"
@@ -82,6 +83,8 @@ Async<> TilloraModelViewerInitializer::OnModelReady(Ref<Transform> modelRoot)
         Log::Info("[TilloraModelViewer] IFC type groups: {0}", Data().CurrentProjectIfcTypeGroups.size());
     }
     if (auto* tree = modelViewerController->HierarchyPanel()) {
+        // Only a mapped element of the building has details; a sensor's or a finding's marker has none here.
+        tree->hasDetails = [](const Transform& node) { return node.GetComponent<IfcElementData>() != nullptr; };
         tree->RefreshRows();
         tree->OnDetailsRequested.AddUnique(this, &TilloraModelViewerInitializer::OnElementDetailsRequested);
     }
@@ -112,7 +115,12 @@ Async<> TilloraModelViewerInitializer::LoadIfcData()
                 ifcData = std::move(result.ResponseData->BimTree);
                 co_return Log::Info("[TilloraModelViewer] BIM tree loaded: {0} roots", ifcData->roots.size());
             }
-            Log::Warning("[TilloraModelViewer] BIM tree query failed: {0}", result.ErrorMessage);
+            // A model without a tree keeps its raw names; one whose tree could not be loaded says so.
+            if (!result.IsSuccess)
+                ReportFailure(result,
+                              {.logPrefix = "[TilloraModelViewer] BIM tree query failed: ",
+                               .refusal = "The building's elements could not be loaded.",
+                               .keepOverlay = true});
         } catch (const std::exception& error) {
             Log::Error("[TilloraModelViewer] Exception fetching BIM tree: {0}", error.what());
         }

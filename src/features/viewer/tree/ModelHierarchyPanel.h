@@ -23,6 +23,8 @@ class ModelHierarchyPanel : public ModelViewerSlidingPanel {
     Q_PROPERTY(bool allVisible MEMBER allVisible NOTIFY changed)
     Q_PROPERTY(bool nodeSelected READ IsNodeSelected NOTIFY changed)
     Q_PROPERTY(QString selectedName READ SelectedName NOTIFY changed)
+    /// Whether the selection bar offers details of the selected node.
+    Q_PROPERTY(bool detailsOffered READ AreDetailsOffered NOTIFY changed)
 
 public:
     using Row = ModelTreeRows::Row;
@@ -58,7 +60,10 @@ public:
     Event<Engine::Transform*> OnItemFocusRequested; ///< Null for a group.
     Event<QString /*groupName*/, bool /*visible*/> OnGroupVisibilityToggled;
     Event<std::optional<QString> /*groupName*/> OnGroupSelected; ///< Nothing when it is deselected.
+    /// Raised only for a node that `hasDetails` accepts.
     Event<Engine::Transform*> OnDetailsRequested;
+    /// Set by whoever shows the details; without it, no node has any.
+    std::function<bool(const Engine::Transform&)> hasDetails;
 
     Ref<Engine::ScrollArea> scrollView;
     qreal rowHeight = 60;
@@ -76,6 +81,7 @@ private:
 
     int RowCount() const { return static_cast<int>(visibleRows.size()); }
     bool IsNodeSelected() const { return SelectedNode(); }
+    bool AreDetailsOffered() const;
     QString SelectedName() const { return selectedRow ? selectedRow->Name() : QString(); }
 
     void RebuildVisibleRows();

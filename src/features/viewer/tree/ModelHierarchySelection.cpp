@@ -90,10 +90,16 @@ void ModelHierarchyPanel::ToggleAllVisibility()
         Deselect();
 }
 
+bool ModelHierarchyPanel::AreDetailsOffered() const
+{
+    const auto* node = SelectedNode();
+    return node && hasDetails && hasDetails(*node);
+}
+
 void ModelHierarchyPanel::RequestDetails() const
 {
-    if (auto* node = SelectedNode())
-        OnDetailsRequested.Raise(node);
+    if (AreDetailsOffered())
+        OnDetailsRequested.Raise(SelectedNode());
 }
 
 } // namespace Tillora

@@ -20,5 +20,5 @@ RowLayout {
         borderColor: Theme.outline
         onClicked: root.logic.HideSelected()
     }
-    Button { text: "Details"; iconName: "info"; onClicked: root.logic.RequestDetails() }
+    Button { text: "Details"; iconName: "info"; visible: root.logic.detailsOffered; onClicked: root.logic.RequestDetails() }
 }

@@ -8,7 +8,6 @@
 #include "features/ar/inspection/finding/InspectionTaskCreationWorkflow.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
-#include "records/placement/MatrixParts.h"
 #include "session/OrganizationSessionManager.h"
 #include "toolkit/Feedback.h"
 
@@ -42,9 +41,10 @@ Async<> InspectionTaskCreationWorkflow::CreateTaskFromTitleAsync(QString title)
     try {
         taskId = co_await CreateTaskAsync(title);
         if (const auto marker = _pendingMarkerData; marker && taskId != 0 && !IsStale(round)) {
+            // Without its place, the marker's next move gives it one.
             if (!co_await SetTaskPositionAsync(*marker, taskId))
                 Log::Warning("{0}Failed to set position — continuing", Prefix);
-            if (!IsStale(round))
+            else if (!IsStale(round))
                 co_await SyncMarkerIdWithBackendAsync(marker, taskId);
         }
     } catch (const std::exception& error) {
@@ -97,13 +97,8 @@ Async<bool> InspectionTaskCreationWorkflow::SetTaskPositionAsync(const Inspectio
         NotifyNegative("Request Error", failed);
         co_return false;
     }
-    TransformMatrixData matrix{.orientation = TransformMatrixData::TransformOrientationEnum::row_first};
-    matrix.SetMatrix(MatrixParts{.position = marker.localPosition.ToVector3(),
-                                 .rotation = marker.localRotation.ToQuaternion(),
-                                 .scale = marker.localScale.ToVector3()}
-                         .ToMatrix());
-    const auto result = co_await TaskRequests::SetTaskPosition(
-        {.TaskID = taskId, .LocalizationProviderID = providerId, .Position = {matrix.data, "row_first"}});
+    const auto result = co_await InspectionMarkerService::SetTaskPositionAsync(
+        taskId, providerId, marker.localPosition.ToVector3(), marker.localRotation.ToQuaternion());
     co_return Accepted(result, &SetTaskPositionResponseData::SetTaskPosition,
                        Shown("Failed to set the position: ", failed));
 }
@@ -113,7 +108,7 @@ Async<> InspectionTaskCreationWorkflow::SyncMarkerIdWithBackendAsync(InspectionM
 {
     const auto found = co_await InspectionMarkerService::FetchPositionIdAsync(ResolveProjectID(), taskId);
     // Without it, a move looks it up again.
-    if (!found.IsSuccess)
+    if (!found.IsSuccess || found.ResponseData->isEmpty())
         co_return Log::Warning("{0}Failed to sync marker ID: {1}", Prefix, found.ErrorMessage);
     if (_markerManager)
         _markerManager->UpdateMarkerId(marker->markerId, *found.ResponseData);

@@ -2,6 +2,7 @@
 
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
+#include "toolkit/Feedback.h"
 
 namespace Tillora {
 
@@ -142,6 +143,9 @@ void InspectionTaskCreationWorkflow::HandleReposition()
     const WorkflowMode mode = _mode;
     if (mode == WorkflowMode::None)
         return;
+    // A move begun now could be overtaken by the answer to the last one; the panel stays as it is.
+    if (mode == WorkflowMode::Editing && _markerManager && _markerManager->IsSavingPosition(_editingMarker))
+        return NotifyNegative("Request Error", "The marker's last move is still being saved.");
     if (mode == WorkflowMode::Creating && _pendingMarkerData && _markerManager)
         _markerManager->RemoveMarkerVisual(_pendingMarkerData->markerId);
     if (taskCreationUI)

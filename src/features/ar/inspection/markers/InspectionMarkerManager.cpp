@@ -1,11 +1,14 @@
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 
 #include "backend/RequestFailure.h"
+#include "core/DataManager.h"
+#include "core/SessionRecords.h"
 #include "engine/scene3d/view/Camera.h"
 #include "engine/xr/managers/XrRaycastManager.h"
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/scan/SectionImage.h"
 #include "placement/markers/BounceTween.h"
+#include "toolkit/Feedback.h"
 
 namespace Tillora {
 namespace {
@@ -34,6 +37,8 @@ Engine::Pose WorldPoseOf(const Engine::Transform& object)
 {
     return {object.Position(), object.Rotation()};
 }
+
+const QString UnsavedMove = QStringLiteral("The marker's new position could not be saved.");
 
 std::optional<quint64> ParseTaskId(const QString& taskId)
 {
@@ -284,18 +289,47 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
 {
     QString positionId = marker->MarkerId();
     if (!marker->HasStoredId()) {
-        const auto found =
-            co_await InspectionMarkerService::FetchPositionIdAsync(FacilityOfImage(_currentAnchorImageId), taskId);
+        const QString facility = FacilityOfImage(_currentAnchorImageId);
+        const auto found = co_await InspectionMarkerService::FetchPositionIdAsync(facility, taskId);
         if (!Accepted(found,
                       {.logPrefix = "[InspectionMarkerManager] Failed to look up the marker's position: ",
                        .text = "The marker's stored position could not be loaded.",
                        .keepOverlay = true}))
             co_return false;
         positionId = *found.ResponseData;
+        // The finding was saved without its place, which this move gives it.
+        if (positionId.isEmpty())
+            co_return co_await StorePosition(marker, taskId, local, facility);
         if (marker && !IsDestroyed())
             _spawner->UpdateMarkerId(marker->MarkerId(), positionId);
     }
     co_return co_await UpdateBackendTaskPosition(taskId, positionId, local);
+}
+
+Async<bool> InspectionMarkerManager::StorePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId,
+                                                   Engine::Pose local, QString facility)
+{
+    const FailureReport report{.logPrefix = "[InspectionMarkerManager] Failed to store the marker's position: ",
+                               .text = UnsavedMove,
+                               .keepOverlay = true};
+    const auto space = Data().DesiredAnchorGroup;
+    const QString providerId = space ? GetProviderID(*space) : QString();
+    if (providerId.isEmpty()) {
+        Log::Error("{0}the section has no space", report.logPrefix);
+        NotifyNegative(report.title, UnsavedMove);
+        co_return false;
+    }
+    const auto result =
+        co_await InspectionMarkerService::SetTaskPositionAsync(taskId, providerId, local.position, local.rotation);
+    if (!Accepted(result, &SetTaskPositionResponseData::SetTaskPosition, report))
+        co_return false;
+    Log::Info("[InspectionMarkerManager] Backend position stored for task {0}", taskId);
+
+    // Without the id of the new place, the next move looks it up again.
+    const auto found = co_await InspectionMarkerService::FetchPositionIdAsync(facility, taskId);
+    if (found.IsSuccess && !found.ResponseData->isEmpty() && marker && !IsDestroyed())
+        _spawner->UpdateMarkerId(marker->MarkerId(), *found.ResponseData);
+    co_return true;
 }
 
 Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId,
@@ -308,7 +342,7 @@ Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(quint64 taskId, Q
                                                                                   local.rotation);
     if (!Accepted(result, &UpdateTaskPositionResponseData::UpdateTaskPosition,
                   {.logPrefix = "[InspectionMarkerManager] Failed to update backend task position: ",
-                   .text = "The marker's new position could not be saved.",
+                   .text = UnsavedMove,
                    .keepOverlay = true}))
         co_return false;
     Log::Info("[InspectionMarkerManager] Backend position updated successfully for task {0}, sceneObject {1}", taskId,

@@ -128,6 +128,9 @@ private:
 
     /// Names the marker's place by the id that the backend gave it, which is looked up if the marker lacks it.
     Async<bool> SavePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId, Engine::Pose local);
+    /// Gives a task that has no place yet this one, and names the marker by the id of it.
+    Async<bool> StorePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId, Engine::Pose local,
+                              QString facility);
     Async<bool> UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId, Engine::Pose local);
     static Async<bool> DeleteBackendTask(QString taskId);
 
