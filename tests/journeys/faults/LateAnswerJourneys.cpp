@@ -16,16 +16,7 @@ protected:
     {
         if (login != "worker")
             StartSignedIn(login);
-        Tap("Tasks");
-        See("Create Task");
-        WaitUntilLoaded();
-    }
-
-    void OpenTask(quint64 taskId)
-    {
-        Bus().TaskEvents.OnTaskDetailsRequest.Raise(taskId);
-        See(QString("Task #%1").arg(taskId));
-        WaitUntilLoaded();
+        OpenTaskBoard();
     }
 
     void Hold(const QString& operation, const QString& error = {})

@@ -29,16 +29,7 @@ public:
     {
         StartSignedIn();
         See("Tomato Greenhouse");
-        Tap("Tasks");
-        See("Create Task");
-        WaitUntilLoaded();
-    }
-
-    void OpenTask(quint64 taskId)
-    {
-        Bus().TaskEvents.OnTaskDetailsRequest.Raise(taskId);
-        See(QString("Task #%1").arg(taskId));
-        WaitUntilLoaded();
+        OpenTaskBoard();
     }
 
     void DeleteAsTheOwner(quint64 taskId)

@@ -34,6 +34,10 @@ public:
     void StartInWorkerView();
     /// From the side menu; waits until the organization is loaded.
     void SwitchOrganization(const QString& organization);
+    /// From the bottom bar; waits until the board has loaded.
+    void OpenTaskBoard();
+    /// As a tap on its card does, wherever in the list that is; waits until the task has loaded.
+    void OpenTask(quint64 taskId);
     /// What an earlier run would have left behind; for the next `StartApp`.
     void StoreSession(const QString& login);
     /// Types into the identity server's real page, and waits for the first screen.

@@ -1,4 +1,5 @@
 #include "core/AppGlobals.h"
+#include "core/EventBus.h"
 #include "engine/json/Json.h"
 #include "identity/EncryptedPreferences.h"
 #include "identity/KeycloakManager.h"
@@ -66,6 +67,20 @@ void Journey::SwitchOrganization(const QString& organization)
     See("Add organization");
     Tap(organization);
     SeeNo("Add organization");
+    WaitUntilLoaded();
+}
+
+void Journey::OpenTaskBoard()
+{
+    Tap("Tasks");
+    See("Create Task");
+    WaitUntilLoaded();
+}
+
+void Journey::OpenTask(quint64 taskId)
+{
+    Bus().TaskEvents.OnTaskDetailsRequest.Raise(taskId);
+    See(QString("Task #%1").arg(taskId));
     WaitUntilLoaded();
 }
 
