@@ -137,8 +137,9 @@ TEST_F(Drawing, ChangingOneElementRebuildsOnlyItsBatch)
     EXPECT_EQ(builds(), 2);
     EXPECT_THAT(At(element->Position()), LooksLike(Qt::blue));
 
+    // A batch whose parts all change their look alike keeps its mesh.
     element->GetComponent<Renderer>()->OwnMaterial().SetColor(Qt::green);
-    EXPECT_EQ(builds(), 1);
+    EXPECT_EQ(builds(), 0);
     EXPECT_THAT(At(element->Position()), LooksLike(Qt::green));
 
     element->SetActive(false);
@@ -148,6 +149,52 @@ TEST_F(Drawing, ChangingOneElementRebuildsOnlyItsBatch)
     model->Destroy();
     Draw();
     EXPECT_EQ(Count(Qt::red), 0);
+}
+
+TEST_F(Drawing, ATintAndAHighlightOfAWholeBatchKeepItsMesh)
+{
+    auto* model = Node::Root()->CreateChild<Transform>();
+    model->MakeBatchRoot();
+    const auto red = Material::Unlit(Qt::red);
+    std::vector<Transform*> boxes;
+    for (const float x : {-1.5F, 0.0F, 1.5F}) {
+        boxes.push_back(Add(Cube, Qt::red, {x, 0, 0.5F}, model));
+        boxes.back()->GetComponent<Renderer>()->SetMaterial(red);
+    }
+    Draw();
+    const auto builds = [this] {
+        const int before = view->BatchBuildCount();
+        Draw();
+        return view->BatchBuildCount() - before;
+    };
+
+    const auto blue = Material::Unlit(Qt::blue);
+    auto* effect = model->AddComponent<HighlightEffect>();
+    effect->SetStyle({.outlineWidth = 1, .outlineColor = Qt::green});
+    {
+        const GatheredChanges once;
+        effect->SetHighlighted(true);
+        for (auto* box : boxes)
+            box->GetComponent<Renderer>()->SetMaterial(blue);
+    }
+    EXPECT_EQ(builds(), 0);
+    EXPECT_EQ(view->BatchCount(), 1);
+    EXPECT_THAT(At({0, 0, 0.5F}), LooksLike(Qt::blue));
+    EXPECT_THAT(At({2.05F, 0, 0}), LooksLike(Qt::green));
+
+    boxes[1]->SetActive(false);
+    EXPECT_EQ(builds(), 1);
+    EXPECT_THAT(At({0, 0, 0.5F}), LooksLike(Qt::black));
+    EXPECT_THAT(At({1.5F, 0, 0.5F}), LooksLike(Qt::blue));
+    EXPECT_THAT(At({2.05F, 0, 0}), LooksLike(Qt::green));
+
+    effect->SetHighlighted(false);
+    red->SetColor(Qt::yellow);
+    for (auto* box : boxes)
+        box->GetComponent<Renderer>()->SetMaterial(red);
+    EXPECT_EQ(builds(), 0);
+    EXPECT_THAT(At({-1.5F, 0, 0.5F}), LooksLike(Qt::yellow));
+    EXPECT_EQ(Count(Qt::green), 0);
 }
 
 TEST_F(Drawing, AnElementWithinItsBatchsBoundsComesAndGoes)
