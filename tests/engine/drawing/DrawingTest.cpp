@@ -197,6 +197,27 @@ TEST_F(Drawing, ATintAndAHighlightOfAWholeBatchKeepItsMesh)
     EXPECT_EQ(Count(Qt::green), 0);
 }
 
+TEST_F(Drawing, ABatchOfMoreVerticesThanShortIndicesReachDrawsAsASmallOne)
+{
+    for (const quint32 spread : {4U, 70'000U}) {
+        MeshData quad;
+        quad.positions.resize(spread);
+        quad.normals.resize(spread, -Axis::Forward);
+        const std::array corners{0U, 1U, spread - 2, spread - 1};
+        const std::array<QVector3D, 4> places{{{-0.5F, -0.5F, 0}, {-0.5F, 0.5F, 0}, {0.5F, 0.5F, 0}, {0.5F, -0.5F, 0}}};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner)
+            quad.positions[corners[corner]] = places[corner];
+        quad.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        auto* node = Add(Quad, Qt::red, {spread > 4 ? 1.0F : -1.0F, 0, 0});
+        node->GetComponent<MeshRenderer>()->SetMesh(MakeMesh(std::move(quad)));
+    }
+    Draw();
+    for (const float x : {-1.0F, 1.0F}) {
+        EXPECT_THAT(At({x + 0.4F, 0.4F, 0}), LooksLike(Qt::red));
+        EXPECT_THAT(At({x, 0.7F, 0}), LooksLike(Qt::black));
+    }
+}
+
 TEST_F(Drawing, AnElementWithinItsBatchsBoundsComesAndGoes)
 {
     auto* model = Node::Root()->CreateChild<Transform>();

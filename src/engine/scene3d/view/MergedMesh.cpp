@@ -36,11 +36,49 @@ MergedMesh::MergedMesh(const Extent& extent)
     , shortIndices(extent.vertices <= MostShortIndex + 1)
 {
     indices = QByteArray(static_cast<qsizetype>(extent.indices * (shortIndices ? 2 : 4)), Qt::Uninitialized);
+    nextVertex = vertices.data();
+    nextIndex = indices.data();
 }
+
+/// The affine maps that a part's points and normals take.
+struct MergedMesh::Mapping {
+    explicit Mapping(const QMatrix4x4& matrix)
+        : m(matrix.constData())
+        , normals(matrix.normalMatrix())
+    {
+    }
+
+    QVector3D Point(const QVector3D& p) const
+    {
+        return {m[0] * p.x() + m[4] * p.y() + m[8] * p.z() + m[12], m[1] * p.x() + m[5] * p.y() + m[9] * p.z() + m[13],
+                m[2] * p.x() + m[6] * p.y() + m[10] * p.z() + m[14]};
+    }
+
+    QVector3D Normal(const QVector3D& n) const
+    {
+        const float* k = normals.constData(); // by columns, as the matrix
+        return QVector3D(k[0] * n.x() + k[3] * n.y() + k[6] * n.z(), k[1] * n.x() + k[4] * n.y() + k[7] * n.z(),
+                         k[2] * n.x() + k[5] * n.y() + k[8] * n.z())
+            .normalized();
+    }
+
+    /// On the way to the screen, what is merely flattened is mirrored.
+    bool Mirrors() const
+    {
+        return m[0] * (m[5] * m[10] - m[6] * m[9]) - m[4] * (m[1] * m[10] - m[2] * m[9])
+            + m[8] * (m[1] * m[6] - m[2] * m[5])
+            <= 0;
+    }
+
+    const float* m;
+    QMatrix3x3 normals;
+};
 
 void MergedMesh::AddVertex(const MeshData& source, quint32 index, const QVector3D& position, const QVector3D& normal)
 {
-    char* vertex = vertices.data() + vertexCount++ * stride;
+    char* vertex = nextVertex;
+    nextVertex += stride;
+    ++vertexCount;
     Write(vertex + offsetof(Vertex, position), position);
     Write(vertex + offsetof(Vertex, normal), normal);
     if (stride > offsetof(Vertex, uv))
@@ -52,10 +90,13 @@ void MergedMesh::AddVertex(const MeshData& source, quint32 index, const QVector3
 void MergedMesh::AddTriangle(quint32 a, quint32 b, quint32 c, bool mirrored)
 {
     for (const quint32 index : {a, mirrored ? c : b, mirrored ? b : c}) {
-        if (shortIndices)
-            Write(indices.data() + indexCount++ * 2, static_cast<quint16>(index));
-        else
-            Write(indices.data() + indexCount++ * 4, index);
+        if (shortIndices) {
+            Write(nextIndex, static_cast<quint16>(index));
+            nextIndex += 2;
+        } else {
+            Write(nextIndex, index);
+            nextIndex += 4;
+        }
     }
 }
 
@@ -63,8 +104,8 @@ void MergedMesh::Append(const Mesh& mesh, int part, const QMatrix4x4& matrix)
 {
     const MeshData& source = mesh.Data();
     const auto corners = mesh.PartIndices(part);
-    const bool mirrored = matrix.determinant() <= 0; // on the way to the screen, what is merely flattened is mirrored
-    const QMatrix4x4 normalMatrix = matrix.inverted().transposed();
+    const Mapping map(matrix); // the matrices of transforms are affine
+    const bool mirrored = map.Mirrors();
     Accumulate(bounds, mesh.LocalBounds().Transformed(matrix));
 
     if (source.normals.empty()) {
@@ -73,9 +114,9 @@ void MergedMesh::Append(const Mesh& mesh, int part, const QMatrix4x4& matrix)
             const QVector3D& origin = source.positions[corners[at]];
             const QVector3D normal = QVector3D::normal((source.positions[corners[at + 1]] - origin).normalized(),
                                                        (source.positions[corners[at + 2]] - origin).normalized());
-            const QVector3D shown = normalMatrix.mapVector(normal).normalized();
+            const QVector3D shown = map.Normal(normal);
             for (const quint32 index : corners.subspan(at, 3))
-                AddVertex(source, index, matrix.map(source.positions[index]), shown);
+                AddVertex(source, index, map.Point(source.positions[index]), shown);
             AddTriangle(first, first + 1, first + 2, mirrored);
         }
         return;
@@ -86,8 +127,7 @@ void MergedMesh::Append(const Mesh& mesh, int part, const QMatrix4x4& matrix)
     const auto [lowest, highest] = std::ranges::minmax(corners);
     const quint32 shift = static_cast<quint32>(vertexCount) - lowest;
     for (quint32 index = lowest; index <= highest; ++index)
-        AddVertex(source, index, matrix.map(source.positions[index]),
-                  normalMatrix.mapVector(source.normals[index]).normalized());
+        AddVertex(source, index, map.Point(source.positions[index]), map.Normal(source.normals[index]));
     for (std::size_t at = 0; at + 2 < corners.size(); at += 3)
         AddTriangle(corners[at] + shift, corners[at + 1] + shift, corners[at + 2] + shift, mirrored);
 }

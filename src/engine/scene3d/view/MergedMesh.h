@@ -40,12 +40,15 @@ struct MergedMesh {
     std::optional<Bounds> bounds;
 
 private:
+    struct Mapping;
+
     void AddVertex(const MeshData& source, quint32 index, const QVector3D& position, const QVector3D& normal);
     void AddTriangle(quint32 a, quint32 b, quint32 c, bool mirrored);
 
     bool shortIndices;
     std::size_t vertexCount = 0;
-    std::size_t indexCount = 0;
+    char* nextVertex = nullptr;
+    char* nextIndex = nullptr;
 };
 
 } // namespace Engine
