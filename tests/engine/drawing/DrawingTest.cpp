@@ -314,6 +314,13 @@ TEST_F(Drawing, EachHighlightKeepsItsOwnOutline)
     EXPECT_THAT(beside({1, 0, 0.5F}, 1), LooksLike(Qt::yellow));
     EXPECT_THAT(beside({1, 0, 0.5F}, 5), LooksLike(Qt::black));
     EXPECT_THAT(beside({0.01F, 1.2F, 0.5F}, 2), LooksLike(Qt::black));
+
+    // The outlines are drawn over their own area alone, which holds the outer edge of the widest.
+    const QRectF area = view->childItems().constFirst()->property("outlineArea").toRectF();
+    const QPointF leftEdge = view->ToItem(view->GetCamera()->WorldToScreenPoint({-1.5F, 0, 0}).toVector2D());
+    EXPECT_LT(area.width() * area.height(), 300 * 300 / 2);
+    EXPECT_LT(area.left(), leftEdge.x() - 8);
+    EXPECT_GT(area.left(), leftEdge.x() - 20);
 }
 
 TEST_F(Drawing, LinesLabelsLightAndOwnShadersShow)

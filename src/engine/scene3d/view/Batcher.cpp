@@ -189,6 +189,7 @@ void Batcher::HandOver()
             heir->drawable->SetLook(*heir->key->look, heir->key->highlight.get(), *factory);
             heir->rootMatrix = former->rootMatrix;
             heir->residue = former->residue;
+            heir->bounds = former->bounds;
         }
         heir->stale = false;
     }
@@ -225,11 +226,30 @@ void Batcher::Show(const Key& key, Batch& batch)
     for (const auto& [renderer, part] : batch.parts)
         extent.Add(*renderer->GetMesh(), part);
     MergedMesh merged(extent);
-    for (const auto& [renderer, part] : batch.parts)
-        merged.Append(*renderer->GetMesh(), part,
-                      key.root ? *residue * renderer->GetTransform()->LocalTo(key.root) : *residue);
+    std::optional<Bounds> bounds;
+    for (const auto& [renderer, part] : batch.parts) {
+        const auto& mesh = *renderer->GetMesh();
+        const QMatrix4x4 toRoot = key.root ? renderer->GetTransform()->LocalTo(key.root) : QMatrix4x4();
+        merged.Append(mesh, part, *residue * toRoot);
+        Accumulate(bounds, mesh.LocalBounds().Transformed(toRoot));
+    }
+    batch.bounds = bounds.value_or(Bounds());
     batch.drawable->SetMesh(merged);
     ++builds;
+}
+
+std::optional<Bounds> Batcher::HighlightedBounds() const
+{
+    std::optional<Bounds> total;
+    for (const auto& [key, group] : batches) {
+        if (!key.highlight)
+            continue;
+        for (const auto& batch : group) {
+            if (!batch.stale)
+                Accumulate(total, batch.bounds.Transformed(batch.rootMatrix));
+        }
+    }
+    return total;
 }
 
 int Batcher::Count() const

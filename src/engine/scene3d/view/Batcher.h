@@ -18,6 +18,8 @@ public:
 
     void Update(LayerMask mask);
     int Count() const;
+    /// Around the highlighted batches in world space; none when there are none.
+    std::optional<Bounds> HighlightedBounds() const;
     int BuildCount() const { return builds; }
 
 private:
@@ -56,6 +58,8 @@ private:
         QMatrix4x4 rootMatrix;
         /// What is left of the root's matrix beside a move, a turn and a positive scale: it goes into the vertices.
         QMatrix4x4 residue;
+        /// Around the parts, in the root's space.
+        Bounds bounds;
         std::unique_ptr<Drawable> drawable;
     };
 
