@@ -62,20 +62,7 @@ void Batcher::Update(LayerMask mask)
 {
     CollectChanges(mask);
     const auto changed = std::exchange(changedRenderers, {});
-    std::unordered_map<const Renderer*, std::vector<Membership>> former;
-    for (const auto& [renderer, reshaped] : changed) {
-        auto entry = memberships.extract(renderer);
-        if (!entry)
-            continue;
-        for (const auto& membership : entry.mapped()) {
-            auto& succession = successions[membership.batch];
-            if (succession.parts == 0)
-                succession = {.parts = membership.batch->parts.size(), .intact = !membership.batch->stale};
-            succession.intact = succession.intact && !reshaped;
-        }
-        Withdraw(*renderer, entry.mapped());
-        former.emplace(renderer, std::move(entry.mapped()));
-    }
+    auto former = WithdrawChanged(changed);
     for (const auto& [renderer, reshaped] : changed)
         Place(*renderer, former[renderer]);
     HandOver();
@@ -89,6 +76,25 @@ void Batcher::Update(LayerMask mask)
             Show(key, batch);
         }
     }
+}
+
+Batcher::Memberships Batcher::WithdrawChanged(const std::unordered_map<const Renderer*, bool>& changed)
+{
+    Memberships former;
+    for (const auto& [renderer, reshaped] : changed) {
+        auto entry = memberships.extract(renderer);
+        if (!entry)
+            continue;
+        for (const auto& membership : entry.mapped()) {
+            auto& succession = successions[membership.batch];
+            if (succession.parts == 0)
+                succession = {.parts = membership.batch->parts.size(), .intact = !membership.batch->stale};
+            succession.intact = succession.intact && !reshaped;
+        }
+        Withdraw(*renderer, entry.mapped());
+        former.insert(std::move(entry));
+    }
+    return former;
 }
 
 void Batcher::CollectChanges(LayerMask mask)

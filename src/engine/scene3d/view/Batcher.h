@@ -83,7 +83,11 @@ private:
     void MaterialChanged(const Material& material) override;
     void SomethingMoved() override { wantUpdate(); }
 
+    using Memberships = std::unordered_map<const Renderer*, std::vector<Membership>>;
+
     void CollectChanges(LayerMask mask);
+    /// Takes the changed renderers out of their batches, and gives where they were.
+    Memberships WithdrawChanged(const std::unordered_map<const Renderer*, bool>& changed);
     void Withdraw(const Renderer& renderer, const std::vector<Membership>& former);
     void Place(const Renderer& renderer, const std::vector<Membership>& former);
     void Join(const Renderer& renderer, int part, const Key& key, Batch* former);
@@ -98,7 +102,7 @@ private:
     /// For each, whether it was reshaped.
     std::unordered_map<const Renderer*, bool> changedRenderers;
     std::unordered_set<const Material*> changedMaterials;
-    std::unordered_map<const Renderer*, std::vector<Membership>> memberships;
+    Memberships memberships;
     std::unordered_map<Key, std::list<Batch>, KeyHash> batches;
     std::unordered_map<Batch*, Succession> successions;
     int builds = 0;
