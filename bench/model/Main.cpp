@@ -1,6 +1,6 @@
 // bench_model [FILE | --check] compares our 3D layer with Qt Quick 3D's RuntimeLoader on one model, each in a process
-// of its own. Both draw with our material and lighting, and the comparison stops when their pictures differ. `--check`
-// takes a small building, to see quickly that the two still draw alike.
+// of its own, in turns over three rounds. Both draw with our material and lighting, and the comparison stops when their
+// pictures differ. `--check` takes a small building, to see quickly that the two still draw alike.
 
 #include "Figures.h"
 #include "model/Building.h"
