@@ -1,6 +1,6 @@
 // bench_model [FILE | --check] compares our 3D layer with Qt Quick 3D's RuntimeLoader on one model, each in a process
-// of its own. Both draw with our material and lighting, and the comparison stops when their pictures differ. `--check`
-// takes a small building, to see quickly that the two still draw alike.
+// of its own, in turns over three rounds. Both draw with our material and lighting, and the comparison stops when their
+// pictures differ. `--check` takes a small building, to see quickly that the two still draw alike.
 
 #include "Figures.h"
 #include "model/Building.h"
@@ -18,6 +18,7 @@
 namespace {
 
 constexpr int Elements = 20'000;
+constexpr int Rounds = 3;
 /// The most that the two sides' pictures may differ, for rounding. Another material or colour costs several hundredths.
 constexpr double MostUnlikeness = 0.01;
 
@@ -55,7 +56,8 @@ int Contend(int argc, char** argv)
     return 0;
 }
 
-int Compare(const QString& path, QTemporaryDir& folder)
+/// The figures of one round on both sides; empty when a side failed or their pictures differ.
+std::map<std::string, double> Round(const QString& path, QTemporaryDir& folder)
 {
     Testing::HttpServer server;
     const QString ourPicture = folder.filePath("ours.png");
@@ -63,26 +65,43 @@ int Compare(const QString& path, QTemporaryDir& folder)
     const auto ours = RunContender({"--ours", Bench::Serve(server, path), ourPicture});
     const auto theirs = ours.isEmpty() ? ours : RunContender({"--runtime-loader", path, ToText(ours), theirPicture});
     if (theirs.isEmpty())
-        return 1;
+        return {};
     const double unlikeness = Bench::Unlikeness(QImage(ourPicture), QImage(theirPicture));
-    Bench::Report("model.picture_difference", unlikeness);
     if (unlikeness > MostUnlikeness) {
         folder.setAutoRemove(false);
+        Bench::Report("model.picture_difference", unlikeness);
         fmt::print(stderr, "The two sides do not draw alike, so their times cannot be compared: see {} and {}.\n",
                    ourPicture.toStdString(), theirPicture.toStdString());
-        return 1;
+        return {};
     }
 
+    std::map<std::string, double> figures{{"picture_difference", unlikeness},
+                                          {"runtime_loader_replacing_ms", theirs["replacing_ms"].toDouble()},
+                                          {"pick_ms", ours["pick_ms"].toDouble()}};
     for (const char* figure : {"load_ms", "frame_ms", "peak_mb"}) {
-        Bench::Report(fmt::format("model.{}", figure), ours[figure].toDouble());
-        Bench::Report(fmt::format("model.runtime_loader_{}", figure), theirs[figure].toDouble());
+        figures[figure] = ours[figure].toDouble();
+        figures[fmt::format("runtime_loader_{}", figure)] = theirs[figure].toDouble();
     }
-    Bench::Report("model.runtime_loader_replacing_ms", theirs["replacing_ms"].toDouble());
-    Bench::Report("model.pick_ms", ours["pick_ms"].toDouble());
-    Bench::Report("model.load_speedup_same_material", theirs["load_ms"].toDouble() / ours["load_ms"].toDouble());
-    Bench::Report("model.frame_speedup_same_material", theirs["frame_ms"].toDouble() / ours["frame_ms"].toDouble());
-    Bench::Report("model.memory_ratio", ours["peak_mb"].toDouble() / theirs["peak_mb"].toDouble());
-    Bench::Report("model.pick_vs_frame", ours["pick_ms"].toDouble() / ours["frame_ms"].toDouble());
+    figures["load_speedup_same_material"] = theirs["load_ms"].toDouble() / ours["load_ms"].toDouble();
+    figures["frame_speedup_same_material"] = theirs["frame_ms"].toDouble() / ours["frame_ms"].toDouble();
+    figures["memory_ratio"] = ours["peak_mb"].toDouble() / theirs["peak_mb"].toDouble();
+    figures["pick_vs_frame"] = ours["pick_ms"].toDouble() / ours["frame_ms"].toDouble();
+    return figures;
+}
+
+/// Each figure as its median over the rounds: the loader's own time swings by a third between runs.
+int Compare(const QString& path, QTemporaryDir& folder)
+{
+    std::map<std::string, std::vector<double>> rounds;
+    for (int round = 0; round < Rounds; ++round) {
+        const auto figures = Round(path, folder);
+        if (figures.empty())
+            return 1;
+        for (const auto& [name, value] : figures)
+            rounds[name].push_back(value);
+    }
+    for (const auto& [name, values] : rounds)
+        Bench::Report("model." + name, Bench::Median(values));
     return 0;
 }
 

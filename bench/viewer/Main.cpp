@@ -91,17 +91,27 @@ void MeasureActions(Buildings& buildings)
         const double frame = viewer->OrbitFrameTime();
         const double hide = viewer->HideOneTime();
         const double select = viewer->SelectProjectTime();
+        const double selectedFrame = viewer->OrbitFrameTime();
+        const double deselect = viewer->DeselectProjectTime();
         rounds.Add("frame", frame);
         rounds.Add("hide", hide);
         rounds.Add("select", select);
+        rounds.Add("selected_frame", selectedFrame);
+        rounds.Add("deselect", deselect);
         rounds.Add("hide_ratio", hide / frame);
         rounds.Add("select_ratio", select / frame);
+        rounds.Add("selected_frame_ratio", selectedFrame / frame);
+        rounds.Add("deselect_ratio", deselect / frame);
     }
     Report("viewer.orbit_frame_ms", rounds.Of("frame"));
     Report("viewer.hide_one_ms", rounds.Of("hide"));
     Report("viewer.select_all_ms", rounds.Of("select"));
+    Report("viewer.selected_frame_ms", rounds.Of("selected_frame"));
+    Report("viewer.deselect_all_ms", rounds.Of("deselect"));
     Report("viewer.hide_one_vs_frame", rounds.Of("hide_ratio"));
     Report("viewer.select_all_vs_frame", rounds.Of("select_ratio"));
+    Report("viewer.selected_frame_vs_frame", rounds.Of("selected_frame_ratio"));
+    Report("viewer.deselect_all_vs_frame", rounds.Of("deselect_ratio"));
 }
 
 } // namespace

@@ -153,10 +153,19 @@ double ViewerWindow::SelectProjectTime()
         DrawFrame();
     });
     Check(tree->property("selectedName") == "Project", "the project was not selected");
-    tree->Deselect();
-    DrawFrame();
+    return time;
+}
+
+double ViewerWindow::DeselectProjectTime()
+{
+    SlideTree(true);
+    const double time = Milliseconds([&] {
+        tree->Deselect();
+        DrawFrame();
+    });
+    Check(tree->property("selectedName").toString().isEmpty(), "the project is still selected");
     // So that the next tap is no second one of a double tap.
-    QTest::qWait(static_cast<int>(project.doubleTapTime * 1000) + 50);
+    QTest::qWait(static_cast<int>(RowView(0).doubleTapTime * 1000) + 50);
     return time;
 }
 

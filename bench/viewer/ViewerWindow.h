@@ -23,7 +23,9 @@ public:
     // itself before the next run.
     double OrbitFrameTime();
     double HideOneTime();
+    /// Leaves the project selected, for `OrbitFrameTime` and then `DeselectProjectTime`.
     double SelectProjectTime();
+    double DeselectProjectTime();
 
 private:
     void DrawFrame();

@@ -46,6 +46,12 @@ QString Entry::TextOf(const boost::json::value& value)
     return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
 }
 
+std::string_view Entry::Word(const char* key) const
+{
+    const auto* text = Value(key).if_string();
+    return text ? std::string_view(*text) : std::string_view();
+}
+
 std::optional<std::size_t> Entry::Whole(const char* key) const
 {
     return Has(key) ? std::optional(Required(key)) : std::nullopt;

@@ -28,6 +28,8 @@ public:
     bool Uses(const char* extension) const { return Child("extensions").Has(extension); }
     std::span<const boost::json::value> List(const char* key) const;
     QString Text(const char* key) const { return TextOf(Value(key)); }
+    /// The text as it is in the file, for comparing; empty when absent.
+    std::string_view Word(const char* key) const;
     bool Flag(const char* key) const { return Value(key) == true; }
 
     /// A count, an offset or an index: less than 2^31, so that the product of two cannot overflow.

@@ -29,12 +29,13 @@ QVector4D Vector(const char* element, int components, bool normalized)
     return vector;
 }
 
-int ComponentsOf(const QString& type)
+int ComponentsOf(std::string_view type)
 {
-    static const QStringList types{"SCALAR", "VEC2", "VEC3", "VEC4"};
-    if (!types.contains(type))
+    static constexpr std::array<std::string_view, 4> Types{"SCALAR", "VEC2", "VEC3", "VEC4"};
+    const auto found = std::ranges::find(Types, type);
+    if (found == Types.end())
         Fail("an accessor has the wrong type");
-    return static_cast<int>(types.indexOf(type)) + 1;
+    return static_cast<int>(found - Types.begin()) + 1;
 }
 
 bool ApplyFilter(const QString& filter, char* data, std::size_t count, std::size_t stride)
@@ -111,6 +112,8 @@ Reader::Reader(const File& file)
     for (const auto& content : file.external)
         size += content.size();
     budget = std::min(LeastBudget + size * BudgetPerByte, MostBudget);
+    views.resize(root.List("bufferViews").size());
+    accessors.resize(root.List("accessors").size());
 }
 
 Entry Reader::Item(const char* table, std::size_t index) const
@@ -161,12 +164,23 @@ QByteArrayView Reader::Range(const Entry& view)
 
 QByteArrayView Reader::View(std::size_t index)
 {
-    const Entry view = Item("bufferViews", index);
-    if (!view.Uses("EXT_meshopt_compression"))
-        return Range(view);
-    if (!decompressed.contains(index))
-        decompressed[index] = Decompress(view.Extension("EXT_meshopt_compression"));
-    return decompressed[index];
+    return Place(index).bytes;
+}
+
+const Reader::ViewPlace& Reader::Place(std::size_t index)
+{
+    if (index >= views.size())
+        Fail("there is no entry {0} in \"{1}\"", index, "bufferViews");
+    auto& place = views[index];
+    if (!place) {
+        const Entry view = Item("bufferViews", index);
+        const std::size_t stride = view.Whole("byteStride").value_or(0);
+        if (!view.Uses("EXT_meshopt_compression"))
+            place = ViewPlace{Range(view), stride};
+        else
+            place = ViewPlace{decompressed[index] = Decompress(view.Extension("EXT_meshopt_compression")), stride};
+    }
+    return *place;
 }
 
 QByteArray Reader::Decompress(const Entry& compressed)
@@ -200,10 +214,20 @@ QByteArray Reader::Decompress(const Entry& compressed)
 
 Accessor Reader::GetAccessor(std::size_t index)
 {
+    if (index >= accessors.size())
+        Fail("there is no entry {0} in \"{1}\"", index, "accessors");
+    auto& accessor = accessors[index];
+    if (!accessor)
+        accessor = ReadAccessor(index);
+    return *accessor;
+}
+
+Accessor Reader::ReadAccessor(std::size_t index)
+{
     const Entry entry = Item("accessors", index);
     Accessor accessor{.count = entry.Required("count"),
                       .type = entry.Required("componentType"),
-                      .components = ComponentsOf(entry.Text("type")),
+                      .components = ComponentsOf(entry.Word("type")),
                       .normalized = entry.Flag("normalized")};
     if (entry.Has("bufferView"))
         Locate(accessor, entry);
@@ -214,10 +238,9 @@ Accessor Reader::GetAccessor(std::size_t index)
 
 void Reader::Locate(Accessor& accessor, const Entry& place)
 {
-    const std::size_t view = place.Required("bufferView");
-    const QByteArrayView bytes = View(view);
+    const auto& [bytes, stride] = Place(place.Required("bufferView"));
     const std::size_t offset = place.Whole("byteOffset").value_or(0);
-    accessor.stride = std::max(Item("bufferViews", view).Whole("byteStride").value_or(0), accessor.ElementSize());
+    accessor.stride = std::max(stride, accessor.ElementSize());
     const std::size_t length =
         accessor.count == 0 ? 0 : (accessor.count - 1) * accessor.stride + accessor.ElementSize();
     if (offset + length > static_cast<std::size_t>(bytes.size()))

@@ -44,8 +44,16 @@ public:
     const QStringList& Warnings() const { return warnings; }
 
 private:
+    /// A buffer view as it is read the first time.
+    struct ViewPlace {
+        QByteArrayView bytes;
+        std::size_t stride = 0;
+    };
+
+    const ViewPlace& Place(std::size_t index);
     QByteArrayView Range(const Entry& view);
     QByteArray Decompress(const Entry& compressed);
+    Accessor ReadAccessor(std::size_t index);
     void Locate(Accessor& accessor, const Entry& place);
     void Materialize(Accessor& accessor, const Entry& sparse);
 
@@ -54,6 +62,9 @@ private:
     std::size_t budget;
     std::map<std::size_t, QByteArray> buffers;
     std::map<std::size_t, QByteArray> decompressed;
+    /// Each read once: large models have tens of thousands.
+    std::vector<std::optional<ViewPlace>> views;
+    std::vector<std::optional<Accessor>> accessors;
     QStringList warnings;
 };
 

@@ -62,8 +62,24 @@ void AppendAttribute(std::vector<Value>& values, const Accessor& accessor, const
     for (const quint32 vertex : vertices) {
         if (vertex >= accessor.count)
             Fail("an index is out of range");
-        values.push_back(convert(accessor.VectorAt(vertex)));
     }
+    const std::size_t first = values.size();
+    values.resize(first + vertices.size());
+    Value* next = values.data() + first;
+    if (accessor.type == Accessor::Float && accessor.components >= 3) {
+        // The common case, without the general conversion of each component.
+        for (const quint32 vertex : vertices) {
+            std::array<float, 3> xyz{};
+            std::memcpy(xyz.data(), accessor.data + vertex * accessor.stride, sizeof xyz);
+            QVector4D vector(xyz[0], xyz[1], xyz[2], 1);
+            if (accessor.components == 4)
+                std::memcpy(&vector[3], accessor.data + vertex * accessor.stride + sizeof xyz, sizeof(float));
+            *next++ = convert(vector);
+        }
+        return;
+    }
+    for (const quint32 vertex : vertices)
+        *next++ = convert(accessor.VectorAt(vertex));
 }
 
 QVector3D Mirrored(const QVector4D& vector)
@@ -78,7 +94,7 @@ QVector3D MirroredPosition(const QVector4D& vector)
     return Mirrored(vector);
 }
 
-/// Joins the primitives of one mesh, each as a part.
+/// Joins the primitives of one mesh, each as a part. All are read first, so that the mesh is made to its size.
 class ShapeBuilder {
 public:
     ShapeBuilder(Reader& reader, const std::vector<Surface>& surfaces)
@@ -91,23 +107,26 @@ public:
     {
         mesh.name = entry.Text("name");
         for (const auto& primitive : entry.List("primitives"))
-            AddPrimitive(Entry(primitive));
-        if (materials.empty())
+            ReadPrimitive(Entry(primitive));
+        if (parts.empty())
             return {};
 
-        if (mesh.normals.size() != mesh.positions.size())
-            mesh.normals = {};
-        if (!mesh.uvs.empty())
-            mesh.uvs.resize(mesh.positions.size());
-        if (!mesh.colors.empty())
-            mesh.colors.resize(mesh.positions.size(), White);
+        Reserve();
+        for (auto& part : parts)
+            AddPart(part);
         return {MakeMesh(std::move(mesh)), std::move(materials)};
     }
 
 private:
     static constexpr QVector4D White{1, 1, 1, 1};
 
-    void AddPrimitive(const Entry& primitive)
+    struct Part {
+        Geometry geometry;
+        std::vector<quint32> corners;
+        std::vector<quint32> vertices;
+    };
+
+    void ReadPrimitive(const Entry& primitive)
     {
         const std::size_t mode = primitive.Whole("mode").value_or(Triangles);
         if (mode < Triangles || mode > TriangleFan)
@@ -118,15 +137,17 @@ private:
         const Surface& surface = material ? surfaces[*material] : surfaces.back();
 
         const bool compressed = primitive.Uses("KHR_draco_mesh_compression");
-        const Geometry geometry = compressed
-            ? DecodeDraco(reader, primitive.Extension("KHR_draco_mesh_compression"), surface)
-            : ReadPlain(primitive, surface);
+        Geometry geometry = compressed ? DecodeDraco(reader, primitive.Extension("KHR_draco_mesh_compression"), surface)
+                                       : ReadPlain(primitive, surface);
         if (!geometry.positions)
             return;
-        if (auto corners = CornersOf(reader, geometry, compressed ? std::size_t{Triangles} : mode); !corners.empty()) {
-            AddPart(geometry, std::move(corners));
-            materials.push_back(surface.material);
-        }
+        auto corners = CornersOf(reader, geometry, compressed ? std::size_t{Triangles} : mode);
+        if (corners.empty())
+            return;
+        auto vertices = TakeUsedVertices(corners);
+        reader.Spend(vertices.size() * VertexSize);
+        parts.push_back({std::move(geometry), std::move(corners), std::move(vertices)});
+        materials.push_back(surface.material);
     }
 
     Geometry ReadPlain(const Entry& primitive, const Surface& surface) const
@@ -138,30 +159,55 @@ private:
         return geometry;
     }
 
-    void AddPart(const Geometry& geometry, std::vector<quint32> corners)
+    /// Normals only when every part has them; texture points and colours for all when one part has them.
+    void Reserve()
     {
-        const auto vertices = TakeUsedVertices(corners);
-        const auto first = static_cast<quint32>(mesh.positions.size());
-        reader.Spend(vertices.size() * VertexSize);
+        std::size_t vertices = 0;
+        std::size_t corners = 0;
+        for (const auto& part : parts) {
+            vertices += part.vertices.size();
+            corners += part.corners.size();
+        }
+        const auto any = [this](std::optional<Accessor> Geometry::* attribute) {
+            return std::ranges::any_of(parts, [&](const Part& part) { return (part.geometry.*attribute).has_value(); });
+        };
+        withNormals = std::ranges::all_of(parts, [](const Part& part) { return part.geometry.normals.has_value(); });
+        mesh.positions.reserve(vertices);
+        mesh.normals.reserve(withNormals ? vertices : 0);
+        mesh.uvs.reserve(any(&Geometry::uvs) ? vertices : 0);
+        mesh.colors.reserve(any(&Geometry::colors) ? vertices : 0);
+        mesh.indices.reserve(corners);
+        mesh.partEnds.reserve(parts.size());
+    }
 
-        AppendAttribute(mesh.positions, *geometry.positions, vertices, MirroredPosition);
-        if (geometry.normals)
-            AppendAttribute(mesh.normals, *geometry.normals, vertices, Mirrored);
-        if (geometry.uvs) {
-            mesh.uvs.resize(first);
-            AppendAttribute(mesh.uvs, *geometry.uvs, vertices, std::mem_fn(&QVector4D::toVector2D));
+    void AddPart(Part& part)
+    {
+        const Geometry& geometry = part.geometry;
+        const auto first = static_cast<quint32>(mesh.positions.size());
+        const std::size_t end = first + part.vertices.size();
+        AppendAttribute(mesh.positions, *geometry.positions, part.vertices, MirroredPosition);
+        if (withNormals)
+            AppendAttribute(mesh.normals, *geometry.normals, part.vertices, Mirrored);
+        if (mesh.uvs.capacity() > 0) {
+            if (geometry.uvs)
+                AppendAttribute(mesh.uvs, *geometry.uvs, part.vertices, std::mem_fn(&QVector4D::toVector2D));
+            mesh.uvs.resize(end);
         }
-        if (geometry.colors) {
-            mesh.colors.resize(first, White);
-            AppendAttribute(mesh.colors, *geometry.colors, vertices, ToScreenColor);
+        if (mesh.colors.capacity() > 0) {
+            if (geometry.colors)
+                AppendAttribute(mesh.colors, *geometry.colors, part.vertices, ToScreenColor);
+            mesh.colors.resize(end, White);
         }
-        for (const quint32 corner : corners)
+        for (const quint32 corner : part.corners)
             mesh.indices.push_back(first + corner);
         mesh.partEnds.push_back(static_cast<quint32>(mesh.indices.size()));
+        part = {};
     }
 
     Reader& reader;
     const std::vector<Surface>& surfaces;
+    std::vector<Part> parts;
+    bool withNormals = false;
     MeshData mesh;
     std::vector<MaterialPtr> materials;
 };

@@ -137,8 +137,9 @@ TEST_F(Drawing, ChangingOneElementRebuildsOnlyItsBatch)
     EXPECT_EQ(builds(), 2);
     EXPECT_THAT(At(element->Position()), LooksLike(Qt::blue));
 
+    // A batch whose parts all change their look alike keeps its mesh.
     element->GetComponent<Renderer>()->OwnMaterial().SetColor(Qt::green);
-    EXPECT_EQ(builds(), 1);
+    EXPECT_EQ(builds(), 0);
     EXPECT_THAT(At(element->Position()), LooksLike(Qt::green));
 
     element->SetActive(false);
@@ -148,6 +149,73 @@ TEST_F(Drawing, ChangingOneElementRebuildsOnlyItsBatch)
     model->Destroy();
     Draw();
     EXPECT_EQ(Count(Qt::red), 0);
+}
+
+TEST_F(Drawing, ATintAndAHighlightOfAWholeBatchKeepItsMesh)
+{
+    auto* model = Node::Root()->CreateChild<Transform>();
+    model->MakeBatchRoot();
+    const auto red = Material::Unlit(Qt::red);
+    std::vector<Transform*> boxes;
+    for (const float x : {-1.5F, 0.0F, 1.5F}) {
+        boxes.push_back(Add(Cube, Qt::red, {x, 0, 0.5F}, model));
+        boxes.back()->GetComponent<Renderer>()->SetMaterial(red);
+    }
+    Draw();
+    const auto builds = [this] {
+        const int before = view->BatchBuildCount();
+        Draw();
+        return view->BatchBuildCount() - before;
+    };
+
+    const auto blue = Material::Unlit(Qt::blue);
+    auto* effect = model->AddComponent<HighlightEffect>();
+    effect->SetStyle({.outlineWidth = 1, .outlineColor = Qt::green});
+    {
+        const GatheredChanges once;
+        effect->SetHighlighted(true);
+        for (auto* box : boxes)
+            box->GetComponent<Renderer>()->SetMaterial(blue);
+    }
+    EXPECT_EQ(builds(), 0);
+    EXPECT_EQ(view->BatchCount(), 1);
+    EXPECT_THAT(At({0, 0, 0.5F}), LooksLike(Qt::blue));
+    EXPECT_THAT(At({2.05F, 0, 0}), LooksLike(Qt::green));
+
+    boxes[1]->SetActive(false);
+    EXPECT_EQ(builds(), 1);
+    EXPECT_THAT(At({0, 0, 0.5F}), LooksLike(Qt::black));
+    EXPECT_THAT(At({1.5F, 0, 0.5F}), LooksLike(Qt::blue));
+    EXPECT_THAT(At({2.05F, 0, 0}), LooksLike(Qt::green));
+
+    effect->SetHighlighted(false);
+    red->SetColor(Qt::yellow);
+    for (auto* box : boxes)
+        box->GetComponent<Renderer>()->SetMaterial(red);
+    EXPECT_EQ(builds(), 0);
+    EXPECT_THAT(At({-1.5F, 0, 0.5F}), LooksLike(Qt::yellow));
+    EXPECT_EQ(Count(Qt::green), 0);
+}
+
+TEST_F(Drawing, ABatchOfMoreVerticesThanShortIndicesReachDrawsAsASmallOne)
+{
+    for (const quint32 spread : {4U, 70'000U}) {
+        MeshData quad;
+        quad.positions.resize(spread);
+        quad.normals.resize(spread, -Axis::Forward);
+        const std::array corners{0U, 1U, spread - 2, spread - 1};
+        const std::array<QVector3D, 4> places{{{-0.5F, -0.5F, 0}, {-0.5F, 0.5F, 0}, {0.5F, 0.5F, 0}, {0.5F, -0.5F, 0}}};
+        for (std::size_t corner = 0; corner < corners.size(); ++corner)
+            quad.positions[corners[corner]] = places[corner];
+        quad.AddQuad(corners[0], corners[1], corners[2], corners[3]);
+        auto* node = Add(Quad, Qt::red, {spread > 4 ? 1.0F : -1.0F, 0, 0});
+        node->GetComponent<MeshRenderer>()->SetMesh(MakeMesh(std::move(quad)));
+    }
+    Draw();
+    for (const float x : {-1.0F, 1.0F}) {
+        EXPECT_THAT(At({x + 0.4F, 0.4F, 0}), LooksLike(Qt::red));
+        EXPECT_THAT(At({x, 0.7F, 0}), LooksLike(Qt::black));
+    }
 }
 
 TEST_F(Drawing, AnElementWithinItsBatchsBoundsComesAndGoes)
@@ -246,6 +314,13 @@ TEST_F(Drawing, EachHighlightKeepsItsOwnOutline)
     EXPECT_THAT(beside({1, 0, 0.5F}, 1), LooksLike(Qt::yellow));
     EXPECT_THAT(beside({1, 0, 0.5F}, 5), LooksLike(Qt::black));
     EXPECT_THAT(beside({0.01F, 1.2F, 0.5F}, 2), LooksLike(Qt::black));
+
+    // The outlines are drawn over their own area alone, which holds the outer edge of the widest.
+    const QRectF area = view->childItems().constFirst()->property("outlineArea").toRectF();
+    const QPointF leftEdge = view->ToItem(view->GetCamera()->WorldToScreenPoint({-1.5F, 0, 0}).toVector2D());
+    EXPECT_LT(area.width() * area.height(), 300 * 300 / 2);
+    EXPECT_LT(area.left(), leftEdge.x() - 8);
+    EXPECT_GT(area.left(), leftEdge.x() - 20);
 }
 
 TEST_F(Drawing, LinesLabelsLightAndOwnShadersShow)

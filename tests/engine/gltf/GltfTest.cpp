@@ -154,6 +154,18 @@ TEST_F(Models, StripsAndSparseAccessorsAreRead)
                 testing::ElementsAre(3, 5, 4, 4, 5, 6));
 }
 
+TEST_F(Models, AMeshIsMadeToItsSizeAndAPartWithoutNormalsShadesTheWholeFlat)
+{
+    ASSERT_TRUE(Load(SignWith(R"({"POSITION": 0, "NORMAL": 1}, "indices": 4)", R"({"POSITION": 0}, "indices": 4)")));
+    const MeshData& mesh = holder->GetComponentInChildren<Renderer>()->GetMesh()->Data();
+    EXPECT_TRUE(mesh.normals.empty());
+    EXPECT_EQ(mesh.uvs.size(), mesh.positions.size());
+    EXPECT_EQ(mesh.positions.capacity(), mesh.positions.size());
+    EXPECT_EQ(mesh.uvs.capacity(), mesh.uvs.size());
+    EXPECT_EQ(mesh.indices.capacity(), mesh.indices.size());
+    EXPECT_EQ(mesh.uvs.back(), QVector2D());
+}
+
 TEST_F(Models, AMalformedFileIsRefusedWithItsReason)
 {
     const std::array<const char*, 3> faults[] = {

@@ -93,7 +93,7 @@ void HighlightEffect::Refresh()
     if (!owner || (!shows && owner->highlight != this))
         return;
     owner->highlight = shows ? this : nullptr;
-    Stage::RedrawAll(*owner);
+    Stage::RelookAll(*owner);
 
     if (!shows)
         targetRoutine.Stop();

@@ -36,7 +36,7 @@ Bounds Renderer::BoundsIn(const Transform& ancestor) const
 void Renderer::SetMaterials(std::vector<MaterialPtr> value)
 {
     materials = std::move(value);
-    Redraw();
+    Stage::Relook(*this);
 }
 
 void Renderer::FillMaterials(const MaterialPtr& material)
@@ -50,7 +50,7 @@ Material& Renderer::OwnMaterial()
         materials.emplace_back();
     if (auto& first = materials.front(); first.use_count() != 1) {
         first = first ? first->Clone() : Material::Lit(Qt::white);
-        Redraw();
+        Stage::Relook(*this);
     }
     return *materials.front();
 }

@@ -35,6 +35,15 @@ private:
     std::vector<MaterialPtr> materials;
 };
 
+/// While one lasts, the views hear of each renderer that changes once, when the last one ends: for changes to many.
+class GatheredChanges {
+public:
+    GatheredChanges();
+    ~GatheredChanges();
+    GatheredChanges(const GatheredChanges&) = delete;
+    GatheredChanges& operator=(const GatheredChanges&) = delete;
+};
+
 /// The renderers on `root` and below it that no inactive node below `root` hides.
 std::vector<Renderer*> ActiveRenderersIn(const Node& root);
 /// The bounds of those, in world space or in that of an ancestor; none when there are none.

@@ -7,10 +7,33 @@ namespace {
 
 std::vector<Observer*> observers;
 std::unordered_set<const Renderer*> renderers;
+int gatherings = 0;
+/// For each renderer that changed while gathering, whether it was reshaped.
+std::unordered_map<const Renderer*, bool> gathered;
 
 bool IsWatched(const Node& node)
 {
     return !observers.empty() && node.IsActiveInHierarchy();
+}
+
+void Changed(const Renderer& renderer, bool reshaped)
+{
+    if (!renderers.contains(&renderer))
+        return;
+    if (gatherings > 0) {
+        gathered[&renderer] |= reshaped;
+        return;
+    }
+    for (auto* observer : observers)
+        observer->RendererChanged(renderer, reshaped);
+}
+
+void ChangedOwn(const Node& node, bool reshaped)
+{
+    for (const auto* component : node.Components()) {
+        if (const auto* renderer = qobject_cast<const Renderer*>(component))
+            Changed(*renderer, reshaped);
+    }
 }
 
 void Moved(const Transform& transform)
@@ -68,32 +91,37 @@ void Add(const Renderer& renderer)
 void Remove(const Renderer& renderer)
 {
     renderers.erase(&renderer);
+    gathered.erase(&renderer);
     for (auto* observer : observers)
         observer->RendererRemoved(renderer);
 }
 
 void Redraw(const Renderer& renderer)
 {
-    if (!renderers.contains(&renderer))
-        return;
-    for (auto* observer : observers)
-        observer->RendererChanged(renderer);
+    Changed(renderer, true);
+}
+
+void Relook(const Renderer& renderer)
+{
+    Changed(renderer, false);
 }
 
 void RedrawOwn(const Node& node)
 {
-    if (!IsWatched(node))
-        return;
-    for (const auto* component : node.Components()) {
-        if (const auto* renderer = qobject_cast<const Renderer*>(component))
-            Redraw(*renderer);
-    }
+    if (IsWatched(node))
+        ChangedOwn(node, true);
 }
 
 void RedrawAll(const Node& node)
 {
     if (IsWatched(node))
-        node.Visit(RedrawOwn);
+        node.Visit([](const Node& each) { ChangedOwn(each, true); });
+}
+
+void RelookAll(const Node& node)
+{
+    if (IsWatched(node))
+        node.Visit([](const Node& each) { ChangedOwn(each, false); });
 }
 
 void MaterialChanged(const Material& material)
@@ -103,3 +131,20 @@ void MaterialChanged(const Material& material)
 }
 
 } // namespace Engine::Stage
+
+namespace Engine {
+
+GatheredChanges::GatheredChanges()
+{
+    ++Stage::gatherings;
+}
+
+GatheredChanges::~GatheredChanges()
+{
+    if (--Stage::gatherings > 0)
+        return;
+    for (const auto& [renderer, reshaped] : std::exchange(Stage::gathered, {}))
+        Stage::Changed(*renderer, reshaped);
+}
+
+} // namespace Engine

@@ -14,7 +14,8 @@ namespace Stage {
 
 class Observer {
 public:
-    virtual void RendererChanged(const Renderer& renderer) = 0;
+    /// `reshaped` when more than its looks may have changed: its mesh, its place, or whether it shows.
+    virtual void RendererChanged(const Renderer& renderer, bool reshaped) = 0;
     virtual void RendererRemoved(const Renderer& renderer) = 0;
     virtual void MaterialChanged(const Material& material) = 0;
     virtual void SomethingMoved() = 0;
@@ -29,10 +30,14 @@ void Add(const Renderer& renderer);
 void Remove(const Renderer& renderer);
 
 void Redraw(const Renderer& renderer);
+/// Only the materials of `renderer`, or the highlight over it, have changed.
+void Relook(const Renderer& renderer);
 /// The renderers on `node` itself.
 void RedrawOwn(const Node& node);
 /// The renderers on `node` and below it.
 void RedrawAll(const Node& node);
+/// Only the highlight over the renderers on `node` and below it has changed.
+void RelookAll(const Node& node);
 
 void MaterialChanged(const Material& material);
 

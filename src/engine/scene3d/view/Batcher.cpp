@@ -38,16 +38,17 @@ Batcher::Batcher(std::unique_ptr<DrawableFactory> factory, std::function<void()>
 {
 }
 
-void Batcher::RendererChanged(const Renderer& renderer)
+void Batcher::RendererChanged(const Renderer& renderer, bool reshaped)
 {
-    changedRenderers.insert(&renderer);
+    changedRenderers[&renderer] |= reshaped;
     wantUpdate();
 }
 
 void Batcher::RendererRemoved(const Renderer& renderer)
 {
     changedRenderers.erase(&renderer);
-    Withdraw(renderer);
+    if (const auto entry = memberships.extract(&renderer))
+        Withdraw(renderer, entry.mapped());
     wantUpdate();
 }
 
@@ -60,20 +61,40 @@ void Batcher::MaterialChanged(const Material& material)
 void Batcher::Update(LayerMask mask)
 {
     CollectChanges(mask);
-    for (const auto* renderer : changedRenderers)
-        Withdraw(*renderer);
-    for (const auto* renderer : std::exchange(changedRenderers, {}))
-        Place(*renderer);
+    const auto changed = std::exchange(changedRenderers, {});
+    auto former = WithdrawChanged(changed);
+    for (const auto& [renderer, reshaped] : changed)
+        Place(*renderer, former[renderer]);
+    HandOver();
 
     // An animated material leaves one batch and starts another on every frame, which takes the drawable over.
     auto spares = DropEmptyBatches();
     for (auto& [key, group] : batches) {
         for (auto& batch : group) {
             if (!batch.drawable)
-                batch.drawable = factory->Obtain(*key.look, spares);
+                batch.drawable = factory->Obtain(*key.look, key.highlight.get(), spares);
             Show(key, batch);
         }
     }
+}
+
+Batcher::Memberships Batcher::WithdrawChanged(const std::unordered_map<const Renderer*, bool>& changed)
+{
+    Memberships former;
+    for (const auto& [renderer, reshaped] : changed) {
+        auto entry = memberships.extract(renderer);
+        if (!entry)
+            continue;
+        for (const auto& membership : entry.mapped()) {
+            auto& succession = successions[membership.batch];
+            if (succession.parts == 0)
+                succession = {.parts = membership.batch->parts.size(), .intact = !membership.batch->stale};
+            succession.intact = succession.intact && !reshaped;
+        }
+        Withdraw(*renderer, entry.mapped());
+        former.insert(std::move(entry));
+    }
+    return former;
 }
 
 void Batcher::CollectChanges(LayerMask mask)
@@ -83,26 +104,24 @@ void Batcher::CollectChanges(LayerMask mask)
         return;
     const auto hasChanged = [this](const MaterialPtr& material) { return changedMaterials.contains(material.get()); };
     for (const auto* renderer : Stage::Renderers()) {
-        if (switched & Layers::Bit(renderer->GetTransform()->Layer())
-            || std::ranges::any_of(renderer->Materials(), hasChanged))
-            changedRenderers.insert(renderer);
+        if (switched & Layers::Bit(renderer->GetTransform()->Layer()))
+            changedRenderers[renderer] = true;
+        else if (std::ranges::any_of(renderer->Materials(), hasChanged))
+            changedRenderers.try_emplace(renderer, false);
     }
     changedMaterials.clear();
 }
 
-void Batcher::Withdraw(const Renderer& renderer)
+void Batcher::Withdraw(const Renderer& renderer, const std::vector<Membership>& former)
 {
-    const auto entry = memberships.extract(&renderer);
-    if (!entry)
-        return;
-    for (const auto& [batch, part, indexCount] : entry.mapped()) {
+    for (const auto& [batch, part, indexCount] : former) {
         batch->parts.erase({&renderer, part});
         batch->indexCount -= indexCount;
         batch->stale = true;
     }
 }
 
-void Batcher::Place(const Renderer& renderer)
+void Batcher::Place(const Renderer& renderer, const std::vector<Membership>& former)
 {
     if (!(shownLayers & Layers::Bit(renderer.GetTransform()->Layer())) || !renderer.GetMesh())
         return;
@@ -111,32 +130,75 @@ void Batcher::Place(const Renderer& renderer)
     for (int part = 0; part < renderer.GetMesh()->PartCount(); ++part) {
         if (renderer.GetMesh()->PartIndices(part).empty())
             continue;
-        Join(renderer, part, {root, MaterialFor(renderer, part).Snapshot()});
-        if (highlight)
-            Join(renderer, part, {root, highlight->Snapshot()});
+        const auto was = std::ranges::find(former, part, &Membership::part);
+        Join(renderer, part,
+             {root, MaterialFor(renderer, part).Snapshot(), highlight ? highlight->Snapshot() : nullptr},
+             was == former.end() ? nullptr : was->batch);
     }
 }
 
-void Batcher::Join(const Renderer& renderer, int part, const Key& key)
+void Batcher::Join(const Renderer& renderer, int part, const Key& key, Batch* former)
 {
     const std::size_t indexCount = renderer.GetMesh()->PartIndices(part).size();
     const auto hasRoom = [indexCount](const Batch& batch) {
-        return batch.parts.empty() || (batch.parts.size() < MostParts && batch.indexCount + indexCount <= MostIndices);
+        return !batch.inheriting
+            && (batch.parts.empty()
+                || (batch.parts.size() < MostParts && batch.indexCount + indexCount <= MostIndices));
     };
 
-    // One that is rebuilt anyway comes first.
-    auto& group = batches[key];
-    auto batch =
-        std::ranges::find_if(group, [&](const Batch& candidate) { return candidate.stale && hasRoom(candidate); });
-    if (batch == group.end())
-        batch = std::ranges::find_if(group, hasRoom);
-    if (batch == group.end())
-        batch = group.emplace(group.end());
+    auto entry = batches.try_emplace(key).first;
+    auto& group = entry->second;
+    Batch* batch = former ? Inherit(*former, entry->first, group) : nullptr;
+    if (!batch) {
+        // One that is rebuilt anyway comes first.
+        auto found =
+            std::ranges::find_if(group, [&](const Batch& candidate) { return candidate.stale && hasRoom(candidate); });
+        if (found == group.end())
+            found = std::ranges::find_if(group, hasRoom);
+        batch = found == group.end() ? &group.emplace_back(Batch{.key = &entry->first}) : &*found;
+    }
 
     batch->parts.emplace(&renderer, part);
     batch->indexCount += indexCount;
     batch->stale = true;
-    memberships[&renderer].push_back({&*batch, part, indexCount});
+    memberships[&renderer].push_back({batch, part, indexCount});
+}
+
+Batcher::Batch* Batcher::Inherit(Batch& former, const Key& key, std::list<Batch>& group)
+{
+    auto& succession = successions.at(&former);
+    if (!succession.heir)
+        succession.heir = former.key == &key ? &former : &group.emplace_back(Batch{.key = &key, .inheriting = true});
+    if (succession.heir->key != &key) {
+        succession.intact = false;
+        return nullptr;
+    }
+    ++succession.moved;
+    return succession.heir;
+}
+
+void Batcher::HandOver()
+{
+    for (auto& [former, succession] : std::exchange(successions, {})) {
+        auto* heir = succession.heir;
+        if (!heir)
+            continue;
+        heir->inheriting = false;
+        const bool whole = succession.intact && succession.moved == succession.parts
+            && heir->parts.size() == succession.moved && former->drawable;
+        if (!whole)
+            continue;
+        if (heir != former) {
+            if (!former->parts.empty() || former->drawable->GetShader() != heir->key->look->shader)
+                continue;
+            heir->drawable = std::move(former->drawable);
+            heir->drawable->SetLook(*heir->key->look, heir->key->highlight.get(), *factory);
+            heir->rootMatrix = former->rootMatrix;
+            heir->residue = former->residue;
+            heir->bounds = former->bounds;
+        }
+        heir->stale = false;
+    }
 }
 
 std::vector<std::unique_ptr<Drawable>> Batcher::DropEmptyBatches()
@@ -166,12 +228,34 @@ void Batcher::Show(const Key& key, Batch& batch)
     batch.residue = *residue;
     batch.stale = false;
 
-    MergedMesh merged(batch.indexCount);
+    MergedMesh::Extent extent;
     for (const auto& [renderer, part] : batch.parts)
-        merged.Append(*renderer->GetMesh(), part,
-                      key.root ? *residue * renderer->GetTransform()->LocalTo(key.root) : *residue);
+        extent.Add(*renderer->GetMesh(), part);
+    MergedMesh merged(extent);
+    std::optional<Bounds> bounds;
+    for (const auto& [renderer, part] : batch.parts) {
+        const auto& mesh = *renderer->GetMesh();
+        const QMatrix4x4 toRoot = key.root ? renderer->GetTransform()->LocalTo(key.root) : QMatrix4x4();
+        merged.Append(mesh, part, *residue * toRoot);
+        Accumulate(bounds, mesh.LocalBounds().Transformed(toRoot));
+    }
+    batch.bounds = bounds.value_or(Bounds());
     batch.drawable->SetMesh(merged);
     ++builds;
+}
+
+std::optional<Bounds> Batcher::HighlightedBounds() const
+{
+    std::optional<Bounds> total;
+    for (const auto& [key, group] : batches) {
+        if (!key.highlight)
+            continue;
+        for (const auto& batch : group) {
+            if (!batch.stale)
+                Accumulate(total, batch.bounds.Transformed(batch.rootMatrix));
+        }
+    }
+    return total;
 }
 
 int Batcher::Count() const

@@ -9,38 +9,57 @@
 
 namespace Engine {
 
-/// Keeps one view's picture of the stage: the parts of meshes that share a batch root and a look are merged, up to a
-/// thousand at a time, and a change rebuilds only the batches that it touches.
+/// Keeps one view's picture of the stage: the parts of meshes that share a batch root, a look and a highlight are
+/// merged, up to a thousand at a time, and a change rebuilds only the batches that it touches. A batch whose parts all
+/// change their look alike keeps its mesh.
 class Batcher final : private Stage::Observer {
 public:
     Batcher(std::unique_ptr<DrawableFactory> factory, std::function<void()> wantUpdate);
 
     void Update(LayerMask mask);
     int Count() const;
+    /// Around the highlighted batches in world space; none when there are none.
+    std::optional<Bounds> HighlightedBounds() const;
     int BuildCount() const { return builds; }
 
 private:
+    using LookPtr = std::shared_ptr<const MaterialState>;
+
     struct Key {
         const Transform* root = nullptr; ///< Null for world space.
-        std::shared_ptr<const MaterialState> look;
+        LookPtr look;
+        /// Drawn over the batch from its own mesh; null for none.
+        LookPtr highlight;
 
         bool operator==(const Key& other) const
         {
-            return root == other.root && (look == other.look || *look == *other.look);
+            return root == other.root && Same(look, other.look) && Same(highlight, other.highlight);
+        }
+        static bool Same(const LookPtr& one, const LookPtr& other)
+        {
+            return one == other || (one && other && *one == *other);
         }
     };
 
     struct KeyHash {
-        std::size_t operator()(const Key& key) const { return qHashMulti(key.look->hash, key.root); }
+        std::size_t operator()(const Key& key) const
+        {
+            return qHashMulti(key.look->hash, key.highlight ? key.highlight->hash : 0, key.root);
+        }
     };
 
     struct Batch {
+        const Key* key = nullptr;
         std::set<std::pair<const Renderer*, int>> parts;
         std::size_t indexCount = 0;
         bool stale = true;
+        /// Takes only the parts of the batch that it succeeds, while an update moves them.
+        bool inheriting = false;
         QMatrix4x4 rootMatrix;
         /// What is left of the root's matrix beside a move, a turn and a positive scale: it goes into the vertices.
         QMatrix4x4 residue;
+        /// Around the parts, in the root's space.
+        Bounds bounds;
         std::unique_ptr<Drawable> drawable;
     };
 
@@ -50,25 +69,42 @@ private:
         std::size_t indexCount;
     };
 
-    void RendererChanged(const Renderer& renderer) override;
+    /// Where the parts of a batch go in one update. When all of them go to one batch, unchanged and with no others,
+    /// that batch takes over the mesh.
+    struct Succession {
+        std::size_t parts = 0;
+        std::size_t moved = 0;
+        bool intact = true; ///< The mesh held all the parts, and each has moved with its shape unchanged.
+        Batch* heir = nullptr;
+    };
+
+    void RendererChanged(const Renderer& renderer, bool reshaped) override;
     void RendererRemoved(const Renderer& renderer) override;
     void MaterialChanged(const Material& material) override;
     void SomethingMoved() override { wantUpdate(); }
 
+    using Memberships = std::unordered_map<const Renderer*, std::vector<Membership>>;
+
     void CollectChanges(LayerMask mask);
-    void Withdraw(const Renderer& renderer);
-    void Place(const Renderer& renderer);
-    void Join(const Renderer& renderer, int part, const Key& key);
+    /// Takes the changed renderers out of their batches, and gives where they were.
+    Memberships WithdrawChanged(const std::unordered_map<const Renderer*, bool>& changed);
+    void Withdraw(const Renderer& renderer, const std::vector<Membership>& former);
+    void Place(const Renderer& renderer, const std::vector<Membership>& former);
+    void Join(const Renderer& renderer, int part, const Key& key, Batch* former);
+    Batch* Inherit(Batch& former, const Key& key, std::list<Batch>& group);
+    void HandOver();
     std::vector<std::unique_ptr<Drawable>> DropEmptyBatches();
     void Show(const Key& key, Batch& batch);
 
     std::unique_ptr<DrawableFactory> factory;
     std::function<void()> wantUpdate;
     LayerMask shownLayers = 0;
-    std::set<const Renderer*> changedRenderers;
+    /// For each, whether it was reshaped.
+    std::unordered_map<const Renderer*, bool> changedRenderers;
     std::unordered_set<const Material*> changedMaterials;
-    std::unordered_map<const Renderer*, std::vector<Membership>> memberships;
+    Memberships memberships;
     std::unordered_map<Key, std::list<Batch>, KeyHash> batches;
+    std::unordered_map<Batch*, Succession> successions;
     int builds = 0;
 };
 

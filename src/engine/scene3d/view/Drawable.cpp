@@ -16,12 +16,6 @@ QUrl ModuleFile(const QString& name)
     return QUrl("qrc:/qt/qml/Tillora/Scene3D/" + name);
 }
 
-template<class T>
-QByteArray BytesOf(const std::vector<T>& values)
-{
-    return {reinterpret_cast<const char*>(values.data()), static_cast<qsizetype>(values.size() * sizeof(T))};
-}
-
 constexpr auto Imports = "import QtQuick\nimport QtQuick3D\nimport Tillora.Scene3D\n";
 
 /// Qt makes a uniform of each property that a material declares, so each shader needs a QML type of its own.
@@ -51,6 +45,27 @@ QObject* Create(QQmlComponent& component, const QVariantMap& properties)
     return object;
 }
 
+void ApplyState(QObject& node, const MaterialState& look)
+{
+    node.setProperty("blended", look.IsBlended());
+    node.setProperty("doubleSided", look.doubleSided);
+    node.setProperty("order", look.IsBlended() ? look.renderQueue - Material::TransparentQueue : 0);
+}
+
+/// Gives `copy` the data of `original`, which they share, and its layout.
+void ShareGeometry(const QQuick3DGeometry& original, QQuick3DGeometry& copy)
+{
+    copy.setStride(original.stride());
+    for (int index = 0; index < original.attributeCount(); ++index) {
+        const auto attribute = original.attribute(index);
+        copy.addAttribute(attribute.semantic, attribute.offset, attribute.componentType);
+    }
+    copy.setBounds(original.boundsMin(), original.boundsMax());
+    copy.setVertexData(original.vertexData());
+    copy.setIndexData(original.indexData());
+    copy.update();
+}
+
 } // namespace
 
 Drawable::Drawable(std::unique_ptr<QQuick3DObject> node, const Shader* shader)
@@ -71,12 +86,9 @@ Drawable::~Drawable()
         factory->Retire(std::move(textures));
 }
 
-void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
+void Drawable::SetLook(const MaterialState& look, const MaterialState* highlightLook, DrawableFactory& factory)
 {
-    node->setProperty("blended", look.IsBlended());
-    node->setProperty("doubleSided", look.doubleSided);
-    node->setProperty("order", look.IsBlended() ? look.renderQueue - Material::TransparentQueue : 0);
-
+    ApplyState(*node, look);
     auto* surface = node->property("surface").value<QObject*>();
     this->factory = &factory;
     factory.Retire(std::exchange(textures, {}));
@@ -91,6 +103,32 @@ void Drawable::SetLook(const MaterialState& look, DrawableFactory& factory)
             SetSurfaceValue(*surface, name, value);
         }
     }
+    SetHighlight(highlightLook, factory);
+}
+
+void Drawable::SetHighlight(const MaterialState* look, DrawableFactory& factory)
+{
+    if (highlight && (!look || highlightShader != look->shader)) {
+        std::erase_if(geometries,
+                      [this](const QQuick3DGeometry* geometry) { return geometry->parent() == highlight.get(); });
+        highlight.reset();
+    }
+    if (!look)
+        return;
+    if (!highlight) {
+        highlight = factory.Instantiate(*look->shader);
+        highlightShader = look->shader;
+        highlight->setProperty("geometry", QVariant::fromValue(geometries.front()));
+        auto* mask = new QQuick3DGeometry(highlight.get());
+        ShareGeometry(*geometries.front(), *mask);
+        highlight->setProperty("maskGeometry", QVariant::fromValue(mask));
+        geometries.push_back(mask);
+        for (const char* property : {"visible", "position", "rotation", "scale"})
+            highlight->setProperty(property, node->property(property));
+    }
+    ApplyState(*highlight, *look);
+    for (const auto& [name, value] : look->values)
+        SetSurfaceValue(*highlight, name, value);
 }
 
 QByteArray SurfaceQml(const Shader& shader)
@@ -115,10 +153,8 @@ void Drawable::SetMesh(const MergedMesh& mesh)
     using enum QQuick3DGeometry::Attribute::Semantic;
     using enum QQuick3DGeometry::Attribute::ComponentType;
     // New bounds make Qt draw the scene again in the frame after; most changes keep them, and need only new buffers.
-    const Layout layout{mesh.stride, mesh.bounds->Min(), mesh.bounds->Max()};
+    const Layout layout{mesh.stride, mesh.HasShortIndices(), mesh.bounds->Min(), mesh.bounds->Max()};
     const bool newLayout = std::exchange(shownLayout, layout) != layout;
-    const QByteArray vertices = mesh.PackedVertices();
-    const QByteArray indices = BytesOf(mesh.indices);
     for (auto* geometry : geometries) {
         if (newLayout) {
             geometry->clear();
@@ -129,11 +165,11 @@ void Drawable::SetMesh(const MergedMesh& mesh)
                 geometry->addAttribute(TexCoord0Semantic, offsetof(Vertex, uv), F32Type);
             if (mesh.stride > offsetof(Vertex, color))
                 geometry->addAttribute(ColorSemantic, offsetof(Vertex, color), F32Type);
-            geometry->addAttribute(IndexSemantic, 0, U32Type);
+            geometry->addAttribute(IndexSemantic, 0, mesh.HasShortIndices() ? U16Type : U32Type);
             geometry->setBounds(layout.min, layout.max);
         }
-        geometry->setVertexData(vertices);
-        geometry->setIndexData(indices);
+        geometry->setVertexData(mesh.vertices);
+        geometry->setIndexData(mesh.indices);
         geometry->update();
     }
 }
@@ -144,16 +180,21 @@ std::optional<QMatrix4x4> Drawable::Place(const QMatrix4x4& worldMatrix)
     auto [position, rotation, scale] = Decompose(matrix);
     const float largest = std::max({std::abs(scale.x()), scale.y(), scale.z()});
     const bool shows = largest > 1e-6F && std::isfinite(largest);
-    node->setProperty("visible", shows);
+    const auto setOnBoth = [this](const char* property, const QVariant& value) {
+        node->setProperty(property, value);
+        if (highlight)
+            highlight->setProperty(property, value);
+    };
+    setOnBoth("visible", shows);
     if (!shows)
         return {};
 
     // An axis that is flattened away is left to the vertices too.
     for (int axis = 0; axis < 3; ++axis)
         scale[axis] = std::abs(scale[axis]) > largest * 1e-4F ? std::abs(scale[axis]) : largest;
-    node->setProperty("position", position);
-    node->setProperty("rotation", rotation);
-    node->setProperty("scale", scale);
+    setOnBoth("position", position);
+    setOnBoth("rotation", rotation);
+    setOnBoth("scale", scale);
 
     matrix.setColumn(3, {0, 0, 0, 1});
     return TRS({}, {}, QVector3D(1, 1, 1) / scale) * TRS({}, rotation.conjugated()) * matrix;
@@ -173,7 +214,7 @@ DrawableFactory::~DrawableFactory()
     QObject::disconnect(frames);
 }
 
-std::unique_ptr<Drawable> DrawableFactory::Obtain(const MaterialState& look,
+std::unique_ptr<Drawable> DrawableFactory::Obtain(const MaterialState& look, const MaterialState* highlight,
                                                   std::vector<std::unique_ptr<Drawable>>& spares)
 {
     std::unique_ptr<Drawable> drawable;
@@ -181,11 +222,15 @@ std::unique_ptr<Drawable> DrawableFactory::Obtain(const MaterialState& look,
         drawable = std::move(*spare);
         spares.erase(spare);
     } else {
-        drawable = std::make_unique<Drawable>(
-            CreateInScene(ComponentFor(*look.shader), {{"view", QVariant::fromValue(viewport)}}), look.shader);
+        drawable = std::make_unique<Drawable>(Instantiate(*look.shader), look.shader);
     }
-    drawable->SetLook(look, *this);
+    drawable->SetLook(look, highlight, *this);
     return drawable;
+}
+
+std::unique_ptr<QQuick3DObject> DrawableFactory::Instantiate(const Shader& shader)
+{
+    return CreateInScene(ComponentFor(shader), {{"view", QVariant::fromValue(viewport)}});
 }
 
 void DrawableFactory::Retire(std::vector<std::shared_ptr<QQuick3DObject>> former)

@@ -14,14 +14,16 @@ namespace Engine {
 
 class DrawableFactory;
 
-/// The Qt Quick 3D objects that show one batch. Here the app's frame becomes Qt's, by a mirror of Z.
+/// The Qt Quick 3D objects that show one batch, and the highlight over it, which draws from the batch's own mesh.
+/// Here the app's frame becomes Qt's, by a mirror of Z.
 class Drawable {
 public:
     Drawable(std::unique_ptr<QQuick3DObject> node, const Shader* shader);
     ~Drawable();
 
     const Shader* GetShader() const { return shader; }
-    void SetLook(const MaterialState& look, DrawableFactory& factory);
+    /// Keeps the mesh. A null highlight takes it away.
+    void SetLook(const MaterialState& look, const MaterialState* highlight, DrawableFactory& factory);
     void SetMesh(const MergedMesh& mesh);
 
     /// Takes over as much of a world matrix as Qt's nodes can hold, and gives the rest (mirrors and shear), which the
@@ -29,8 +31,11 @@ public:
     std::optional<QMatrix4x4> Place(const QMatrix4x4& worldMatrix);
 
 private:
+    void SetHighlight(const MaterialState* look, DrawableFactory& factory);
+
     struct Layout {
         std::size_t stride = 0;
+        bool shortIndices = false;
         QVector3D min;
         QVector3D max;
 
@@ -43,7 +48,10 @@ private:
     /// Where the textures go when they are no longer shown; it outlives its drawables.
     DrawableFactory* factory = nullptr;
     std::unique_ptr<QQuick3DObject> node;
-    /// One for each property of the node that takes the mesh: Qt gives an object to one view alone.
+    std::unique_ptr<QQuick3DObject> highlight;
+    const Shader* highlightShader = nullptr;
+    /// One for each property of the node and of its highlight that takes the mesh, which all share its data: Qt gives
+    /// an object to one view alone.
     std::vector<QQuick3DGeometry*> geometries;
     const Shader* shader;
     Layout shownLayout;
@@ -62,7 +70,10 @@ public:
 
     QQuickItem* Viewport() const { return viewport; }
     /// Takes one of `spares` when it can.
-    std::unique_ptr<Drawable> Obtain(const MaterialState& look, std::vector<std::unique_ptr<Drawable>>& spares);
+    std::unique_ptr<Drawable> Obtain(const MaterialState& look, const MaterialState* highlight,
+                                     std::vector<std::unique_ptr<Drawable>>& spares);
+    /// The objects of a shader whose QML document is its own, such as the highlight's.
+    std::unique_ptr<QQuick3DObject> Instantiate(const Shader& shader);
     /// Shared by all that show the picture. White for a null one.
     std::shared_ptr<QQuick3DObject> TextureOf(const QImage& image);
     /// Keeps textures that a drawable no longer shows until two more frames have been drawn. Qt Quick 3D shows the

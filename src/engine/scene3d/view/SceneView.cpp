@@ -2,6 +2,7 @@
 
 #include "engine/scene3d/Input.h"
 #include "engine/scene3d/view/Batcher.h"
+#include "engine/scene3d/view/OutlineArea.h"
 #include "engine/scene3d/view/ViewInput.h"
 
 #include <QQuickItemGrabResult>
@@ -132,6 +133,13 @@ void SceneView::updatePolish()
     lens->setProperty("fieldOfView", camera->FieldOfView());
     lens->setProperty("clipNear", camera->NearClip());
     lens->setProperty("clipFar", camera->FarClip());
+
+    const auto highlighted = batcher->HighlightedBounds();
+    const auto area = highlighted && !camera->ScreenSize().isEmpty()
+        ? OutlineArea::Around(*highlighted, *camera, window() ? window()->effectiveDevicePixelRatio() : 1)
+        : OutlineArea();
+    viewport->setProperty("outlineArea", area.rect);
+    viewport->setProperty("outlineProjection", area.projection);
 }
 
 QSGNode* SceneView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)

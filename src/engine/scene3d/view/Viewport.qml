@@ -8,6 +8,9 @@ View3D {
     // Where highlights put their masks, which are outlined on top of the scene.
     readonly property alias outlines: masks
     property int outlineCount
+    // The part of the view that outlines can reach, and what the camera sees of it: the view sets both.
+    property rect outlineArea
+    property matrix4x4 outlineProjection
 
     anchors.fill: parent
     enabled: false
@@ -22,26 +25,30 @@ View3D {
     PerspectiveCamera { id: lens }
 
     // Sees the masks alone, smoothed like the scene and each in a code of its outline, and turns them into outlines.
+    // It covers only the outlines' area, so that its passes cost what they outline.
     View3D {
-        anchors.fill: parent
-        visible: root.outlineCount > 0
+        id: outlineView
+
+        x: root.outlineArea.x
+        y: root.outlineArea.y
+        width: root.outlineArea.width
+        height: root.outlineArea.height
+        visible: root.outlineCount > 0 && width > 0 && height > 0
         camera: maskLens
         environment: SceneEnvironment {
             antialiasingMode: root.environment.antialiasingMode
             antialiasingQuality: root.environment.antialiasingQuality
             backgroundMode: SceneEnvironment.Transparent
             tonemapMode: SceneEnvironment.TonemapModeNone
-            effects: OutlineEffect { viewWidth: root.width }
+            effects: OutlineEffect { viewWidth: outlineView.width }
         }
 
-        PerspectiveCamera {
+        CustomCamera {
             id: maskLens
 
             position: lens.position
             rotation: lens.rotation
-            fieldOfView: lens.fieldOfView
-            clipNear: lens.clipNear
-            clipFar: lens.clipFar
+            projection: root.outlineProjection
         }
         Node { id: masks }
     }

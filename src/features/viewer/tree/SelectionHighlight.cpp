@@ -4,6 +4,7 @@ namespace Tillora {
 
 void SelectionHighlight::Add(Engine::Transform& node)
 {
+    const Engine::GatheredChanges once;
     auto* effect = node.GetComponent<Engine::HighlightEffect>();
     if (!effect) {
         effect = node.AddComponent<Engine::HighlightEffect>();
@@ -48,6 +49,7 @@ Engine::MaterialPtr SelectionHighlight::TintedCopyOf(const Engine::MaterialPtr& 
 
 void SelectionHighlight::Clear()
 {
+    const Engine::GatheredChanges once;
     for (const auto& effect : std::exchange(activeHighlights, {})) {
         if (effect)
             effect->SetHighlighted(false);
