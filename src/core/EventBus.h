@@ -20,6 +20,7 @@ struct TaskDetailsData;
 struct TaskPayloadInput;
 struct TaskStatusData;
 struct TaskStepData;
+struct TaskStepModificationPayloadInput;
 struct TasksFilter;
 struct UpdateTaskPayloadInput;
 template<class T>
@@ -89,8 +90,8 @@ struct TaskEvents {
     Event<quint64 /*taskId*/> OnTaskDeleted;
 
     // Steps
-    Event<quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/, QString /*contentText*/, bool /*isCompleted*/>
-        UpdateTaskStep;
+    /// With only what the user changed: the backend keeps what is left out.
+    Event<quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/, TaskStepModificationPayloadInput> UpdateTaskStep;
     Event<Ref<Node> /*stepCard*/, quint64 /*selectedTaskId*/, QString /*contentText*/, bool /*isCompleted*/>
         OnCreateTaskStepRequest;
     Event<Ref<Node> /*stepCard*/, quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/> OnDeleteTaskStepRequest;
