@@ -111,7 +111,10 @@ Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
     const Asker asker = *request.For;
     request.Request.Headers.Set("Organization", asker.organization);
     const StoredRequest sent = request;
+    const quint64 answersBefore = answers;
     UntypedGraphQLResult result = co_await SendWithRefresh(std::move(request));
+    result.AnswersBefore = answersBefore;
+    result.AnswerNumber = ++answers;
     if (IsDropped(asker, sent)) {
         Log::Info("[GraphQL] An answer for organization {0} came after its session or organization had ended: "
                   "dropped.",

@@ -71,7 +71,7 @@ Async<std::optional<RetrieveOrganizationsResponseData>> RetrieveOrganizations()
 
 Async<std::optional<OrganizationRelatedResponseData>> RequestOrganizationRelatedData()
 {
-    co_return DataOrReport(co_await OrganizationRequests::OrganizationRelatedData(RelatedDataParams()),
+    co_return DataOrReport(co_await RequestRelatedData(),
                            "RETRIEVED ORGANIZATION DATA!!!");
 }
 
