@@ -141,6 +141,8 @@ Async<> GraphQLManager::HandOnKeptAnswers()
 {
     // The switch that made the organization current finishes first: its pages close, and its callers go on.
     co_await NextFrame();
+    if (switches == 0)
+        Bus().OrganizationEvents.OnOrganizationSettled.Raise();
     std::vector<Kept> ready;
     for (auto each = kept.begin(); each != kept.end();) {
         if (IsAtHome(each->organization)) {

@@ -169,6 +169,9 @@ struct OrganizationEvents {
     /// Another organization is current, and the backend's header names it; its data may still be loading. What
     /// shows one record of the organization before closes, for its edits would now go to this one.
     Event<> OnCurrentOrganizationChanged;
+    /// No switch is under way, and the organization in the header is current: one that began has succeeded, or put
+    /// the one before back. What waits for its organization, kept answers and notes, is handed on.
+    Event<> OnOrganizationSettled;
     Event<> OnCalibrationOperationSelected;
     Event<bool /*directToAR*/> OnFieldInspectionOperationSelected;
     Event<> OnSensorPlacementOperationSelected;

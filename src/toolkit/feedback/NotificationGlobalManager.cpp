@@ -24,13 +24,16 @@ void NotificationGlobalManager::OnEnable()
 {
     Listen(PriorityUtility::OnFailure,
            [this](const QString& title, const QString& text) { ShowNegativeNotification(title, text); });
-    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged,
-           &NotificationGlobalManager::ShowThoseOfTheCurrentOrganization);
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged, [this] { switching = true; });
+    Listen(Bus().OrganizationEvents.OnOrganizationSettled, [this] {
+        switching = false;
+        ShowThoseOfTheCurrentOrganization();
+    });
 }
 
 void NotificationGlobalManager::EnqueueNotificationIn(const QString& organizationId, NotificationRequest request)
 {
-    if (IsCurrent(organizationId))
+    if (!switching && IsCurrent(organizationId))
         EnqueueNotification(std::move(request));
     else
         waitingForTheirOrganization.emplace_back(organizationId, std::move(request));

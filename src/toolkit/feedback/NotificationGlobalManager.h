@@ -41,7 +41,8 @@ public:
     Ticket ShowPersistentNotification(NotificationType type, const QString& title, const QString& description,
                                       const QString& icon = {});
     Ticket EnqueueNotification(NotificationRequest request);
-    /// Shown while that organization is current, or else once it is current again. Forgotten with the session.
+    /// Shown while that organization is current and no switch is under way, or else once a switch to it has
+    /// succeeded. Forgotten with the session.
     void EnqueueNotificationIn(const QString& organizationId, NotificationRequest request);
 
     /// Closes the toast on screen, whoever asked for it.
@@ -71,6 +72,9 @@ private:
     /// Each with the organization that it is for.
     std::vector<std::pair<QString, NotificationRequest>> waitingForTheirOrganization;
     bool isNotificationActive = false;
+    /// Until the switch that made the organization current is over.
+    bool switching = false;
+
     Ref<Engine::Toast> currentNotification;
     Ticket currentTicket = 0;
 };
