@@ -72,6 +72,9 @@ struct SceneHandlerEvents {
 struct NetworkingEvents {
     Event<> OnAuthenticationCompletedSuccessfully;
     Event<> OnGraphQlClientInitialized;
+    /// Just before `OnSessionEnded`, when the user did not ask for it: the identity server refused to renew the
+    /// session. What it cuts off is told, on the login page if need be.
+    Event<> OnSessionCutOff;
     /// The user has logged out: what was under way for them ends, and nothing of it reaches the next user.
     Event<> OnSessionEnded;
 };

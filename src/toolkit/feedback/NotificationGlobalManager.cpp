@@ -29,6 +29,24 @@ void NotificationGlobalManager::OnEnable()
         switching = false;
         ShowThoseOfTheCurrentOrganization();
     });
+    Listen(Bus().Networking.OnSessionCutOff, [this] { carryOver = true; });
+    for (auto carried = std::exchange(Carried(), {}); auto& request : carried)
+        EnqueueNotification(std::move(request));
+}
+
+void NotificationGlobalManager::OnDestroy()
+{
+    if (!carryOver)
+        return;
+    if (isNotificationActive)
+        Carried().push_back(shown);
+    std::ranges::move(notificationQueue, std::back_inserter(Carried()));
+}
+
+std::deque<NotificationGlobalManager::NotificationRequest>& NotificationGlobalManager::Carried()
+{
+    static std::deque<NotificationRequest> carried;
+    return carried;
 }
 
 void NotificationGlobalManager::EnqueueNotificationIn(const QString& organizationId, NotificationRequest request)
@@ -94,6 +112,7 @@ void NotificationGlobalManager::ShowNotification(const NotificationRequest& requ
 {
     const auto index = static_cast<std::size_t>(request.Type);
     isNotificationActive = true;
+    shown = request;
     currentTicket = request.ticket;
     currentNotification = std::array{positiveNotification, negativeNotification, infoNotification}.at(index);
     if (!currentNotification) {

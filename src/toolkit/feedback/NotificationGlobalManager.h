@@ -61,10 +61,13 @@ public:
 protected:
     void OnWake() override { ClaimInstance(Instance); }
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void ProcessQueue();
     void ShowThoseOfTheCurrentOrganization();
+    /// The toasts of a session that the user did not see end go on in the next manager, on the login page.
+    static std::deque<NotificationRequest>& Carried();
     void ShowNotification(const NotificationRequest& request);
     void OnNotificationClosed();
 
@@ -74,7 +77,9 @@ private:
     bool isNotificationActive = false;
     /// Until the switch that made the organization current is over.
     bool switching = false;
-
+    /// The session is being cut off: what it told is told on after it.
+    bool carryOver = false;
+    NotificationRequest shown{};
     Ref<Engine::Toast> currentNotification;
     Ticket currentTicket = 0;
 };
