@@ -158,8 +158,9 @@ void KeyCloakHandler::TellWhatWasCutOff()
 {
     Bus().Networking.OnSessionCutOff.Raise();
     if (Data().KeepUnsentComments())
-        NotifyNegative("Request Error", "You were signed out. Your unsent comment is kept as a draft for your next "
-                                        "sign-in.");
+        NotifyNegative("Request Error",
+                       "You were signed out. Your unsent comment is kept as a draft for your next "
+                       "sign-in.");
 }
 
 void KeyCloakHandler::ShowOfflinePanel(bool shown)

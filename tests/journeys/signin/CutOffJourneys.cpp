@@ -47,8 +47,9 @@ TEST_F(CutOff, ACommentCutOffIsToldAndGivenBackToItsWriterAlone)
     See("The change could not be saved.");
     Screenshot("signed-out-comment-told");
     EXPECT_EQ(SeeToast("Request Error"), "The change could not be saved.");
-    EXPECT_EQ(SeeToast("Request Error"), "You were signed out. Your unsent comment is kept as a draft for your next "
-                                         "sign-in.");
+    EXPECT_EQ(SeeToast("Request Error"),
+              "You were signed out. Your unsent comment is kept as a draft for your next "
+              "sign-in.");
     SignInOnLoginPage("worker");
     OpenTab(104, "Comments");
     See("The new cartridge came this morning.");

@@ -7,7 +7,11 @@ namespace Testing {
 /// What a colleague does meanwhile on another phone: straight to the backend, as another login.
 class Colleague {
 public:
-    Colleague(Journey& journey, QString login) : journey(journey), login(std::move(login)) {}
+    Colleague(Journey& journey, QString login)
+        : journey(journey)
+        , login(std::move(login))
+    {
+    }
 
     /// Gives the step of the task that has this text another one.
     void RewordStep(quint64 taskId, const QString& from, const QString& to) const;
