@@ -10,6 +10,7 @@
 #include "session/login/SessionStart.h"
 #include "toolkit/Feedback.h"
 #include "toolkit/actions/AccountActions.h"
+#include "toolkit/feedback/NotificationGlobalManager.h"
 
 namespace Tillora {
 namespace {
@@ -61,6 +62,8 @@ void KeyCloakHandler::LoginSuccess(const KeycloakCredentials& credentials)
 {
     waitForLogin.Stop();
     ShowOfflinePanel(false);
+    if (NotificationGlobalManager::Instance)
+        NotificationGlobalManager::Instance->WithdrawCarried();
     Data().ClearSession(); // an answer for the previous user may have come in after their log-out
     SessionStart::InitializeAuthWithCredentials(credentials);
     Data().GiveBackUnsentComments();

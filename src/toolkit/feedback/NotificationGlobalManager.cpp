@@ -31,7 +31,7 @@ void NotificationGlobalManager::OnEnable()
     });
     Listen(Bus().Networking.OnSessionCutOff, [this] { carryOver = true; });
     for (auto carried = std::exchange(Carried(), {}); auto& request : carried)
-        EnqueueNotification(std::move(request));
+        carriedTickets.push_back(EnqueueNotification(std::move(request)));
 }
 
 void NotificationGlobalManager::OnDestroy()
@@ -141,6 +141,12 @@ void NotificationGlobalManager::DismissNotification()
 {
     if (currentNotification)
         currentNotification->Close();
+}
+
+void NotificationGlobalManager::WithdrawCarried()
+{
+    for (const Ticket ticket : std::exchange(carriedTickets, {}))
+        Withdraw(ticket);
 }
 
 void NotificationGlobalManager::Withdraw(Ticket ticket)

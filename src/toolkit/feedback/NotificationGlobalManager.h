@@ -49,6 +49,8 @@ public:
     void DismissNotification();
     /// Takes one request back, shown or still queued, and no other.
     void Withdraw(Ticket ticket);
+    /// At a sign-in: what the session before told on the login page is for nobody who signs in.
+    void WithdrawCarried();
 
     /// Null while none is on screen.
     Engine::Toast* CurrentNotification() const { return currentNotification; }
@@ -80,6 +82,7 @@ private:
     /// The session is being cut off: what it told is told on after it.
     bool carryOver = false;
     NotificationRequest shown{};
+    std::vector<Ticket> carriedTickets;
     Ref<Engine::Toast> currentNotification;
     Ticket currentTicket = 0;
 };
