@@ -45,7 +45,7 @@ TEST_F(CutOff, ACommentCutOffIsToldAndGivenBackToItsWriterAlone)
 
     SeeLoginPage();
     See("The change could not be saved.");
-    Screenshot("signed-out-comment-told");
+    Snapshot("signed-out-comment-told");
     EXPECT_EQ(SeeToast("Request Error"), "The change could not be saved.");
     EXPECT_EQ(SeeToast("Request Error"),
               "You were signed out. Your unsent comment is kept as a draft for your next "
@@ -81,6 +81,7 @@ TEST_F(CutOff, APhotoCutOffIsToldOnTheLoginPage)
     Tap("Choose photos and videos");
 
     SeeLoginPage();
+    See("pump.png was not uploaded. Please add it again.");
     EXPECT_EQ(SeeToast("Upload Failed"), "pump.png was not uploaded. Please add it again.");
     SignInOnLoginPage("worker");
     OpenTab(104, "Attachments");
