@@ -24,4 +24,10 @@ Window {
             Component.onCompleted: Stage.sheetLayer = sheets
         }
     }
+    Item {
+        id: toasts
+        anchors.fill: parent
+        z: Theme.layerAboveBrowser
+        Component.onCompleted: Stage.toastLayer = toasts
+    }
 }

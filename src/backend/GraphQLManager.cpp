@@ -1,5 +1,6 @@
 #include "backend/GraphQLManager.h"
 
+#include "backend/RequestFailure.h"
 #include "core/AppGlobals.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
@@ -111,7 +112,10 @@ Async<UntypedGraphQLResult> GraphQLManager::Send(StoredRequest request)
     const Asker asker = *request.For;
     request.Request.Headers.Set("Organization", asker.organization);
     const StoredRequest sent = request;
+    const quint64 answersBefore = answers;
     UntypedGraphQLResult result = co_await SendWithRefresh(std::move(request));
+    result.AnswersBefore = answersBefore;
+    result.AnswerNumber = ++answers;
     if (IsDropped(asker, sent)) {
         Log::Info("[GraphQL] An answer for organization {0} came after its session or organization had ended: "
                   "dropped.",
@@ -138,6 +142,8 @@ Async<> GraphQLManager::HandOnKeptAnswers()
 {
     // The switch that made the organization current finishes first: its pages close, and its callers go on.
     co_await NextFrame();
+    if (switches == 0)
+        Bus().OrganizationEvents.OnOrganizationSettled.Raise();
     std::vector<Kept> ready;
     for (auto each = kept.begin(); each != kept.end();) {
         if (IsAtHome(each->organization)) {
@@ -189,6 +195,7 @@ Async<UntypedGraphQLResult> GraphQLManager::SendWithRefresh(StoredRequest reques
         && !organization.isEmpty()) {
         Log::Warning("[GraphQL] Refused with a renewed token: the user is no member of organization {0}.",
                      organization);
+        retried.GraphQLErrorCodes.append(NoMemberCode);
         Bus().OrganizationEvents.OnMembershipLost.Raise(organization);
     }
     co_return retried;

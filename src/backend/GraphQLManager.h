@@ -159,6 +159,8 @@ private:
     QString organization;
     /// Switches under way in this session.
     int switches = 0;
+    /// Of the answers that came, for `GraphQLOutcome::AnswerNumber`.
+    quint64 answers = 0;
     struct Kept {
         QString organization;
         Completion<> back;

@@ -9,6 +9,11 @@ bool IsRefusedUser(const GraphQLOutcome& outcome)
     return outcome.GraphQLErrorCodes.contains(QStringLiteral("Forbidden"));
 }
 
+bool IsNoMember(const GraphQLOutcome& outcome)
+{
+    return outcome.GraphQLErrorCodes.contains(NoMemberCode);
+}
+
 bool IsGone(const GraphQLOutcome& outcome)
 {
     return outcome.GraphQLErrorCodes.contains(QStringLiteral("NotFound"));
@@ -18,11 +23,11 @@ std::optional<QString> ToldText(const GraphQLOutcome& outcome, const FailureRepo
 {
     if (outcome.IsNetworkError())
         return report.text.value_or(LostConnectionText);
-    if (IsRefusedUser(outcome))
+    if (IsNoMember(outcome))
         return std::nullopt;
     if (report.refusal || report.text)
         return report.refusal ? report.refusal : report.text;
-    if (report.background)
+    if (report.background || IsRefusedUser(outcome))
         return std::nullopt;
     return RefusedText;
 }

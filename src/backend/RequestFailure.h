@@ -49,9 +49,15 @@ template<class T, class Payload>
     return Accepted(result, report);
 }
 
-/// The backend refused the user himself, also after the gateway renewed his token: he has been signed out, or is no
-/// member of the organization. What follows tells that once, so no request's report says more of it.
+/// The backend refused the user himself, also after the gateway tried to renew his token: he has been signed out, or
+/// is no member of the organization. What follows tells that once, so a load says nothing more of it; what the user
+/// was saving still tells what it lost, which the sign-out cannot name.
 bool IsRefusedUser(const GraphQLOutcome& outcome);
+
+/// The code that the gateway adds to such a refusal once it has found that the user is no member of the organization.
+/// Nothing of it is told: the organization is left, and whatever the user did there with it.
+inline const QString NoMemberCode = QStringLiteral("NoMember");
+bool IsNoMember(const GraphQLOutcome& outcome);
 
 /// The backend knows no such record: a colleague has deleted it.
 bool IsGone(const GraphQLOutcome& outcome);

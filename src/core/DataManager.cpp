@@ -22,6 +22,21 @@ void DataManager::OnWake()
         liveStore = this;
 }
 
+bool DataManager::KeepUnsentComments()
+{
+    auto& drafts = TaskRelatedData.CommentDrafts;
+    if (drafts.empty())
+        return false;
+    UnsentComments[UserData.User.Id].merge(drafts);
+    return true;
+}
+
+void DataManager::GiveBackUnsentComments()
+{
+    if (auto kept = UnsentComments.extract(UserData.User.Id))
+        TaskRelatedData.CommentDrafts.merge(kept.mapped());
+}
+
 DataManager& Data()
 {
     if (!liveStore)

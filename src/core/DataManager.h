@@ -74,6 +74,13 @@ public:
 
     /// Outlasts a log-out.
     bool IsWorkerViewMode = false;
+    /// By user: the comments that a sign-out which the user did not ask for kept from being sent, for that user's
+    /// next sign-in in this run of the app. Never shown to another.
+    std::map<QString, std::map<quint64, QString>> UnsentComments;
+    /// At such a sign-out, before `ClearSession`. True when there were any.
+    bool KeepUnsentComments();
+    /// After a sign-in: the user's own comments that a sign-out kept become drafts again.
+    void GiveBackUnsentComments();
     /// By task: the uploads that the backend does not yet report as ready, oldest first. The upload tracker, its
     /// only writer, empties it at a log-out.
     std::map<quint64, std::deque<AttachmentData>> PendingAttachments;

@@ -20,6 +20,7 @@ struct TaskDetailsData;
 struct TaskPayloadInput;
 struct TaskStatusData;
 struct TaskStepData;
+struct TaskStepModificationPayloadInput;
 struct TasksFilter;
 struct UpdateTaskPayloadInput;
 template<class T>
@@ -71,6 +72,9 @@ struct SceneHandlerEvents {
 struct NetworkingEvents {
     Event<> OnAuthenticationCompletedSuccessfully;
     Event<> OnGraphQlClientInitialized;
+    /// Just before `OnSessionEnded`, when the user did not ask for it: the identity server refused to renew the
+    /// session. What it cuts off is told, on the login page if need be.
+    Event<> OnSessionCutOff;
     /// The user has logged out: what was under way for them ends, and nothing of it reaches the next user.
     Event<> OnSessionEnded;
 };
@@ -89,8 +93,8 @@ struct TaskEvents {
     Event<quint64 /*taskId*/> OnTaskDeleted;
 
     // Steps
-    Event<quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/, QString /*contentText*/, bool /*isCompleted*/>
-        UpdateTaskStep;
+    /// With only what the user changed: the backend keeps what is left out.
+    Event<quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/, TaskStepModificationPayloadInput> UpdateTaskStep;
     Event<Ref<Node> /*stepCard*/, quint64 /*selectedTaskId*/, QString /*contentText*/, bool /*isCompleted*/>
         OnCreateTaskStepRequest;
     Event<Ref<Node> /*stepCard*/, quint64 /*selectedTaskId*/, quint64 /*selectedStepId*/> OnDeleteTaskStepRequest;
@@ -171,6 +175,9 @@ struct OrganizationEvents {
     /// The backend has refused the user as no member of this organization, also with a renewed token: he has been
     /// taken off it, or it was deleted.
     Event<QString /*organizationId*/> OnMembershipLost;
+    /// No switch is under way, and the organization in the header is current: one that began has succeeded, or put
+    /// the one before back. What waits for its organization, kept answers and notes, is handed on.
+    Event<> OnOrganizationSettled;
     Event<> OnCalibrationOperationSelected;
     Event<bool /*directToAR*/> OnFieldInspectionOperationSelected;
     Event<> OnSensorPlacementOperationSelected;

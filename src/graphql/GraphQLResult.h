@@ -43,6 +43,10 @@ struct GraphQLOutcome {
     ErrorTypeEnum ErrorType = ErrorTypeEnum::None;
     QString ErrorMessage;
     QStringList GraphQLErrorCodes;
+    /// The gateway counts the answers of a run: those that had come when this request went out, and this one's
+    /// number. A load sent after a write's answer had come holds the write.
+    quint64 AnswersBefore = 0;
+    quint64 AnswerNumber = 0;
 };
 
 template<class T>

@@ -2,6 +2,7 @@
 
 #include "backend/Loads.h"
 #include "backend/requests/DeviceRequests.h"
+#include "backend/requests/OrganizationRequests.h"
 #include "backend/requests/ProjectRequests.h"
 #include "core/DataManager.h"
 
@@ -46,6 +47,14 @@ OrganizationRelatedParams RelatedDataParams()
     if (Data().IsWorkerViewMode)
         params.TasksFilter.StatusNames = Data().ActiveStatusNames;
     return params;
+}
+
+Answer<OrganizationRelatedResponseData> RequestRelatedData()
+{
+    auto result = co_await OrganizationRequests::OrganizationRelatedData(RelatedDataParams());
+    if (result.ResponseData)
+        result.ResponseData->HoldsAnswersUpTo = result.AnswersBefore;
+    co_return result;
 }
 
 void StoreRelatedData(const OrganizationRelatedResponseData& data)

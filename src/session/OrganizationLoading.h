@@ -15,6 +15,8 @@ inline constexpr auto LastOrganizationIdKey = "LastOrganizationId";
 
 /// In the worker view, only tasks in the statuses that have been active until now are counted.
 OrganizationRelatedParams RelatedDataParams();
+/// With those parameters, for the organization of the header. The data knows the writes that it holds already.
+Answer<OrganizationRelatedResponseData> RequestRelatedData();
 
 /// Puts the data, and the names of its active statuses, into the session store. Its facilities are not loaded yet.
 void StoreRelatedData(const OrganizationRelatedResponseData& data);

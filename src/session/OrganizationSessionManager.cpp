@@ -204,7 +204,7 @@ Async<std::optional<RetrieveOrganizationsResponseData>> OrganizationSessionManag
 
 Async<std::optional<OrganizationRelatedResponseData>> OrganizationSessionManager::RequestOrganizationRelatedData()
 {
-    const auto result = co_await OrganizationRequests().OrganizationRelatedData(RelatedDataParams());
+    const auto result = co_await RequestRelatedData();
     if (!result.IsSuccess) {
         Log::Error("Error retrieving organization data: {0}", result.ErrorMessage);
         co_return std::nullopt;

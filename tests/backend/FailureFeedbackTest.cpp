@@ -56,7 +56,9 @@ TEST(FailureText, NamesWhatFailedAndLeavesTheRestToTheirPlace)
     const GraphQLOutcome lost{.ErrorType = ErrorTypeEnum::NetworkError};
     const GraphQLOutcome refused{.ErrorType = ErrorTypeEnum::GraphQLError, .GraphQLErrorCodes = {"Internal"}};
     const GraphQLOutcome httpError{.HttpStatusCode = 503, .ErrorType = ErrorTypeEnum::HttpError};
-    const GraphQLOutcome notMember{.ErrorType = ErrorTypeEnum::GraphQLError, .GraphQLErrorCodes = {"Forbidden"}};
+    const GraphQLOutcome signedOut{.ErrorType = ErrorTypeEnum::GraphQLError, .GraphQLErrorCodes = {"Forbidden"}};
+    const GraphQLOutcome notMember{.ErrorType = ErrorTypeEnum::GraphQLError,
+                                   .GraphQLErrorCodes = {"Forbidden", NoMemberCode}};
     const struct {
         const char* name;
         GraphQLOutcome outcome;
@@ -76,10 +78,9 @@ TEST(FailureText, NamesWhatFailedAndLeavesTheRestToTheirPlace)
          refused,
          {.text = "Not saved", .background = true},
          "Not saved"},
-        {"the user refused, which the sign-out or the lost membership tells",
-         notMember,
-         {.text = "Not saved"},
-         std::nullopt},
+        {"a load cut off by the sign-out, which tells it", signedOut, {}, std::nullopt},
+        {"a write cut off by the sign-out, which cannot name it", signedOut, {.refusal = "Not saved"}, "Not saved"},
+        {"a write in an organization that the user is no member of", notMember, {.text = "Not saved"}, std::nullopt},
     };
     for (const auto& each : cases)
         EXPECT_EQ(ToldText(each.outcome, each.report), each.told) << each.name;

@@ -23,12 +23,15 @@ class Stage : public QObject {
     QML_SINGLETON
     /// An item above the overlay scene, for sheets to be drawn in. Null without a window.
     Q_PROPERTY(QQuickItem* sheetLayer MEMBER sheetLayer NOTIFY changed)
+    /// An item above everything in the window, the browser of the sign-in included, for toasts. Null without one.
+    Q_PROPERTY(QQuickItem* toastLayer MEMBER toastLayer NOTIFY changed)
 
 signals:
     void changed();
 
 private:
     Ref<QQuickItem> sheetLayer;
+    Ref<QQuickItem> toastLayer;
 };
 
 } // namespace Engine

@@ -17,6 +17,9 @@ struct OrganizationRelatedResponseData {
     Paginatable<std::shared_ptr<LocalizationProvider>> LocalizationProviders;
     Paginatable<std::shared_ptr<AnchorData>> Anchors;
     std::vector<ProjectData> Projects; ///< Not part of the answer: the organization's dashboard fills it.
+    /// Not part of the answer: the writes whose answers had come when it was asked for (`AnswersBefore`), which
+    /// it holds already, so that their answers must not move its figures again.
+    quint64 HoldsAnswersUpTo = 0;
 
     /// The names of the statuses whose category is "open" or "active", in order.
     QStringList ActiveStatusNames() const;

@@ -93,7 +93,7 @@ BOOST_DESCRIBE_STRUCT(TaskStepFilterInput, (), (TaskID, StepID))
 
 struct UpdateTaskStepParams {
     TaskStepFilterInput Filter;
-    TaskStepEmbeddedPayloadInput Input;
+    TaskStepModificationPayloadInput Input;
 };
 
 struct UpdateTaskStepResponseData {

@@ -11,6 +11,13 @@ struct TaskStepEmbeddedPayloadInput {
 };
 BOOST_DESCRIBE_STRUCT(TaskStepEmbeddedPayloadInput, (), (Content, IsCompleted))
 
+/// A change of a step: what is left out stays as the backend has it.
+struct TaskStepModificationPayloadInput {
+    std::optional<QString> Content;
+    std::optional<bool> IsCompleted;
+};
+BOOST_DESCRIBE_STRUCT(TaskStepModificationPayloadInput, (), (Content, IsCompleted))
+
 struct TaskStepData {
     quint64 Id = 0;
     std::optional<User> Author;

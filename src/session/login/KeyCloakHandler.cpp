@@ -8,7 +8,9 @@
 #include "session/OrganizationLoading.h"
 #include "session/SceneHandler.h"
 #include "session/login/SessionStart.h"
+#include "toolkit/Feedback.h"
 #include "toolkit/actions/AccountActions.h"
+#include "toolkit/feedback/NotificationGlobalManager.h"
 
 namespace Tillora {
 namespace {
@@ -32,9 +34,9 @@ void KeyCloakHandler::OnWake()
     events.OnLoginSuccess.Add(this, &KeyCloakHandler::LoginSuccess);
     events.OnLoginFailure.Add(this, &KeyCloakHandler::LoginFailure);
     events.OnLogoutSuccess.Add(this, &KeyCloakHandler::LogoutSucess);
-    events.OnLogoutFailure.Add(this, &KeyCloakHandler::RequestLoginIfPostponed);
+    events.OnLogoutFailure.Add(this, &KeyCloakHandler::LogoutFailure);
     events.OnRefreshTokenSuccess.Add(this, &KeyCloakHandler::RefreshTokenSuccess);
-    events.OnRefreshTokenFailure.Add(this, &KeyCloakHandler::RequestLoginIfPostponed);
+    events.OnRefreshTokenFailure.Add(this, &KeyCloakHandler::RefreshTokenFailure);
 }
 
 void KeyCloakHandler::OnEnable()
@@ -60,8 +62,11 @@ void KeyCloakHandler::LoginSuccess(const KeycloakCredentials& credentials)
 {
     waitForLogin.Stop();
     ShowOfflinePanel(false);
+    if (NotificationGlobalManager::Instance)
+        NotificationGlobalManager::Instance->WithdrawCarried();
     Data().ClearSession(); // an answer for the previous user may have come in after their log-out
     SessionStart::InitializeAuthWithCredentials(credentials);
+    Data().GiveBackUnsentComments();
     Retry();
 }
 
@@ -125,17 +130,40 @@ void KeyCloakHandler::RefreshTokenSuccess(const KeycloakCredentials& credentials
     RequestLoginIfPostponed();
 }
 
+void KeyCloakHandler::RefreshTokenFailure()
+{
+    cutOff = stage != Stage::SigningIn;
+    RequestLoginIfPostponed();
+}
+
+void KeyCloakHandler::LogoutFailure()
+{
+    cutOff = false; // the session goes on
+    RequestLoginIfPostponed();
+}
+
 Async<> KeyCloakHandler::LogoutSucess()
 {
     Log::Info("Logout Success");
     StopAllRoutines();
     Gateway().ClearConnection();
+    if (cutOff)
+        TellWhatWasCutOff();
     Bus().Networking.OnSessionEnded.Raise();
     Bus().SceneHandlerEvents.OpenConfigBackground.Raise();
     co_await AppGlobals::Instance->SceneHandler->UnloadAllScenes();
     Data().ClearSession();
     Open(SceneName::LoadingNotificationScene);
     Open(SceneName::LoginScene);
+}
+
+void KeyCloakHandler::TellWhatWasCutOff()
+{
+    Bus().Networking.OnSessionCutOff.Raise();
+    if (Data().KeepUnsentComments())
+        NotifyNegative("Request Error",
+                       "You were signed out. Your unsent comment is kept as a draft for your next "
+                       "sign-in.");
 }
 
 void KeyCloakHandler::ShowOfflinePanel(bool shown)

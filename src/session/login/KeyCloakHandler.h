@@ -40,7 +40,11 @@ private:
     void LoginSuccess(const KeycloakCredentials& credentials);
     void LoginFailure();
     void RefreshTokenSuccess(const KeycloakCredentials& credentials);
+    void RefreshTokenFailure();
+    void LogoutFailure();
     Async<> LogoutSucess();
+    /// Tells, on the login page if need be, what a sign-out that the user did not ask for cut off.
+    static void TellWhatWasCutOff();
 
     Routine StartSession();
     Routine WaitForLoginRoutine();
@@ -52,6 +56,8 @@ private:
     RoutineHandle turning;
     /// A stored session is being resumed or ended, and its outcome decides whether the login page is needed.
     bool loginPostponed = false;
+    /// The identity server has refused to renew the session that had begun: the log-out that follows cuts it off.
+    bool cutOff = false;
 };
 
 } // namespace Tillora

@@ -71,8 +71,7 @@ Async<std::optional<RetrieveOrganizationsResponseData>> RetrieveOrganizations()
 
 Async<std::optional<OrganizationRelatedResponseData>> RequestOrganizationRelatedData()
 {
-    co_return DataOrReport(co_await OrganizationRequests::OrganizationRelatedData(RelatedDataParams()),
-                           "RETRIEVED ORGANIZATION DATA!!!");
+    co_return DataOrReport(co_await RequestRelatedData(), "RETRIEVED ORGANIZATION DATA!!!");
 }
 
 } // namespace Tillora::SessionStart

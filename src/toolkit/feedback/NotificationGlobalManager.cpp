@@ -24,13 +24,34 @@ void NotificationGlobalManager::OnEnable()
 {
     Listen(PriorityUtility::OnFailure,
            [this](const QString& title, const QString& text) { ShowNegativeNotification(title, text); });
-    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged,
-           &NotificationGlobalManager::ShowThoseOfTheCurrentOrganization);
+    Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged, [this] { switching = true; });
+    Listen(Bus().OrganizationEvents.OnOrganizationSettled, [this] {
+        switching = false;
+        ShowThoseOfTheCurrentOrganization();
+    });
+    Listen(Bus().Networking.OnSessionCutOff, [this] { carryOver = true; });
+    for (auto carried = std::exchange(Carried(), {}); auto& request : carried)
+        carriedTickets.push_back(EnqueueNotification(std::move(request)));
+}
+
+void NotificationGlobalManager::OnDestroy()
+{
+    if (!carryOver)
+        return;
+    if (isNotificationActive)
+        Carried().push_back(shown);
+    std::ranges::move(notificationQueue, std::back_inserter(Carried()));
+}
+
+std::deque<NotificationGlobalManager::NotificationRequest>& NotificationGlobalManager::Carried()
+{
+    static std::deque<NotificationRequest> carried;
+    return carried;
 }
 
 void NotificationGlobalManager::EnqueueNotificationIn(const QString& organizationId, NotificationRequest request)
 {
-    if (IsCurrent(organizationId))
+    if (!switching && IsCurrent(organizationId))
         EnqueueNotification(std::move(request));
     else
         waitingForTheirOrganization.emplace_back(organizationId, std::move(request));
@@ -91,6 +112,7 @@ void NotificationGlobalManager::ShowNotification(const NotificationRequest& requ
 {
     const auto index = static_cast<std::size_t>(request.Type);
     isNotificationActive = true;
+    shown = request;
     currentTicket = request.ticket;
     currentNotification = std::array{positiveNotification, negativeNotification, infoNotification}.at(index);
     if (!currentNotification) {
@@ -119,6 +141,12 @@ void NotificationGlobalManager::DismissNotification()
 {
     if (currentNotification)
         currentNotification->Close();
+}
+
+void NotificationGlobalManager::WithdrawCarried()
+{
+    for (const Ticket ticket : std::exchange(carriedTickets, {}))
+        Withdraw(ticket);
 }
 
 void NotificationGlobalManager::Withdraw(Ticket ticket)

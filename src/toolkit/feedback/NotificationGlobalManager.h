@@ -41,13 +41,16 @@ public:
     Ticket ShowPersistentNotification(NotificationType type, const QString& title, const QString& description,
                                       const QString& icon = {});
     Ticket EnqueueNotification(NotificationRequest request);
-    /// Shown while that organization is current, or else once it is current again. Forgotten with the session.
+    /// Shown while that organization is current and no switch is under way, or else once a switch to it has
+    /// succeeded. Forgotten with the session.
     void EnqueueNotificationIn(const QString& organizationId, NotificationRequest request);
 
     /// Closes the toast on screen, whoever asked for it.
     void DismissNotification();
     /// Takes one request back, shown or still queued, and no other.
     void Withdraw(Ticket ticket);
+    /// At a sign-in: what the session before told on the login page is for nobody who signs in.
+    void WithdrawCarried();
 
     /// Null while none is on screen.
     Engine::Toast* CurrentNotification() const { return currentNotification; }
@@ -60,10 +63,13 @@ public:
 protected:
     void OnWake() override { ClaimInstance(Instance); }
     void OnEnable() override;
+    void OnDestroy() override;
 
 private:
     void ProcessQueue();
     void ShowThoseOfTheCurrentOrganization();
+    /// The toasts of a session that the user did not see end go on in the next manager, on the login page.
+    static std::deque<NotificationRequest>& Carried();
     void ShowNotification(const NotificationRequest& request);
     void OnNotificationClosed();
 
@@ -71,6 +77,12 @@ private:
     /// Each with the organization that it is for.
     std::vector<std::pair<QString, NotificationRequest>> waitingForTheirOrganization;
     bool isNotificationActive = false;
+    /// Until the switch that made the organization current is over.
+    bool switching = false;
+    /// The session is being cut off: what it told is told on after it.
+    bool carryOver = false;
+    NotificationRequest shown{};
+    std::vector<Ticket> carriedTickets;
     Ref<Engine::Toast> currentNotification;
     Ticket currentTicket = 0;
 };

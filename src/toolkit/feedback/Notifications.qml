@@ -1,8 +1,12 @@
 import QtQuick
 import Tillora.Runtime
 import Tillora.Toolkit
+import Tillora.Widgets
 
+// The toasts are drawn above the whole window, the sign-in's browser too, and still belong to this scene.
 Panel {
+    id: root
+
     anchors.fill: parent
 
     NotificationGlobalManager {
@@ -10,7 +14,7 @@ Panel {
         negativeNotification: negative.toast
         infoNotification: info.toast
     }
-    ToastView { id: positive; tone: Theme.accent; iconName: "check_circle" }
-    ToastView { id: negative; tone: Theme.danger; iconName: "error" }
-    ToastView { id: info; tone: Theme.info; iconName: "info" }
+    ToastView { id: positive; parent: Stage.toastLayer ?? root; tone: Theme.accent; iconName: "check_circle" }
+    ToastView { id: negative; parent: Stage.toastLayer ?? root; tone: Theme.danger; iconName: "error" }
+    ToastView { id: info; parent: Stage.toastLayer ?? root; tone: Theme.info; iconName: "info" }
 }

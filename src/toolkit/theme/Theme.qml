@@ -62,6 +62,8 @@ QtObject {
     readonly property int layerModal: 60
     readonly property int layerLoading: 70
     readonly property int layerToasts: 80
+    // Of the window, above the browser that the sign-in opens there.
+    readonly property int layerAboveBrowser: 2000
 
     function tint(color: color, share: real): color {
         return Qt.rgba(color.r, color.g, color.b, share);

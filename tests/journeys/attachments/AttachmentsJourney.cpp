@@ -255,6 +255,40 @@ TEST_F(Attachments, ABatchThroughASwitchGoesOnForItsTaskAndTellsItsLossesOnlyThe
     SeeReady(5);
 }
 
+// Told only once the farm really is current: not during a switch back that fails and puts the orchard back.
+TEST_F(Attachments, ALossWaitsForASwitchToItsOrganizationThatSucceeds)
+{
+    StartAt(TaskWithNone);
+    PickPhoto("pump.png");
+    sandbox.AddFault({.operation = "CreateTaskAttachment", .hold = true, .error = "No room"});
+    Add("Choose photos and videos");
+    WaitForRequest("CreateTaskAttachment");
+    Tap("Back");
+    SwitchTo("Hillside Orchard", "Prune the apple trees");
+    TakeToasts();
+    sandbox.Release();
+    WaitUntil("the refusal", [this] { return log.Contains("No room"); });
+    EXPECT_EQ(TakeToasts(), QStringList());
+
+    sandbox.AddFault({.operation = "OrganizationRelatedData", .status = 500});
+    Tap("Menu");
+    See("Add organization");
+    Tap("Green Valley Farm");
+    QStringList told;
+    WaitUntil("the switch to fail", [&] {
+        told += TakeToasts();
+        return told.contains("Failed to communicate with server");
+    });
+    Press(Qt::Key_Escape);
+    SeeNo("Add organization");
+    WaitUntilLoaded();
+    EXPECT_EQ(Data().currentOrganization->Id, Testing::Sandbox::SeedId(2, 2));
+    EXPECT_EQ(told + TakeToasts(), QStringList{"Failed to communicate with server"});
+
+    SwitchTo("Green Valley Farm", "Review the climate settings");
+    EXPECT_EQ(SeeToast("Upload Failed"), "pump.png was not uploaded. Please add it again.");
+}
+
 TEST_F(Attachments, APendingPhotoDeletedBeforeASwitchIsForgottenWhateverComesFirst)
 {
     struct Ending {

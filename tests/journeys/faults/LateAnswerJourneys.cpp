@@ -1,6 +1,7 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
+#include "features/organizations/dashboard/OrganizationDashboard.h"
 #include "features/tasks/comments/CommentPanel.h"
 #include "journeys/support/ARJourney.h"
 #include "session/OrganizationSessionManager.h"
@@ -127,6 +128,41 @@ TEST_F(LateAnswers, ADeletionAnsweredAfterALogOutOrASwitchIsNotToldAndLeavesTheC
 
         EXPECT_EQ(Release([&] { return TasksCount() != count; }), QStringList());
         EXPECT_EQ(TasksCount(), count);
+        QuitApp();
+    }
+}
+
+// The switch back reloads the figure, which then holds the change already.
+TEST_F(LateAnswers, ACreationOrDeletionAnsweredElsewhereMovesTheCountOnce)
+{
+    for (const bool creation : {true, false}) {
+        SCOPED_TRACE(creation ? "a creation" : "a deletion");
+        OpenTasks();
+        const int before = TasksCount();
+        if (creation) {
+            Tap("Create Task");
+            See("New Task");
+            Hold("CreateTasks");
+            Retype("Mend the vent");
+        } else {
+            OpenTask(109);
+            Hold("DeleteTask");
+            Tap("Task options");
+            Tap("Delete Task");
+            Tap("Yes");
+        }
+        WaitUntilHeld();
+        Tap("Back");
+        SwitchOrganization("Hillside Orchard");
+        See("Prune the apple trees");
+        EXPECT_EQ(Release([] { return false; }), QStringList());
+
+        SwitchOrganization("Green Valley Farm");
+        SeeToast(creation ? "Task Created" : "Task Deleted");
+        Tap("Organization");
+        See("Total tasks");
+        const int shown = Find<OrganizationDashboard>()->property("organizationTasksNumberTxt").toInt();
+        EXPECT_EQ(shown, before + (creation ? 1 : -1));
         QuitApp();
     }
 }

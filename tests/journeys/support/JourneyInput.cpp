@@ -74,12 +74,17 @@ void Journey::ScrollTo(const QString& label)
 
 void Journey::Type(const QString& text)
 {
-    for (const QChar character : text) {
-        if (character == u'\n')
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        if (text[at] == u'\n') {
             QTest::keyClick(Window(), Qt::Key_Return);
-        else
-            QTest::sendKeyEvent(QTest::Click, Window(), static_cast<Qt::Key>(character.toUpper().unicode()), character,
-                                {});
+            continue;
+        }
+        // A character beyond the first plane, such as an emoji, is one key of two code units, and names no key.
+        const bool paired = text[at].isHighSurrogate() && at + 1 < text.size();
+        const QString character = text.mid(at, paired ? 2 : 1);
+        const auto key = paired ? Qt::Key_unknown : static_cast<Qt::Key>(character[0].toUpper().unicode());
+        QTest::sendKeyEvent(QTest::Click, Window(), key, character, {});
+        at += paired ? 1 : 0;
     }
     Breathe();
 }

@@ -80,7 +80,9 @@ QQuickItem* CoverOf(QQuickItem* item, QPoint point)
         // What lies in the item, or beside it in the same control, is part of it.
         const bool own = item->isAncestorOf(other)
             || (other->parentItem() == item->parentItem() && item->inherits("QQuickTextEdit"));
-        if (other != item && !own && TakesPresses(other) && VisibleRect(other).contains(point))
+        // The sign-in's browser covers what lies below it, though it takes its presses in its own way.
+        const bool covers = TakesPresses(other) || other->objectName() == "loginPage";
+        if (other != item && !own && covers && VisibleRect(other).contains(point))
             cover = other;
         return other == item || cover;
     });

@@ -3,6 +3,7 @@
 #include "features/tasks/comments/CommentCardLogic.h"
 #include "features/tasks/details/TaskDetailsPage.h"
 #include "features/tasks/steps/TaskStepCardLogic.h"
+#include "journeys/support/Colleague.h"
 
 namespace Testing {
 namespace {
@@ -46,6 +47,19 @@ TEST_F(NoLostEdits, AnEditAfterAFailedOrRefusedOneIsSent)
     SeeToast("Title Not Saved");
     See("Review the climate settings");
     EXPECT_EQ(CountOf("UpdateTask"), updates);
+}
+
+// The worker rewords the step on his phone while the page is open: a tick must not put the old words back.
+TEST_F(NoLostEdits, ATickSendsTheTickAlone)
+{
+    OpenTask(101);
+    See("Walk benches 3 to 5");
+    Colleague(*this, "worker").RewordStep(101, "Walk benches 3 to 5", "Walk benches 3 to 6");
+    Tap("Done: Walk benches 3 to 5");
+
+    EXPECT_EQ(WaitForRequest("UpdateTaskStep").Variable("input.isCompleted"), "true");
+    WaitUntilLoaded();
+    EXPECT_EQ(StoredSteps(sandbox, 101).at(2), QString("Walk benches 3 to 6"));
 }
 
 TEST_F(NoLostEdits, AnAnswerDoesNotSwallowAnEditInProgress)

@@ -1,4 +1,5 @@
 #include "features/tasks/worker/WorkerTaskPannel.h"
+#include "journeys/support/Colleague.h"
 #include "journeys/task_lists/TaskListJourney.h"
 
 namespace Tillora {
@@ -36,6 +37,20 @@ TEST_F(WorkersDay, TicksStepsAndFinishesATask)
     EXPECT_EQ(Data().SourceTaskId, 101u);
     EXPECT_EQ(Data().TaskRelatedData.TaskDetails.Id, 101u);
     EXPECT_EQ(Data().DesiredAnchorGroup->Name, "Main Hall");
+}
+
+// The owner has reworded the step on her phone since the day was loaded: a tick must not put the old words back.
+TEST_F(WorkersDay, ATickSendsTheTickAlone)
+{
+    StartWorkersDay();
+    Tap("Inspect the tomato rows");
+    See("Walk benches 3 to 5");
+    Testing::Colleague(*this, "owner").RewordStep(101, "Walk benches 3 to 5", "Walk benches 3 to 6");
+    Tap("Walk benches 3 to 5");
+
+    EXPECT_EQ(WaitForRequest("UpdateTaskStep").Variable("input.isCompleted"), "true");
+    WaitUntilLoaded();
+    EXPECT_EQ(Testing::StoredSteps(sandbox, 101).at(2), QString("Walk benches 3 to 6"));
 }
 
 TEST_F(WorkersDay, EveryFailureIsTold)

@@ -16,11 +16,15 @@ namespace {
 
 constexpr double SecondsBetweenTasks = 0.2;
 
+QString LossOf(const MediaResult& media)
+{
+    return Format("{0} was not uploaded. Please add it again.", media.FileName);
+}
+
 /// In the organization of the file's task, which may not be the current one.
 void ReportLoss(const MediaResult& media, const QString& organizationId)
 {
-    NotifyNegativeIn(organizationId, "Upload Failed",
-                     Format("{0} was not uploaded. Please add it again.", media.FileName));
+    NotifyNegativeIn(organizationId, "Upload Failed", LossOf(media));
 }
 
 } // namespace
@@ -38,6 +42,7 @@ void AttachmentStateTrackingManager::OnEnable()
     Listen(events.RetrieveTaskAttachmentsCompleted, &Self::HandleCheckAttachmentsCompleted);
     Listen(events.OnDeleteAttachmentComplete, &Self::HandleAttachmentDeleted);
     Listen(events.OnTaskDeleted, &Self::HandleTaskDeleted);
+    Listen(Bus().Networking.OnSessionCutOff, &Self::TellCutOff);
     Listen(Bus().Networking.OnSessionEnded, &Self::DropSession);
     Listen(Bus().OrganizationEvents.OnCurrentOrganizationChanged, &Self::RestartPeriodicCheck);
 }
@@ -92,7 +97,21 @@ void AttachmentStateTrackingManager::DropSession()
     beingDeleted.clear();
     _periodicCheckRoutine.Stop();
     Data().PendingAttachments.clear();
+    beingPosted.reset();
     std::exchange(posting, {}).Cancel();
+}
+
+void AttachmentStateTrackingManager::TellCutOff() const
+{
+    if (beingPosted)
+        NotifyCutOffUpload(*beingPosted);
+    for (const auto& request : _uploadQueue)
+        NotifyCutOffUpload(request.MediaResult);
+}
+
+void NotifyCutOffUpload(const MediaResult& media)
+{
+    NotifyNegative("Upload Failed", LossOf(media));
 }
 
 AttachmentStateTrackingManager::Deletion AttachmentStateTrackingManager::MarkDeleting(const QString& attachmentId)
@@ -144,6 +163,8 @@ Async<> AttachmentStateTrackingManager::UploadFileAsync(UploadRequest request)
 {
     const auto& [created, media, taskId, organizationId] = request;
     const Engine::Cancellation cancellation = posting;
+    beingPosted = media;
+    const auto posted = qScopeGuard([this] { beingPosted.reset(); });
     const HttpResult result = co_await SetPostPolicyRequestAsync(*created.Policy, media, cancellation);
     if (IsDestroyed() || cancellation.IsCancelled())
         co_return;

@@ -12,6 +12,9 @@
 
 namespace Tillora {
 
+/// Tells, wherever the user is, that a sign-out which the user did not ask for cut the file's upload off.
+void NotifyCutOffUpload(const MediaResult& media);
+
 /// Posts the file of each new attachment, one at a time, and keeps it in `DataManager::PendingAttachments` until the
 /// backend reports it ready. It lives as long as the app, and tells the user of every file that did not make it.
 class AttachmentStateTrackingManager : public Engine::Component {
@@ -52,6 +55,8 @@ private:
     void HandleTaskDeleted(quint64 taskId);
     /// Ends the uploads of the user who logged out, and forgets what was pending for them.
     void DropSession();
+    /// At a sign-out that the user did not ask for, before it: names each file that it keeps from being posted.
+    void TellCutOff() const;
 
     static void AddPendingAttachment(quint64 taskId, const AttachmentData& attachment);
     /// False when it was not pending.
@@ -82,6 +87,8 @@ private:
     std::map<QString, std::optional<Loss>> beingDeleted;
     /// Ends the post under way.
     Engine::Cancellation posting;
+    /// The file of the post under way.
+    std::optional<MediaResult> beingPosted;
 };
 
 } // namespace Tillora

@@ -1,6 +1,7 @@
 #include "features/tasks/attachments/BatchPolicyHandler.h"
 
 #include "core/EventBus.h"
+#include "features/tasks/attachments/AttachmentStateTrackingManager.h"
 #include "features/tasks/controller/TaskScreenManager.h"
 #include "records/tasks/AttachmentData.h"
 #include "session/OrganizationSessionManager.h"
@@ -17,7 +18,18 @@ constexpr std::size_t BatchSize = 5;
 
 void BatchPolicyHandler::OnEnable()
 {
+    Listen(Bus().Networking.OnSessionCutOff, &BatchPolicyHandler::TellCutOff);
     Listen(Bus().Networking.OnSessionEnded, &BatchPolicyHandler::DropSession);
+}
+
+void BatchPolicyHandler::TellCutOff() const
+{
+    for (const auto& [taskId, files] : pendingMediaByTask) {
+        for (const auto& file : files) {
+            if (std::ranges::find(answered, file) == answered.end())
+                NotifyCutOffUpload(file);
+        }
+    }
 }
 
 void BatchPolicyHandler::DropSession()
@@ -26,6 +38,7 @@ void BatchPolicyHandler::DropSession()
     pendingMediaByTask.clear();
     organizationOfTask.clear();
     waitingTasks.clear();
+    answered.clear();
 }
 
 void BatchPolicyHandler::AddMediaPending(quint64 taskId, const std::vector<MediaResult>& media)
@@ -73,6 +86,7 @@ Async<> BatchPolicyHandler::ProcessBatchesAsync(quint64 taskId)
         if (session != started)
             co_return; // the files have gone with the user who picked them
         files.erase(files.begin(), files.begin() + std::ssize(batch));
+        answered.clear();
         Log::Info("removed batch from list");
     }
 }
@@ -81,10 +95,12 @@ Async<bool> BatchPolicyHandler::CreateAttachmentWithPolicyAsync(MediaResult medi
 {
     auto& events = Bus().TaskEvents;
     const Completion<bool> created;
-    const auto OnAttachmentWithPolicyCreated = [=](const std::optional<AttachmentWithPolicy>& answer,
-                                                   const MediaResult& file, quint64 parentId) {
-        if (file == media && parentId == taskId)
-            created.Resolve(answer.has_value());
+    const auto OnAttachmentWithPolicyCreated = [=, this](const std::optional<AttachmentWithPolicy>& answer,
+                                                         const MediaResult& file, quint64 parentId) {
+        if (file != media || parentId != taskId)
+            return;
+        answered.push_back(file);
+        created.Resolve(answer.has_value());
     };
     const auto waiting = events.CreateAttachmentWithPolicyCompleted.Add(this, OnAttachmentWithPolicyCreated);
     const auto ending = Bus().Networking.OnSessionEnded.Add(this, [created] { created.Resolve(false); });

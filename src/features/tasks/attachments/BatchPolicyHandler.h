@@ -28,11 +28,15 @@ protected:
 private:
     /// Forgets what the user who logged out had picked, and ends the waits of the files under way.
     void DropSession();
+    /// At a sign-out that the user did not ask for, before it: names each file whose attachment was not made.
+    void TellCutOff() const;
     Async<> ProcessBatchesAsync(quint64 taskId);
     Async<bool> CreateAttachmentWithPolicyAsync(MediaResult media, quint64 taskId);
 
     std::map<quint64, std::vector<MediaResult>> pendingMediaByTask;
     std::map<quint64, QString> organizationOfTask;
+    /// Of the batch under way, those whose request has been answered; the upload tracker goes on with them.
+    std::vector<MediaResult> answered;
     std::deque<quint64> waitingTasks;
     bool isProcessing = false;
     /// Counts the log-outs, so that a run can tell that its files have gone.

@@ -19,6 +19,14 @@ std::optional<TaskDetailsData> ListedTask(quint64 taskId)
     return std::nullopt;
 }
 
+/// A figure that was loaded after the write's answer had come holds the write already.
+void MoveTasksCount(const GraphQLOutcome& answer, int by)
+{
+    auto& organization = Data().OrganizationRelatedData;
+    if (organization.HoldsAnswersUpTo < answer.AnswerNumber)
+        organization.TasksCount += by;
+}
+
 } // namespace
 
 void TaskScreenManager::OnEnable()
@@ -94,7 +102,7 @@ Async<> TaskScreenManager::CreateTask(TaskPayloadInput input)
     }
     const TaskDetailsData& task = *result.ResponseData->CreateTask;
     NotifyPositive("Task Created", "Task was created successfully");
-    ++Data().OrganizationRelatedData.TasksCount;
+    MoveTasksCount(result, +1);
     // The user may have gone on to another task meanwhile.
     if (auto* page = Details(); page && page->IsActiveAndEnabled() && page->IsCreating())
         page->InitTaskDetailsPage(task);
@@ -126,7 +134,7 @@ Async<> TaskScreenManager::DeleteTask(quint64 selectedTaskId, bool softDelete)
     if (!Saved(result, &DeleteTaskResponseData::DeleteTask))
         co_return;
     NotifyPositive("Task Deleted", "Task was deleted successfully");
-    --Data().OrganizationRelatedData.TasksCount;
+    MoveTasksCount(result, -1);
     ForgetDeletedTask(selectedTaskId);
 }
 

@@ -48,7 +48,7 @@ private:
 
     // TaskScreenManagerSteps.cpp
     Async<> RequestNewStepCreation(Ref<Node> stepCard, quint64 taskId, QString contentText, bool isCompleted);
-    Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted);
+    Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, TaskStepModificationPayloadInput change);
     Async<> RequestSelectedStepDeletion(Ref<Node> stepCard, quint64 taskId, quint64 stepId);
     static Async<> ReplaceAllTaskSteps(quint64 taskId, std::vector<TaskStepData> existingSteps,
                                        std::vector<TaskStepData> newSteps);

@@ -15,6 +15,14 @@ bool IsActive(const TaskStatusData& status)
     return status.Category == u"open" || status.Category == u"active";
 }
 
+/// A reload since the answer came may hold the new one already.
+template<class T, class Key>
+void AddOnce(std::vector<T>& list, const T& added, Key T::* key)
+{
+    if (std::ranges::find(list, added.*key, key) == list.end())
+        list.push_back(added);
+}
+
 template<class T>
 Answer<T> UnderOverlay(Answer<T> answer)
 {
@@ -68,7 +76,7 @@ Async<> TaskScreenManager::CreateTaskLabel(QString labelName, QColor labelColor)
         co_await UnderOverlay(TaskRequests().CreateTaskLabel({.Input = {labelName, ColorUtils::ToHex(labelColor)}}));
     if (!Saved(result, &CreateTaskLabelResponseData::Label))
         co_return;
-    Data().OrganizationRelatedData.Labels.Items.push_back(*result.ResponseData->Label);
+    AddOnce(Data().OrganizationRelatedData.Labels.Items, *result.ResponseData->Label, &LabelData::Id);
     Bus().TaskEvents.OnTaskLabelCreated.Raise(*result.ResponseData->Label);
 }
 
@@ -90,7 +98,7 @@ Async<> TaskScreenManager::CreateTaskStatus(QString statusName)
         co_return;
     const TaskStatusData& status = *result.ResponseData->TaskStatus;
     NotifyPositive("Status Created", "Status was created successfully");
-    Data().OrganizationRelatedData.Statuses.Items.push_back(status);
+    AddOnce(Data().OrganizationRelatedData.Statuses.Items, status, &TaskStatusData::Name);
     if (IsActive(status) && !Data().ActiveStatusNames.contains(status.Name))
         Data().ActiveStatusNames.append(status.Name);
     Bus().TaskEvents.OnTaskStatusCreated.Raise(status);

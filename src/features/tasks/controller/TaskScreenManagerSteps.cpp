@@ -41,12 +41,12 @@ Async<> TaskScreenManager::RequestNewStepCreation(Ref<Node> stepCard, quint64 ta
     NotifyPositive("Task Step Created", "Task step created successfully");
 }
 
-Async<> TaskScreenManager::UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted)
+Async<> TaskScreenManager::UpdateTaskStep(quint64 taskId, quint64 stepId, TaskStepModificationPayloadInput change)
 {
-    const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, {contentText, isCompleted}});
+    const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, change});
     const SaveOutcome outcome = OutcomeOf(result, Saved(result, &UpdateTaskStepResponseData::Step));
     if (auto* page = DetailsOf(taskId))
-        page->AnswerStepUpdate(stepId, outcome, contentText, isCompleted);
+        page->AnswerStepUpdate(stepId, outcome, change);
 }
 
 Async<> TaskScreenManager::RequestSelectedStepDeletion(Ref<Node> stepCard, quint64 taskId, quint64 stepId)

@@ -305,10 +305,10 @@ void TaskDetailsPage::DestroyDeletedStepCard(Ref<Node> stepCard) const
     stepManager->DestroyDeletedStepCard(stepCard);
 }
 
-void TaskDetailsPage::AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, const QString& content,
-                                       bool completed) const
+void TaskDetailsPage::AnswerStepUpdate(quint64 stepId, SaveOutcome outcome,
+                                       const TaskStepModificationPayloadInput& change) const
 {
-    stepManager->AnswerUpdate(stepId, outcome, content, completed);
+    stepManager->AnswerUpdate(stepId, outcome, change);
 }
 
 void TaskDetailsPage::ShowStoredComment(quint64 commentId, SaveOutcome outcome, const QString& sent) const

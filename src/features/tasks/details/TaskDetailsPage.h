@@ -62,7 +62,7 @@ public:
 
     void ChangeNewStepCardWithCreatedStepData(Ref<Node> stepCard, const TaskStepData& step) const;
     void DestroyDeletedStepCard(Ref<Node> stepCard) const;
-    void AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, const QString& content, bool completed) const;
+    void AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, const TaskStepModificationPayloadInput& change) const;
 
     /// An update of the task on the page has failed, so its record still holds what is stored: the fields that still
     /// show the values sent show the stored ones again, but for a text that may not have reached the backend.

@@ -45,10 +45,15 @@ void EditedText::Answer(SaveOutcome outcome, const QString& sent)
 
 void EditedText::Commit()
 {
+    if (IsChanged())
+        OnEdited.Raise(Input()->Text());
+}
+
+bool EditedText::IsChanged()
+{
     const QString text = Input()->Text();
     HandleValueChanged(text);
-    if (IsDirty || text != committed)
-        OnEdited.Raise(text);
+    return IsDirty || text != committed;
 }
 
 } // namespace Tillora

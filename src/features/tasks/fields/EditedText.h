@@ -38,6 +38,8 @@ public:
     }
     /// What the end of an edit does.
     Q_INVOKABLE void Commit();
+    /// The text differs from what the backend has or is about to have.
+    bool IsChanged();
 
     /// The text, which may be invalid, differs from what the backend has or is about to have.
     Event<QString> OnEdited;

@@ -91,20 +91,20 @@ void StepManagerUI::HandleStepCreateFailed(Node* stepCard) const
         card->SetCreating(false);
 }
 
-void StepManagerUI::AnswerUpdate(quint64 stepId, SaveOutcome outcome, const QString& content, bool completed)
+void StepManagerUI::AnswerUpdate(quint64 stepId, SaveOutcome outcome, const TaskStepModificationPayloadInput& change)
 {
     auto* card = _activeStepCards.Find<TaskStepCardLogic>(
         [stepId](const TaskStepCardLogic& shown) { return !shown.isNewStep && shown.stepId == stepId; });
     if (!card)
         return;
-    card->Answer(outcome, content, completed);
+    card->Answer(outcome, change);
     CountSteps();
 }
 
-void StepManagerUI::CallUpdateServerTaskStep(quint64 stepId, const QString& content, bool isCompleted)
+void StepManagerUI::CallUpdateServerTaskStep(quint64 stepId, const TaskStepModificationPayloadInput& change)
 {
     CountSteps();
-    Bus().TaskEvents.UpdateTaskStep.Raise(_parentTaskId, stepId, content, isCompleted);
+    Bus().TaskEvents.UpdateTaskStep.Raise(_parentTaskId, stepId, change);
 }
 
 Async<> StepManagerUI::HandleTaskCardDeletion(Ref<TaskStepCardLogic> card, quint64 stepId, bool isNewStep)

@@ -31,7 +31,7 @@ public:
     void ChangeNewStepCardWithCreatedStepData(Node* stepCard, const TaskStepData& step);
     void HandleStepCreateFailed(Node* stepCard) const;
     void DestroyDeletedStepCard(Node* stepCard);
-    void AnswerUpdate(quint64 stepId, SaveOutcome outcome, const QString& content, bool completed);
+    void AnswerUpdate(quint64 stepId, SaveOutcome outcome, const TaskStepModificationPayloadInput& change);
 
     /// The steps that exist on the backend, those created since `Initialize` included.
     std::vector<TaskStepData> CreatedSteps() const;
@@ -48,7 +48,7 @@ private:
     TaskStepCardLogic* MakeCard();
     void CreateServerStepCard(const TaskStepData& step);
     void CreateStep(const Ref<TaskStepCardLogic>& card, const QString& content, bool isCompleted);
-    void CallUpdateServerTaskStep(quint64 stepId, const QString& content, bool isCompleted);
+    void CallUpdateServerTaskStep(quint64 stepId, const TaskStepModificationPayloadInput& change);
     Async<> HandleTaskCardDeletion(Ref<TaskStepCardLogic> card, quint64 stepId, bool isNewStep);
     void CountSteps();
 

@@ -45,10 +45,13 @@ EditedText* TaskStepCardLogic::Text() const
     return taskStepContent->GetComponent<EditedText>();
 }
 
-void TaskStepCardLogic::Answer(SaveOutcome outcome, const QString& content, bool completed)
+void TaskStepCardLogic::Answer(SaveOutcome outcome, const TaskStepModificationPayloadInput& change)
 {
-    Text()->Answer(outcome, content);
-    if (const auto tick = storedTick.Answer(outcome, completed, isCompleted))
+    if (change.Content)
+        Text()->Answer(outcome, *change.Content);
+    if (!change.IsCompleted)
+        return;
+    if (const auto tick = storedTick.Answer(outcome, *change.IsCompleted, isCompleted))
         Set(isCompleted, *tick);
 }
 
@@ -65,16 +68,20 @@ bool TaskStepCardLogic::HasUnconfirmedText() const
 void TaskStepCardLogic::OnToggleValueChanged(bool value)
 {
     Set(isCompleted, value);
-    HandleServerRequestOnUpdateStep();
+    if (isNewStep)
+        return UpdateStoredNewStepDataAfterCheck();
+    OnUpdateServerStepPass.Raise(stepId, {.IsCompleted = value});
 }
 
 void TaskStepCardLogic::HandleServerRequestOnUpdateStep()
 {
     if (isNewStep)
         return UpdateStoredNewStepDataAfterCheck();
+    if (!Text()->IsChanged())
+        return;
     Log::Info("HandleServerRequestOnUpdateStep with step Id{0}", stepId);
     Text()->MarkSent();
-    OnUpdateServerStepPass.Raise(stepId, taskStepContent->Text(), isCompleted);
+    OnUpdateServerStepPass.Raise(stepId, {.Content = taskStepContent->Text()});
 }
 
 void TaskStepCardLogic::StepCardCreationRequest()

@@ -30,8 +30,8 @@ public:
     void SetButtonContainersFalse() { Set(buttonContainers, false); }
     const TaskStepData& GetTaskStepData() const { return storedStepData; }
     InputFieldValidator* Validator() const;
-    /// Takes the answer to an update that sent this text and tick.
-    void Answer(SaveOutcome outcome, const QString& content, bool completed);
+    /// Takes the answer to an update that sent this change.
+    void Answer(SaveOutcome outcome, const TaskStepModificationPayloadInput& change);
     /// A new step has a text, and has not been confirmed.
     bool HasUnconfirmedText() const;
 
@@ -47,7 +47,8 @@ public:
 
     Event<Ref<TaskStepCardLogic>, QString /*content*/, bool /*isCompleted*/> OnNewTaskStepForwardInformation;
     Event<Ref<TaskStepCardLogic>, quint64 /*stepId*/, bool /*isNewStep*/> OnDeleteSelectedStep;
-    Event<quint64 /*stepId*/, QString /*content*/, bool /*isCompleted*/> OnUpdateServerStepPass;
+    /// With what the user changed: the text or the tick.
+    Event<quint64 /*stepId*/, TaskStepModificationPayloadInput> OnUpdateServerStepPass;
 
 private:
     void SetInput(Engine::InputField* input);

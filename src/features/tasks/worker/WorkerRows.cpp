@@ -20,7 +20,7 @@ void WorkerStepsCardLogic::OnToggleChanged(bool newValue)
         return;
     Set(isCompleted, newValue);
     if (storedStepData->Id != 0 && parentTaskId != 0)
-        Bus().TaskEvents.UpdateTaskStep.Raise(parentTaskId, storedStepData->Id, storedStepData->Content, newValue);
+        Bus().TaskEvents.UpdateTaskStep.Raise(parentTaskId, storedStepData->Id, {.IsCompleted = newValue});
 }
 
 void WorkerStepsCardLogic::Answer(SaveOutcome outcome, bool completed)

@@ -100,14 +100,14 @@ Async<> WorkerTaskPannel::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadIn
     Bus().TaskEvents.OnTaskUpdated.Raise(*task);
 }
 
-Async<> WorkerTaskPannel::UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted)
+Async<> WorkerTaskPannel::UpdateTaskStep(quint64 taskId, quint64 stepId, TaskStepModificationPayloadInput change)
 {
-    const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, {contentText, isCompleted}});
+    const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, change});
     const auto report =
         Report(Format("Failed to update step {0}", stepId), "Update Failed", "Could not update task step on server");
     const bool saved = Accepted(result, &UpdateTaskStepResponseData::Step, report);
-    if (auto* card = CardOf(taskId))
-        card->AnswerStepUpdate(stepId, OutcomeOf(result, saved), isCompleted);
+    if (auto* card = CardOf(taskId); card && change.IsCompleted)
+        card->AnswerStepUpdate(stepId, OutcomeOf(result, saved), *change.IsCompleted);
 }
 
 WorkerTaskCard* WorkerTaskPannel::CardOf(quint64 taskId) const

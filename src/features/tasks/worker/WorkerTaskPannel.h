@@ -37,7 +37,7 @@ private:
     void ShowEmptyState();
     WorkerTaskCard* CardOf(quint64 taskId) const;
     Async<> UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput payload);
-    Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, QString contentText, bool isCompleted);
+    Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, TaskStepModificationPayloadInput change);
 
     Ref<EmptyStateCardLogic> emptyStateCard;
     Ref<Panel> loadingIndicator;
