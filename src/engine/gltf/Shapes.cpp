@@ -131,7 +131,7 @@ QVector3D Mirrored(const QVector4D& vector)
 
 QVector3D MirroredPosition(const QVector4D& vector)
 {
-    if (!(vector.toVector3D().length() < LargestCoordinate))
+    if (!(vector.toVector3D().lengthSquared() < LargestCoordinate * LargestCoordinate))
         Fail("a vertex is out of range");
     return Mirrored(vector);
 }
