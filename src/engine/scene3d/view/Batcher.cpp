@@ -71,6 +71,7 @@ void Batcher::Update(LayerMask mask)
     CollectChanges(mask);
     const auto changed = std::exchange(changedRenderers, {});
     auto former = WithdrawChanged(changed);
+    memberships.reserve(memberships.size() + changed.size());
     for (const auto& [renderer, reshaped] : changed)
         Place(*renderer, former[renderer]);
     HandOver();
