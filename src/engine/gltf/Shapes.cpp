@@ -1,5 +1,7 @@
 #include "engine/gltf/Decoding.h"
 
+#include <QtEndian>
+
 #include <numeric>
 
 namespace Engine::Gltf {
@@ -11,6 +13,41 @@ constexpr std::size_t VertexSize = 48;
 constexpr float LargestCoordinate = 1e12F;
 constexpr QVector3D MirrorX(-1, 1, 1);
 
+/// The corners of a plain list of triangles, turned round as the mirror demands, read at their own width.
+template<class Index>
+void ReadTriangleList(const Accessor& indices, std::span<quint32> corners)
+{
+    for (std::size_t at = 0; at + 2 < corners.size(); at += 3) {
+        const char* triangle = indices.data + at * indices.stride;
+        corners[at] = qFromLittleEndian<Index>(triangle);
+        corners[at + 1] = qFromLittleEndian<Index>(triangle + 2 * indices.stride);
+        corners[at + 2] = qFromLittleEndian<Index>(triangle + indices.stride);
+    }
+}
+
+/// The most common case, without a conversion or a check for each corner.
+void ReadTriangleList(const Geometry& geometry, std::span<quint32> corners)
+{
+    if (!geometry.indices) {
+        for (std::size_t at = 0; at + 2 < corners.size(); at += 3) {
+            corners[at] = static_cast<quint32>(at);
+            corners[at + 1] = static_cast<quint32>(at + 2);
+            corners[at + 2] = static_cast<quint32>(at + 1);
+        }
+        return;
+    }
+    switch (geometry.indices->type) {
+    case Accessor::UnsignedByte:
+        return ReadTriangleList<quint8>(*geometry.indices, corners);
+    case Accessor::UnsignedShort:
+        return ReadTriangleList<quint16>(*geometry.indices, corners);
+    case Accessor::UnsignedInt:
+        return ReadTriangleList<quint32>(*geometry.indices, corners);
+    default:
+        Fail("indices have the wrong type");
+    }
+}
+
 /// Three vertex numbers for each triangle, turned round as the mirror demands.
 std::vector<quint32> CornersOf(Reader& reader, const Geometry& geometry, std::size_t mode)
 {
@@ -19,6 +56,13 @@ std::vector<quint32> CornersOf(Reader& reader, const Geometry& geometry, std::si
     reader.Spend(3 * triangles * sizeof(quint32));
 
     std::vector<quint32> corners;
+    if (mode == Triangles) {
+        corners.resize(3 * triangles);
+        ReadTriangleList(geometry, corners);
+        if (!corners.empty() && std::ranges::max(corners) >= geometry.positions->count)
+            Fail("an index is out of range");
+        return corners;
+    }
     corners.reserve(3 * triangles);
     const auto add = [&](std::size_t a, std::size_t b, std::size_t c) {
         for (const std::size_t at : {a, c, b}) {
@@ -28,9 +72,7 @@ std::vector<quint32> CornersOf(Reader& reader, const Geometry& geometry, std::si
         }
     };
     for (std::size_t index = 0; index < triangles; ++index) {
-        if (mode == Triangles)
-            add(3 * index, 3 * index + 1, 3 * index + 2);
-        else if (mode == TriangleStrip)
+        if (mode == TriangleStrip)
             add(index, index + 1 + index % 2, index + 2 - index % 2);
         else
             add(0, index + 1, index + 2);
@@ -89,7 +131,7 @@ QVector3D Mirrored(const QVector4D& vector)
 
 QVector3D MirroredPosition(const QVector4D& vector)
 {
-    if (!(vector.toVector3D().length() < LargestCoordinate))
+    if (!(vector.toVector3D().lengthSquared() < LargestCoordinate * LargestCoordinate))
         Fail("a vertex is out of range");
     return Mirrored(vector);
 }

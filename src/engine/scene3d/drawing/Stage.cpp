@@ -143,8 +143,12 @@ GatheredChanges::~GatheredChanges()
 {
     if (--Stage::gatherings > 0)
         return;
-    for (const auto& [renderer, reshaped] : std::exchange(Stage::gathered, {}))
-        Stage::Changed(*renderer, reshaped);
+    // Each was still on the stage when it was gathered, and is taken out of it when it leaves.
+    const auto gathered = std::exchange(Stage::gathered, {});
+    if (gathered.empty())
+        return;
+    for (auto* observer : Stage::observers)
+        observer->RenderersChanged(gathered);
 }
 
 } // namespace Engine

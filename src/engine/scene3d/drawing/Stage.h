@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <unordered_set>
 
 namespace Engine {
@@ -16,6 +17,8 @@ class Observer {
 public:
     /// `reshaped` when more than its looks may have changed: its mesh, its place, or whether it shows.
     virtual void RendererChanged(const Renderer& renderer, bool reshaped) = 0;
+    /// Many at once: for each, whether it was reshaped.
+    virtual void RenderersChanged(const std::unordered_map<const Renderer*, bool>& changed) = 0;
     virtual void RendererRemoved(const Renderer& renderer) = 0;
     virtual void MaterialChanged(const Material& material) = 0;
     virtual void SomethingMoved() = 0;

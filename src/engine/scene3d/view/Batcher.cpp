@@ -44,6 +44,14 @@ void Batcher::RendererChanged(const Renderer& renderer, bool reshaped)
     wantUpdate();
 }
 
+void Batcher::RenderersChanged(const std::unordered_map<const Renderer*, bool>& changed)
+{
+    changedRenderers.reserve(changedRenderers.size() + changed.size());
+    for (const auto& [renderer, reshaped] : changed)
+        changedRenderers[renderer] |= reshaped;
+    wantUpdate();
+}
+
 void Batcher::RendererRemoved(const Renderer& renderer)
 {
     changedRenderers.erase(&renderer);
@@ -63,6 +71,7 @@ void Batcher::Update(LayerMask mask)
     CollectChanges(mask);
     const auto changed = std::exchange(changedRenderers, {});
     auto former = WithdrawChanged(changed);
+    memberships.reserve(memberships.size() + changed.size());
     for (const auto& [renderer, reshaped] : changed)
         Place(*renderer, former[renderer]);
     HandOver();
@@ -81,6 +90,7 @@ void Batcher::Update(LayerMask mask)
 Batcher::Memberships Batcher::WithdrawChanged(const std::unordered_map<const Renderer*, bool>& changed)
 {
     Memberships former;
+    former.reserve(changed.size());
     for (const auto& [renderer, reshaped] : changed) {
         auto entry = memberships.extract(renderer);
         if (!entry)

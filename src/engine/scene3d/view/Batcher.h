@@ -4,8 +4,9 @@
 #include "engine/scene3d/drawing/Stage.h"
 #include "engine/scene3d/view/Drawable.h"
 
+#include <boost/unordered/unordered_flat_set.hpp>
+
 #include <list>
-#include <set>
 
 namespace Engine {
 
@@ -50,7 +51,8 @@ private:
 
     struct Batch {
         const Key* key = nullptr;
-        std::set<std::pair<const Renderer*, int>> parts;
+        /// Kept flat: a selection moves each of many thousands of parts out of one batch and into another.
+        boost::unordered_flat_set<std::pair<const Renderer*, int>> parts;
         std::size_t indexCount = 0;
         bool stale = true;
         /// Takes only the parts of the batch that it succeeds, while an update moves them.
@@ -79,6 +81,7 @@ private:
     };
 
     void RendererChanged(const Renderer& renderer, bool reshaped) override;
+    void RenderersChanged(const std::unordered_map<const Renderer*, bool>& changed) override;
     void RendererRemoved(const Renderer& renderer) override;
     void MaterialChanged(const Material& material) override;
     void SomethingMoved() override { wantUpdate(); }

@@ -15,7 +15,9 @@ void SelectionHighlight::Add(Engine::Transform& node)
     effect->SetHighlighted(true);
     activeHighlights.emplace_back(effect);
 
-    for (auto* renderer : Engine::ActiveRenderersIn(node))
+    const auto renderers = Engine::ActiveRenderersIn(node);
+    originalMaterials.reserve(originalMaterials.size() + renderers.size());
+    for (auto* renderer : renderers)
         Tint(*renderer);
 }
 
