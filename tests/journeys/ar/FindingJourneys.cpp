@@ -153,17 +153,13 @@ TEST_F(Findings, AMoveOfANewFindingNamesItsPlaceByTheIdThatTheBackendGaveIt)
     WaitForRequest("RetrieveTasks", lookUps);
     const quint64 taskId = Find<InspectionTaskCreationWorkflow>()->CreatedTaskId();
     sandbox.AddFault({.operation = "RetrieveTasks", .drop = true});
-    Tap("Move");
-    AimAt({0.5f, 0, -2});
-    Tap("Confirm");
+    MoveFindingTo({0.5f, 0, -2});
     EXPECT_EQ(SeeToast("Request Error"), "The marker's stored position could not be loaded.");
     EXPECT_TRUE(sandbox.Requests("UpdateTaskPosition").empty()) << "no made-up id was sent";
     EXPECT_LT(PlaceOf(taskId).distanceToPoint(spot), 0.02f) << "where the backend has it";
 
     TapFinding(taskId);
-    Tap("Move");
-    AimAt({0.5f, 0, -2});
-    Tap("Confirm");
+    MoveFindingTo({0.5f, 0, -2});
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
     EXPECT_EQ(WaitForRequest("UpdateTaskPosition").Variable("sceneObjectID"), PositionIdOf(taskId));
     EXPECT_LT(PlaceOf(taskId).distanceToPoint({0.5f, 0, -2}), 0.02f);
@@ -181,9 +177,7 @@ TEST_F(Findings, AFindingSavedWithoutItsPositionTakesItWithItsNextMove)
     EXPECT_FALSE(Manager()->FindMarkerByTaskId(QString::number(taskId))->HasStoredId());
 
     const QVector3D aisle(0.5f, 0, -2);
-    Tap("Move");
-    AimAt(aisle);
-    Tap("Confirm");
+    MoveFindingTo(aisle);
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
     EXPECT_EQ(sandbox.Requests("SetTaskPosition").size(), 2u);
     EXPECT_TRUE(sandbox.Requests("UpdateTaskPosition").empty()) << "no made-up id was sent";
@@ -194,9 +188,7 @@ TEST_F(Findings, AFindingSavedWithoutItsPositionTakesItWithItsNextMove)
     // From then on its moves update the place it has.
     const QVector3D bench(0.5f, 0, -3);
     TapFinding(taskId);
-    Tap("Move");
-    AimAt(bench);
-    Tap("Confirm");
+    MoveFindingTo(bench);
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
     EXPECT_EQ(WaitForRequest("UpdateTaskPosition").Variable("sceneObjectID"), stored);
 

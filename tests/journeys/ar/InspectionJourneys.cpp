@@ -34,9 +34,7 @@ protected:
         Inspect(1);
         sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
         TapMarker("Aphids on bench 2");
-        Tap("Move");
-        AimAt(to);
-        Tap("Confirm");
+        MoveFindingTo(to);
         WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
     }
     static bool IsInspecting() { return Find<FieldInspectionWorkflowController>()->GetNode()->IsActive(); }
@@ -173,9 +171,7 @@ TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
     EXPECT_EQ(sandbox.Requests("UpdateTaskPosition").size(), 1u) << "Confirm sent nothing more";
 
     TapMarker(aphids);
-    Tap("Move");
-    AimAt({0.5f, 0, -3});
-    Tap("Confirm");
+    MoveFindingTo({0.5f, 0, -3});
     EXPECT_EQ(SeeToast("Request Error"), "The marker's new position could not be saved.");
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -2}), Tolerance) << "where the backend has it";
     EXPECT_THAT(TakeToasts(), testing::Not(testing::Contains("Marker Moved")));
@@ -225,9 +221,7 @@ TEST_F(Inspecting, AMoveTappedWhileTheLastIsBeingSavedIsToldAndTheFindingStaysOp
 
     sandbox.Release();
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
-    Tap("Move");
-    AimAt({0.5f, 0, -3});
-    Tap("Confirm");
+    MoveFindingTo({0.5f, 0, -3});
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint({0.5f, 0, -3}), Tolerance);
 }
@@ -240,9 +234,7 @@ TEST_F(Inspecting, AfterARefusedLoadAMovedFindingStandsWhereItWasMoved)
     const QString aphids = "Aphids on bench 2";
     const QVector3D aisle(0.5f, 0, -2);
     TapMarker(aphids);
-    Tap("Move");
-    AimAt(aisle);
-    Tap("Confirm");
+    MoveFindingTo(aisle);
     EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
 
     Tap("Return");
@@ -388,9 +380,7 @@ TEST_F(Inspecting, LeavingWhileTheBackendIsBusyIsHarmless)
     Inspect(1);
     sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true});
     TapMarker("Aphids on bench 2");
-    Tap("Move");
-    AimAt({0.5f, 0, -2});
-    Tap("Confirm");
+    MoveFindingTo({0.5f, 0, -2});
     WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
     LeaveAR();
     sandbox.Release();

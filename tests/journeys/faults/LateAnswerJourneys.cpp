@@ -55,6 +55,17 @@ protected:
         return toasts + TakeToasts();
     }
 
+    /// The held write is answered while the user is in Hillside Orchard, where nothing of it shows; then he goes back.
+    void AnsweredInTheOrchard()
+    {
+        WaitUntilHeld();
+        Tap("Back");
+        SwitchOrganization("Hillside Orchard");
+        See("Prune the apple trees");
+        EXPECT_EQ(Release([] { return false; }), QStringList());
+        SwitchOrganization("Green Valley Farm");
+    }
+
     static bool Listed(const QString& title)
     {
         return std::ranges::count(Data().TaskRelatedData.Tasks.Items, title, &TaskData::Title) > 0;
@@ -151,13 +162,7 @@ TEST_F(LateAnswers, ACreationOrDeletionAnsweredElsewhereMovesTheCountOnce)
             Tap("Delete Task");
             Tap("Yes");
         }
-        WaitUntilHeld();
-        Tap("Back");
-        SwitchOrganization("Hillside Orchard");
-        See("Prune the apple trees");
-        EXPECT_EQ(Release([] { return false; }), QStringList());
-
-        SwitchOrganization("Green Valley Farm");
+        AnsweredInTheOrchard();
         SeeToast(creation ? "Task Created" : "Task Deleted");
         Tap("Organization");
         See("Total tasks");
@@ -245,13 +250,7 @@ TEST_F(LateAnswers, ACommentSavedAfterASwitchIsNeitherGivenBackNorTold)
     See("No comments yet.");
     Hold("CreateTaskComment");
     Fill("Write a comment", "Needs two people");
-    WaitUntilHeld();
-    Tap("Back");
-    SwitchOrganization("Hillside Orchard");
-    See("Prune the apple trees");
-    EXPECT_EQ(Release([] { return false; }), QStringList());
-
-    SwitchOrganization("Green Valley Farm");
+    AnsweredInTheOrchard();
     OpenTask(108);
     Tap("Comments");
     See("Needs two people");

@@ -133,6 +133,13 @@ public:
 
     /// Looks down at a point of the floor, from a person's height a step away.
     void AimAt(const QVector3D& floorPoint) { LookAt(floorPoint, floorPoint + QVector3D(0.3f, 1.4f, 1.2f)); }
+    /// Moves the finding whose panel is open to that point of the floor, and confirms.
+    void MoveFindingTo(const QVector3D& floorPoint)
+    {
+        Tap("Move");
+        AimAt(floorPoint);
+        Tap("Confirm");
+    }
 
     /// Places a finding's marker on the floor there.
     void PlaceMarkerAt(const QVector3D& floorPoint)
