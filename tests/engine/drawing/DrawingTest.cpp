@@ -288,6 +288,25 @@ TEST_F(Drawing, AHighlightSurroundsItsShapeThroughWalls)
     EXPECT_EQ(Count(Qt::green), 0);
 }
 
+TEST_F(Drawing, AVeilLiesOnceOverPartsBehindEachOtherAndShowsWithoutAnOutline)
+{
+    auto* model = Node::Root()->CreateChild<Transform>();
+    model->MakeBatchRoot();
+    for (const float z : {0.5F, 2.0F, 3.5F})
+        Add(Cube, Qt::red, {0, 0, z}, model);
+    Add(Quad, Qt::blue, {0, 0, -3});
+    auto* effect = model->AddComponent<HighlightEffect>();
+    effect->SetStyle({.outlineWidth = 1, .outlineColor = Qt::green, .seeThrough = 0.3F});
+    effect->SetHighlighted(true);
+    Draw();
+    EXPECT_THAT(At({}), LooksLike(QColor(0, 77, 178)));
+
+    effect->SetStyle({.outline = 0, .outlineColor = Qt::green, .seeThrough = 0.3F});
+    Draw();
+    EXPECT_THAT(At({}), LooksLike(QColor(0, 77, 178)));
+    EXPECT_EQ(Count(Qt::green), 0);
+}
+
 TEST_F(Drawing, EachHighlightKeepsItsOwnOutline)
 {
     const auto highlight = [](const QVector3D& position, const HighlightStyle& style) {

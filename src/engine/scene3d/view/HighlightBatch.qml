@@ -3,7 +3,8 @@ import QtQuick3D
 
 // The highlight of one merged mesh. The shape is drawn in front of everything, which masks it in the depth buffer;
 // copies of it, each shifted on the screen and just behind the mask, then show only as a glow around it. Its outline is
-// drawn by the view from a second mask, which holds the outline's colour and width.
+// drawn by the view from a second mask, which holds the outline's colour and width. A veil in the outline's colour,
+// with no glow or rim to draw, is drawn from that mask too, so that the shape is drawn once less.
 Node {
     id: root
 
@@ -23,6 +24,8 @@ Node {
     property vector4d fillColor
 
     readonly property int glowCopies: 12
+    readonly property bool veilInMask: glowColor.w <= 0 && rimColor.w <= 0
+        && (fillColor.w <= 0 || fillColor.toVector3d().fuzzyEquals(outlineColor.toVector3d()))
 
     function shift(turns: real, pixels: real): vector2d {
         const angle = 2 * Math.PI * turns;
@@ -56,7 +59,14 @@ Node {
         }
     }
 
-    Pass { geometry: root.geometry; depthBias: -1000; masks: true; fill: root.fillColor; rim: root.rimColor }
+    Pass {
+        visible: !root.veilInMask
+        geometry: root.geometry
+        depthBias: -1000
+        masks: true
+        fill: root.fillColor
+        rim: root.rimColor
+    }
 
     Repeater3D {
         model: root.glowColor.w > 0 ? root.glowCopies : 0
@@ -73,7 +83,7 @@ Node {
 
     Model {
         parent: root.view.outlines
-        visible: root.visible && root.outlineColor.w > 0
+        visible: root.visible && (root.outlineColor.w > 0 || root.veilInMask && root.fillColor.w > 0)
         position: root.position
         rotation: root.rotation
         scale: root.scale
@@ -81,11 +91,14 @@ Node {
         castsShadows: false
         receivesShadows: false
         materials: CustomMaterial {
-            // The colour in six bits a channel, and in the two bits left in each the width in half pixels times four
-            // plus the strength in thirds.
+            // The colour in five bits a channel, and in the three bits left in each: the strength in thirds, plus
+            // four times the width in half pixels, plus 52 times the veil's strength in sevenths.
             property vector4d code: {
-                const extra = Math.round(Math.min(root.outlinePixels, 6) * 2) * 4 + Math.round(root.outlineColor.w * 3);
-                const channel = (value, part) => (Math.round(value * 63) * 4 + (extra >> (2 * part)) % 4) / 255;
+                const strength = Math.round(root.outlineColor.w * 3);
+                const width = Math.round(Math.min(root.outlinePixels, 6) * 2);
+                const veil = root.veilInMask ? Math.round(root.fillColor.w * 7) : 0;
+                const extra = strength + 4 * width + 52 * veil;
+                const channel = (value, part) => (Math.round(value * 31) * 8 + (extra >> (3 * part)) % 8) / 255;
                 return Qt.vector4d(channel(root.outlineColor.x, 0), channel(root.outlineColor.y, 1),
                                    channel(root.outlineColor.z, 2), 1);
             }

@@ -36,8 +36,7 @@ View3D {
         visible: root.outlineCount > 0 && width > 0 && height > 0
         camera: maskLens
         environment: SceneEnvironment {
-            antialiasingMode: root.environment.antialiasingMode
-            antialiasingQuality: root.environment.antialiasingQuality
+            antialiasingMode: SceneEnvironment.NoAA
             backgroundMode: SceneEnvironment.Transparent
             tonemapMode: SceneEnvironment.TonemapModeNone
             effects: OutlineEffect { viewWidth: outlineView.width }
