@@ -1,6 +1,5 @@
-// Each pixel takes the strongest outline that reaches it, from the nearest covered pixel in each row above and below.
-// A pixel at a mask's edge counts as covered in part, from its neighbours: it shows the outline only in the rest, and
-// the mask's veil in the part covered.
+// Each pixel takes the strongest outline that reaches it, from the nearest edge in each row above and below; a pixel
+// that a mask covers in part shows it only in the rest, and the mask's veil in the part covered.
 vec4 Row(float dy)
 {
     return texture(INPUT, (floor(INPUT_UV * INPUT_SIZE) + 0.5 + vec2(0.0, dy)) / INPUT_SIZE);
@@ -27,12 +26,8 @@ void MAIN()
 {
     float pixelRatio = INPUT_SIZE.x / max(viewWidth, 1.0);
     int reach = int(ceil(6.0 * pixelRatio));
-    vec4 above = Row(-1.0);
     vec4 here = Row(0.0);
-    vec4 below = Row(1.0);
-    // Smoothed over the neighbours, and kept on its side of the edge, so that a narrow gap stays open.
-    float smoothed = (above.b + 2.0 * here.b + below.b) / 4.0;
-    float covered = here.a > 0.0 && here.g == 0.0 ? max(smoothed, 0.75) : min(smoothed, 0.25);
+    float covered = here.g == 0.0 ? here.b : 0.0;
     float strongest = 0.0;
     vec3 color = vec3(0.0);
     for (int dy = -reach; dy <= reach && covered < 1.0; ++dy) {
@@ -40,7 +35,7 @@ void MAIN()
         vec3 bytes = BytesOf(row.r);
         float extra = ExtraOf(bytes);
         float width = floor(mod(extra, 52.0) / 4.0) / 2.0 * pixelRatio;
-        float edge = length(vec2(row.g, float(dy))) - 0.5;
+        float edge = length(vec2(row.g, float(dy))) + 0.5 - row.b;
         float alpha = row.a * clamp(width + 0.5 - edge, 0.0, 1.0) * mod(extra, 4.0) / 3.0;
         if (alpha > strongest) {
             strongest = alpha;
@@ -48,7 +43,7 @@ void MAIN()
         }
     }
     strongest *= 1.0 - covered;
-    vec3 veilBytes = BytesOf(here.a > 0.0 ? here.r : below.a > 0.0 ? below.r : above.r);
-    float veil = covered * floor(ExtraOf(veilBytes) / 52.0) / 7.0;
-    FRAGCOLOR = vec4(color * strongest + ColorOf(veilBytes) * veil, strongest + veil);
+    vec3 hereBytes = BytesOf(here.r);
+    float veil = covered * floor(ExtraOf(hereBytes) / 52.0) / 7.0;
+    FRAGCOLOR = vec4(color * strongest + ColorOf(hereBytes) * veil, strongest + veil);
 }

@@ -1,28 +1,38 @@
-// The masks are drawn without smoothing: a pixel is covered or not, and a covered pixel holds its outline's code, which
-// packs the colour, the outline's strength and width, and the veil's strength.
+// The masks come at twice the view's resolution each way, and each pixel of the view reads the four samples that it holds
+// at once, at its centre: their mean, with alpha for how much of the pixel they cover. A covered sample holds its
+// outline's code: the colour, the outline's strength and width, and the veil's strength.
 //
-// Each pixel finds the covered pixel that is nearest in its row, and keeps that pixel's code and how far it lies, and
-// how much of itself is covered, smoothed over its neighbours in the row.
-float Covered(vec4 mask)
-{
-    return mask.a > 0.0 ? 1.0 : 0.0;
-}
-
+// Each pixel finds the mask's edge that is nearest in its row, and keeps how far that pixel lies, how much of it is
+// covered, and the code of the nearest pixel that is covered whole, which is exact (or else of that pixel).
 void MAIN()
 {
-    vec2 center = floor(INPUT_UV * INPUT_SIZE) + 0.5;
-    vec4 here = texture(INPUT, center / INPUT_SIZE);
-    float smoothed = (Covered(texture(INPUT, (center - vec2(1.0, 0.0)) / INPUT_SIZE)) + 2.0 * Covered(here)
-                      + Covered(texture(INPUT, (center + vec2(1.0, 0.0)) / INPUT_SIZE))) / 4.0;
-    vec4 nearest = here;
-    float away = 0.0;
-    int reach = int(ceil(6.0 * INPUT_SIZE.x / max(viewWidth, 1.0)));
-    for (int step = 1; step <= reach && nearest.a <= 0.0; ++step) {
-        vec4 left = texture(INPUT, (center - vec2(float(step), 0.0)) / INPUT_SIZE);
-        vec4 right = texture(INPUT, (center + vec2(float(step), 0.0)) / INPUT_SIZE);
-        nearest = left.a > 0.0 ? left : right;
-        away = float(step);
+    vec2 size = INPUT_SIZE * 0.5;
+    vec2 center = floor(INPUT_UV * size) + 0.5;
+    // A pixel that is covered whole is its own nearest edge and code.
+    vec4 here = texture(INPUT, center / size);
+    if (here.a >= 1.0) {
+        FRAGCOLOR = vec4(dot(floor(here.rgb * 255.0 + 0.5), vec3(65536.0, 256.0, 1.0)), 0.0, 1.0, 1.0);
+        return;
     }
-    vec3 code = floor(nearest.rgb / max(nearest.a, 1e-3) * 255.0 + 0.5);
-    FRAGCOLOR = vec4(dot(code, vec3(65536.0, 256.0, 1.0)), away, smoothed, Covered(nearest));
+    int reach = int(ceil(6.0 * size.x / max(viewWidth, 1.0)));
+    float nearestEdge = 1e4;
+    float codeDistance = 1e4;
+    vec3 edge = vec3(0.0);
+    vec3 code = vec3(0.0);
+    for (int dx = -reach; dx <= reach; ++dx) {
+        vec4 mask = texture(INPUT, (center + vec2(float(dx), 0.0)) / size);
+        if (mask.a <= 0.0)
+            continue;
+        float away = abs(float(dx));
+        if (away - mask.a < nearestEdge) {
+            nearestEdge = away - mask.a;
+            edge = vec3(away, mask.a, 1.0);
+        }
+        float codeAway = away + (mask.a < 1.0 ? 1e3 : 0.0);
+        if (codeAway < codeDistance) {
+            codeDistance = codeAway;
+            code = floor(mask.rgb / mask.a * 255.0 + 0.5);
+        }
+    }
+    FRAGCOLOR = vec4((code.r * 256.0 + code.g) * 256.0 + code.b, edge);
 }

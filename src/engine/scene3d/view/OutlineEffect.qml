@@ -1,20 +1,22 @@
 import QtQuick3D
 
 // Draws around each mask of the view its outline, from the code that the mask holds: first the nearest mask in each
-// row, then the strongest outline among the rows above and below.
+// row, then the strongest outline among the rows above and below. The masks come at twice the resolution each way; the
+// passes work on the view's own pixels, and the last spreads them over the larger output.
 Effect {
     // The view's width in logical pixels, in which outlines are measured.
     property real viewWidth
 
-    Buffer {
-        id: rows
-
-        name: "rows"
+    component PixelBuffer: Buffer {
         format: Buffer.RGBA32F
+        sizeMultiplier: 0.5
         textureFilterOperation: Buffer.Nearest
         textureCoordOperation: Buffer.ClampToEdge
         bufferFlags: Buffer.None
     }
+
+    PixelBuffer { id: rows; name: "rows" }
+    PixelBuffer { id: outlines; name: "outlines"; format: Buffer.RGBA8 }
 
     passes: [
         Pass {
@@ -24,6 +26,11 @@ Effect {
         Pass {
             shaders: Shader { stage: Shader.Fragment; shader: "qrc:/scene3d/shaders/Outline.frag" }
             commands: BufferInput { buffer: rows }
+            output: outlines
+        },
+        Pass {
+            shaders: Shader { stage: Shader.Fragment; shader: "qrc:/scene3d/shaders/OutlineSpread.frag" }
+            commands: BufferInput { buffer: outlines }
         }
     ]
 }

@@ -24,22 +24,25 @@ View3D {
 
     PerspectiveCamera { id: lens }
 
-    // Sees the masks alone, smoothed like the scene and each in a code of its outline, and turns them into outlines.
-    // It covers only the outlines' area, so that its passes cost what they outline.
+    // Sees the masks alone, each in a code of its outline, and turns them into outlines. It covers only the outlines'
+    // area, so that its passes cost what they outline, and it draws the masks at twice its resolution each way, which
+    // its first pass turns into how much of each pixel they cover: four samples a pixel, as the scene's smoothing takes.
     View3D {
         id: outlineView
 
         x: root.outlineArea.x
         y: root.outlineArea.y
-        width: root.outlineArea.width
-        height: root.outlineArea.height
+        width: root.outlineArea.width * 2
+        height: root.outlineArea.height * 2
+        scale: 0.5
+        transformOrigin: Item.TopLeft
         visible: root.outlineCount > 0 && width > 0 && height > 0
         camera: maskLens
         environment: SceneEnvironment {
             antialiasingMode: SceneEnvironment.NoAA
             backgroundMode: SceneEnvironment.Transparent
             tonemapMode: SceneEnvironment.TonemapModeNone
-            effects: OutlineEffect { viewWidth: outlineView.width }
+            effects: OutlineEffect { viewWidth: root.outlineArea.width }
         }
 
         CustomCamera {
