@@ -1,12 +1,12 @@
-// The masks come at twice the view's resolution each way, and each pixel of the view reads the four samples that it holds
-// at once, at its centre: their mean, with alpha for how much of the pixel they cover. A covered sample holds its
-// outline's code: the colour, the outline's strength and width, and the veil's strength.
+// The masks may come finer than the view's pixels, and each pixel of the view reads the samples that it holds at once, at
+// its centre: their mean, with alpha for how much of the pixel they cover. A covered sample holds its outline's code:
+// the colour, the outline's strength and width, and the veil's strength.
 //
 // Each pixel finds the mask's edge that is nearest in its row, and keeps how far that pixel lies, how much of it is
 // covered, and the code of the nearest pixel that is covered whole, which is exact (or else of that pixel).
 void MAIN()
 {
-    vec2 size = INPUT_SIZE * 0.5;
+    vec2 size = INPUT_SIZE / float(samples);
     vec2 center = floor(INPUT_UV * size) + 0.5;
     // A pixel that is covered whole is its own nearest edge and code.
     vec4 here = texture(INPUT, center / size);

@@ -43,11 +43,12 @@ OutlineArea OutlineArea::Around(const Bounds& highlighted, const Camera& camera,
 {
     const QSizeF size = camera.ScreenSize();
     const QRectF rect = OnPixels(ScreenRectOf(highlighted, camera), pixelRatio);
+    const int samples = pixelRatio < 2 ? 2 : 1;
     QMatrix4x4 projection;
     projection.perspective(camera.FieldOfView(), static_cast<float>(size.width() / size.height()), camera.NearClip(),
                            camera.FarClip());
     if (rect.isEmpty())
-        return {rect, projection};
+        return {rect, projection, samples};
 
     // From the view's clip space to the area's: its sides go to -1 and 1.
     const auto side = [](qreal from, qreal to, qreal length) {
@@ -60,7 +61,7 @@ OutlineArea OutlineArea::Around(const Bounds& highlighted, const Camera& camera,
     crop(0, 3) = static_cast<float>(-(right + left) / (right - left));
     crop(1, 1) = static_cast<float>(2 / (top - bottom));
     crop(1, 3) = static_cast<float>(-(top + bottom) / (top - bottom));
-    return {rect, crop * projection};
+    return {rect, crop * projection, samples};
 }
 
 } // namespace Engine

@@ -14,6 +14,9 @@ struct OutlineArea {
     QRectF rect;
     /// Qt's projection of the camera's, cut down to `rect`.
     QMatrix4x4 projection;
+    /// How many times finer than the view, each way, the masks are drawn: so that a logical pixel has four samples or
+    /// more.
+    int samples = 1;
 
     static OutlineArea Around(const Bounds& highlighted, const Camera& camera, qreal pixelRatio);
 };

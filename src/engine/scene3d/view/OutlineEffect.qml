@@ -1,15 +1,17 @@
 import QtQuick3D
 
 // Draws around each mask of the view its outline, from the code that the mask holds: first the nearest mask in each
-// row, then the strongest outline among the rows above and below. The masks come at twice the resolution each way; the
-// passes work on the view's own pixels, and the last spreads them over the larger output.
+// row, then the strongest outline among the rows above and below. The masks may come finer than the view's pixels; the
+// passes work on the view's own pixels, and the last spreads them over the finer output.
 Effect {
     // The view's width in logical pixels, in which outlines are measured.
     property real viewWidth
+    // How many times finer than the view's pixels, each way, the masks come.
+    property int samples: 1
 
     component PixelBuffer: Buffer {
         format: Buffer.RGBA32F
-        sizeMultiplier: 0.5
+        sizeMultiplier: 1 / samples
         textureFilterOperation: Buffer.Nearest
         textureCoordOperation: Buffer.ClampToEdge
         bufferFlags: Buffer.None

@@ -140,6 +140,7 @@ void SceneView::updatePolish()
         : OutlineArea();
     viewport->setProperty("outlineArea", area.rect);
     viewport->setProperty("outlineProjection", area.projection);
+    viewport->setProperty("outlineSamples", area.samples);
 }
 
 QSGNode* SceneView::updatePaintNode(QSGNode* node, UpdatePaintNodeData*)

@@ -11,6 +11,8 @@ View3D {
     // The part of the view that outlines can reach, and what the camera sees of it: the view sets both.
     property rect outlineArea
     property matrix4x4 outlineProjection
+    // How many times finer, each way, the masks are drawn than the view.
+    property int outlineSamples: 1
 
     anchors.fill: parent
     enabled: false
@@ -25,16 +27,16 @@ View3D {
     PerspectiveCamera { id: lens }
 
     // Sees the masks alone, each in a code of its outline, and turns them into outlines. It covers only the outlines'
-    // area, so that its passes cost what they outline, and it draws the masks at twice its resolution each way, which
-    // its first pass turns into how much of each pixel they cover: four samples a pixel, as the scene's smoothing takes.
+    // area, so that its passes cost what they outline, and draws the masks finer than itself where its pixels are
+    // coarse: its first pass turns the samples of each pixel into how much of it the masks cover.
     View3D {
         id: outlineView
 
         x: root.outlineArea.x
         y: root.outlineArea.y
-        width: root.outlineArea.width * 2
-        height: root.outlineArea.height * 2
-        scale: 0.5
+        width: root.outlineArea.width * root.outlineSamples
+        height: root.outlineArea.height * root.outlineSamples
+        scale: 1 / root.outlineSamples
         transformOrigin: Item.TopLeft
         visible: root.outlineCount > 0 && width > 0 && height > 0
         camera: maskLens
@@ -42,7 +44,7 @@ View3D {
             antialiasingMode: SceneEnvironment.NoAA
             backgroundMode: SceneEnvironment.Transparent
             tonemapMode: SceneEnvironment.TonemapModeNone
-            effects: OutlineEffect { viewWidth: root.outlineArea.width }
+            effects: OutlineEffect { viewWidth: root.outlineArea.width; samples: root.outlineSamples }
         }
 
         CustomCamera {
