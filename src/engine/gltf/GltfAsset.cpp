@@ -3,6 +3,7 @@
 #include "engine/gltf/File.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
+#include "engine/runtime/Memory.h"
 #include "engine/runtime/Worker.h"
 
 namespace Engine {
@@ -27,8 +28,12 @@ Async<QByteArray> Download(QString url, Cancellation cancellation)
 
 Async<std::shared_ptr<const Gltf::Model>> Gltf::Load(QString url, Cancellation cancellation)
 {
+    ReturnLargeBlocksWhenFreed(); // the file, its document and its model
     QByteArray bytes = co_await Download(url, cancellation);
-    auto file = co_await RunOnWorker([bytes = std::move(bytes)] { return std::make_shared<File>(bytes); });
+    auto file = co_await RunOnWorker([bytes = std::move(bytes)] {
+        ReleaseFreeMemory(); // what the download went through, before the parse takes more
+        return std::make_shared<File>(bytes);
+    });
     ThrowIfCalledOff(cancellation);
 
     for (const auto& [address, required] : file->ExternalAddresses()) {
@@ -43,9 +48,13 @@ Async<std::shared_ptr<const Gltf::Model>> Gltf::Load(QString url, Cancellation c
         }
     }
 
-    // The worker also lets go of the parsed file, which takes a while for a large one.
-    auto model = co_await RunOnWorker([file = std::move(file)]() mutable {
-        return std::make_shared<const Model>(std::exchange(file, {})->Decode());
+    auto model = co_await RunOnWorker(
+        [decoded = file]() mutable { return std::make_shared<const Model>(std::exchange(decoded, {})->Decode()); });
+    // Letting go of a large file takes a while, and the memory that its decoding took goes back after it: the model is
+    // shown meanwhile.
+    RunOnWorker([file = std::move(file)]() mutable {
+        file.reset();
+        ReleaseFreeMemory();
     });
     ThrowIfCalledOff(cancellation);
     co_return model;
