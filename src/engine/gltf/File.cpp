@@ -6,6 +6,8 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
+#include <thread>
+
 namespace Engine::Gltf {
 namespace {
 
@@ -98,7 +100,20 @@ Model File::Decode() const
 {
     Reader reader(*this);
     Model model;
-    model.shapes = DecodeShapes(reader, DecodeMaterials(reader));
+    const auto surfaces = DecodeMaterials(reader);
+    // The nodes are read beside the meshes. A fault of the meshes is given first, as when they are read in turn.
+    std::exception_ptr elementsFailed;
+    std::jthread elements([&] {
+        try {
+            model.elements = DecodeElements(reader);
+        } catch (...) {
+            elementsFailed = std::current_exception();
+        }
+    });
+    model.shapes = DecodeShapes(reader, surfaces);
+    elements.join();
+    if (elementsFailed)
+        std::rethrow_exception(elementsFailed);
     DecodeScenes(reader, model);
     model.warnings = reader.Warnings();
     return model;
