@@ -30,10 +30,8 @@ Async<std::shared_ptr<const Gltf::Model>> Gltf::Load(QString url, Cancellation c
 {
     ReturnLargeBlocksWhenFreed(); // the file, its document and its model
     QByteArray bytes = co_await Download(url, cancellation);
-    auto file = co_await RunOnWorker([bytes = std::move(bytes)] {
-        ReleaseFreeMemory(); // what the download went through, before the parse takes more
-        return std::make_shared<File>(bytes);
-    });
+    RunOnWorker(ReleaseFreeMemory); // what the download went through, while the file is parsed
+    auto file = co_await RunOnWorker([bytes = std::move(bytes)] { return std::make_shared<File>(bytes); });
     ThrowIfCalledOff(cancellation);
 
     for (const auto& [address, required] : file->ExternalAddresses()) {
