@@ -15,6 +15,8 @@ constexpr qsizetype HeaderSize = 12;
 constexpr qsizetype ChunkHeaderSize = 8;
 constexpr std::size_t DeepestJson = 128;
 constexpr std::size_t MostExternalFiles = 4096;
+/// Below this, a thread of their own costs more than it gains.
+constexpr std::size_t NodesForAThread = 1000;
 
 bool IsSupported(const QString& extension)
 {
@@ -101,17 +103,24 @@ Model File::Decode() const
     Reader reader(*this);
     Model model;
     const auto surfaces = DecodeMaterials(reader);
-    // The nodes are read beside the meshes. A fault of the meshes is given first, as when they are read in turn.
+    // The nodes of a large file are read beside its meshes. A fault of the meshes is given first, as when they are
+    // read in turn.
     std::exception_ptr elementsFailed;
-    std::jthread elements([&] {
+    const auto readElements = [&] {
         try {
             model.elements = DecodeElements(reader);
         } catch (...) {
             elementsFailed = std::current_exception();
         }
-    });
+    };
+    std::jthread elements;
+    if (reader.Root().List("nodes").size() >= NodesForAThread)
+        elements = std::jthread(readElements);
     model.shapes = DecodeShapes(reader, surfaces);
-    elements.join();
+    if (elements.joinable())
+        elements.join();
+    else
+        readElements();
     if (elementsFailed)
         std::rethrow_exception(elementsFailed);
     DecodeScenes(reader, model);
