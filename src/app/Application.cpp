@@ -1,6 +1,7 @@
 #include "app/Application.h"
 
 #include "app/ConfigSceneLogic.h"
+#include "engine/runtime/Memory.h"
 #include "engine/runtime/SceneLoader.h"
 #include "identity/web/WebEngine.h"
 
@@ -8,29 +9,11 @@
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace Tillora {
-namespace {
-
-/// Large blocks (decoded pictures and models, the software renderer's textures and targets) come and go with every
-/// scene. glibc raises its threshold for mapping a block of its own each time such a block is freed, and then serves
-/// the next ones from its arenas, where they fragment and stay resident: the process would keep the high-water mark
-/// of the scenes it has shown, and grow. A fixed threshold hands each one back when it is freed.
-void ReturnLargeBlocksWhenFreed()
-{
-#ifdef __GLIBC__
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
-#endif
-}
-
-} // namespace
 
 void Application::Prepare()
 {
-    ReturnLargeBlocksWhenFreed();
+    Engine::ReturnLargeBlocksWhenFreed();
     QGuiApplication::setApplicationName("tillora");
     QGuiApplication::setApplicationDisplayName("Tillora");
     WebEngine::Prepare();

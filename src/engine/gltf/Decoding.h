@@ -32,6 +32,9 @@ QVector4D ToScreenColor(const QVector4D& linear);
 std::vector<Surface> DecodeMaterials(Reader& reader);
 Geometry DecodeDraco(Reader& reader, const Entry& compressed, const Surface& surface);
 std::vector<Model::Shape> DecodeShapes(Reader& reader, const std::vector<Surface>& surfaces);
+/// The nodes. Needs the meshes' number only, so it can run beside `DecodeShapes`.
+std::vector<Model::Element> DecodeElements(Reader& reader);
+/// The scenes over the elements and shapes of `model`, checked.
 void DecodeScenes(Reader& reader, Model& model);
 
 } // namespace Engine::Gltf

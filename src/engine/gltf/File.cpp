@@ -6,6 +6,8 @@
 #include <boost/json/monotonic_resource.hpp>
 #include <boost/json/parse.hpp>
 
+#include <thread>
+
 namespace Engine::Gltf {
 namespace {
 
@@ -13,6 +15,8 @@ constexpr qsizetype HeaderSize = 12;
 constexpr qsizetype ChunkHeaderSize = 8;
 constexpr std::size_t DeepestJson = 128;
 constexpr std::size_t MostExternalFiles = 4096;
+/// Below this, a thread of their own costs more than it gains.
+constexpr std::size_t NodesForAThread = 1000;
 
 bool IsSupported(const QString& extension)
 {
@@ -98,7 +102,27 @@ Model File::Decode() const
 {
     Reader reader(*this);
     Model model;
-    model.shapes = DecodeShapes(reader, DecodeMaterials(reader));
+    const auto surfaces = DecodeMaterials(reader);
+    // The nodes of a large file are read beside its meshes. A fault of the meshes is given first, as when they are
+    // read in turn.
+    std::exception_ptr elementsFailed;
+    const auto readElements = [&] {
+        try {
+            model.elements = DecodeElements(reader);
+        } catch (...) {
+            elementsFailed = std::current_exception();
+        }
+    };
+    std::jthread elements;
+    if (reader.Root().List("nodes").size() >= NodesForAThread)
+        elements = std::jthread(readElements);
+    model.shapes = DecodeShapes(reader, surfaces);
+    if (elements.joinable())
+        elements.join();
+    else
+        readElements();
+    if (elementsFailed)
+        std::rethrow_exception(elementsFailed);
     DecodeScenes(reader, model);
     model.warnings = reader.Warnings();
     return model;

@@ -3,6 +3,7 @@
 #include "engine/gltf/File.h"
 #include "engine/net/Http.h"
 #include "engine/net/Url.h"
+#include "engine/runtime/Memory.h"
 #include "engine/runtime/Worker.h"
 
 namespace Engine {
@@ -27,7 +28,9 @@ Async<QByteArray> Download(QString url, Cancellation cancellation)
 
 Async<std::shared_ptr<const Gltf::Model>> Gltf::Load(QString url, Cancellation cancellation)
 {
+    ReturnLargeBlocksWhenFreed(); // the file, its document and its model
     QByteArray bytes = co_await Download(url, cancellation);
+    RunOnWorker(ReleaseFreeMemory); // what the download went through, while the file is parsed
     auto file = co_await RunOnWorker([bytes = std::move(bytes)] { return std::make_shared<File>(bytes); });
     ThrowIfCalledOff(cancellation);
 
@@ -43,9 +46,13 @@ Async<std::shared_ptr<const Gltf::Model>> Gltf::Load(QString url, Cancellation c
         }
     }
 
-    // The worker also lets go of the parsed file, which takes a while for a large one.
-    auto model = co_await RunOnWorker([file = std::move(file)]() mutable {
-        return std::make_shared<const Model>(std::exchange(file, {})->Decode());
+    auto model = co_await RunOnWorker(
+        [decoded = file]() mutable { return std::make_shared<const Model>(std::exchange(decoded, {})->Decode()); });
+    // Letting go of a large file takes a while, and the memory that its decoding took goes back after it: the model is
+    // shown meanwhile.
+    RunOnWorker([file = std::move(file)]() mutable {
+        file.reset();
+        ReleaseFreeMemory();
     });
     ThrowIfCalledOff(cancellation);
     co_return model;

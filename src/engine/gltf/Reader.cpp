@@ -107,13 +107,22 @@ quint32 Accessor::IndexAt(std::size_t index) const
 Reader::Reader(const File& file)
     : file(file)
     , root(file.json)
+    , views(root.List("bufferViews").size())
+    , accessors(root.List("accessors").size())
 {
     std::size_t size = file.bytes.size();
     for (const auto& content : file.external)
         size += content.size();
     budget = std::min(LeastBudget + size * BudgetPerByte, MostBudget);
-    views.resize(root.List("bufferViews").size());
-    accessors.resize(root.List("accessors").size());
+    for (const auto& value : root.List("buffers")) {
+        const Entry buffer(value);
+        if (buffer.Has("uri"))
+            buffers.push_back(Resource(buffer.Text("uri")));
+        else if (buffers.empty())
+            buffers.push_back(QByteArray::fromRawData(file.binaryChunk.data(), file.binaryChunk.size()));
+        else
+            buffers.emplace_back();
+    }
 }
 
 Entry Reader::Item(const char* table, std::size_t index) const
@@ -126,13 +135,16 @@ Entry Reader::Item(const char* table, std::size_t index) const
 
 void Reader::Spend(std::size_t bytes)
 {
-    if (bytes > budget)
-        Fail("it claims more data than a file of its size can hold");
-    budget -= bytes;
+    std::size_t left = budget.load();
+    do {
+        if (bytes > left)
+            Fail("it claims more data than a file of its size can hold");
+    } while (!budget.compare_exchange_weak(left, left - bytes));
 }
 
 void Reader::Warn(const QString& warning)
 {
+    const std::scoped_lock lock(mutex);
     if (!warnings.contains(warning))
         warnings.append(warning);
 }
@@ -147,13 +159,8 @@ QByteArray Reader::Resource(const QString& uri) const
 QByteArrayView Reader::Range(const Entry& view)
 {
     const std::size_t index = view.Required("buffer");
-    if (!buffers.contains(index)) {
-        const Entry buffer = Item("buffers", index);
-        if (buffer.Has("uri"))
-            buffers[index] = Resource(buffer.Text("uri"));
-        else if (index == 0)
-            buffers[index] = QByteArray::fromRawData(file.binaryChunk.data(), file.binaryChunk.size());
-    }
+    if (index >= buffers.size())
+        Fail("there is no entry {0} in \"{1}\"", index, "buffers");
     const QByteArrayView buffer = buffers[index];
     const auto offset = static_cast<qsizetype>(view.Whole("byteOffset").value_or(0));
     const auto length = static_cast<qsizetype>(view.Required("byteLength"));
@@ -169,18 +176,17 @@ QByteArrayView Reader::View(std::size_t index)
 
 const Reader::ViewPlace& Reader::Place(std::size_t index)
 {
-    if (index >= views.size())
+    if (index >= views.Size())
         Fail("there is no entry {0} in \"{1}\"", index, "bufferViews");
-    auto& place = views[index];
-    if (!place) {
+    return views.Get(index, [&] {
         const Entry view = Item("bufferViews", index);
         const std::size_t stride = view.Whole("byteStride").value_or(0);
         if (!view.Uses("EXT_meshopt_compression"))
-            place = ViewPlace{Range(view), stride};
-        else
-            place = ViewPlace{decompressed[index] = Decompress(view.Extension("EXT_meshopt_compression")), stride};
-    }
-    return *place;
+            return ViewPlace{Range(view), stride};
+        QByteArray bytes = Decompress(view.Extension("EXT_meshopt_compression"));
+        const std::scoped_lock lock(mutex);
+        return ViewPlace{decompressed.try_emplace(index, std::move(bytes)).first->second, stride};
+    });
 }
 
 QByteArray Reader::Decompress(const Entry& compressed)
@@ -214,12 +220,9 @@ QByteArray Reader::Decompress(const Entry& compressed)
 
 Accessor Reader::GetAccessor(std::size_t index)
 {
-    if (index >= accessors.size())
+    if (index >= accessors.Size())
         Fail("there is no entry {0} in \"{1}\"", index, "accessors");
-    auto& accessor = accessors[index];
-    if (!accessor)
-        accessor = ReadAccessor(index);
-    return *accessor;
+    return accessors.Get(index, [&] { return ReadAccessor(index); });
 }
 
 Accessor Reader::ReadAccessor(std::size_t index)

@@ -2,6 +2,9 @@
 
 #include "engine/gltf/Entry.h"
 
+#include <atomic>
+#include <mutex>
+
 namespace Engine::Gltf {
 
 class File;
@@ -24,7 +27,42 @@ struct Accessor {
     QByteArray storage; ///< Holds `data` when that is not in one of the file's buffers.
 };
 
-/// Checked access to a file's tables and data while it is decoded.
+/// Values that are each made at most once, by whichever thread first asks for one, and then kept.
+template<class T>
+class ReadOnce {
+public:
+    explicit ReadOnce(std::size_t count)
+        : made(count)
+    {
+    }
+    ReadOnce(const ReadOnce&) = delete;
+    ReadOnce& operator=(const ReadOnce&) = delete;
+    ~ReadOnce()
+    {
+        for (auto& slot : made)
+            delete slot.load();
+    }
+
+    std::size_t Size() const { return made.size(); }
+
+    /// Of two threads that make the same value, the first to finish keeps its own.
+    template<class Make>
+    const T& Get(std::size_t index, Make make)
+    {
+        if (const T* known = made[index].load(std::memory_order_acquire))
+            return *known;
+        auto value = std::make_unique<const T>(make());
+        const T* expected = nullptr;
+        if (made[index].compare_exchange_strong(expected, value.get(), std::memory_order_acq_rel))
+            return *value.release();
+        return *expected;
+    }
+
+private:
+    std::vector<std::atomic<const T*>> made;
+};
+
+/// Checked access to a file's tables and data while it is decoded. Several threads may read through it at once.
 class Reader {
 public:
     explicit Reader(const File& file);
@@ -59,12 +97,14 @@ private:
 
     const File& file;
     Entry root;
-    std::size_t budget;
-    std::map<std::size_t, QByteArray> buffers;
-    std::map<std::size_t, QByteArray> decompressed;
+    std::atomic<std::size_t> budget;
+    std::vector<QByteArray> buffers;
     /// Each read once: large models have tens of thousands.
-    std::vector<std::optional<ViewPlace>> views;
-    std::vector<std::optional<Accessor>> accessors;
+    ReadOnce<ViewPlace> views;
+    ReadOnce<Accessor> accessors;
+    /// Guards the rest.
+    std::mutex mutex;
+    std::map<std::size_t, QByteArray> decompressed;
     QStringList warnings;
 };
 

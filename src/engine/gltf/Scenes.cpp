@@ -82,21 +82,27 @@ private:
 
 } // namespace
 
-void DecodeScenes(Reader& reader, Model& model)
+std::vector<Model::Element> DecodeElements(Reader& reader)
 {
     const auto nodes = reader.Root().List("nodes");
     if (nodes.size() > MostNodes)
         Fail("it is too large to be drawn");
-    model.elements.reserve(nodes.size());
+    const std::size_t shapes = reader.Root().List("meshes").size();
+    std::vector<Model::Element> elements;
+    elements.reserve(nodes.size());
     for (const auto& value : nodes) {
         const Entry node(value);
         const auto shape = node.Whole("mesh");
-        if (shape && *shape >= model.shapes.size())
+        if (shape && *shape >= shapes)
             Fail("there is no entry {0} in \"meshes\"", *shape);
-        const QString name = node.Has("name") ? node.Text("name") : Format("Node-{0}", model.elements.size());
-        model.elements.push_back({name, PoseOf(node), shape, node.Wholes("children")});
+        const QString name = node.Has("name") ? node.Text("name") : Format("Node-{0}", elements.size());
+        elements.push_back({name, PoseOf(node), shape, node.Wholes("children")});
     }
+    return elements;
+}
 
+void DecodeScenes(Reader& reader, Model& model)
+{
     SceneCheck check(reader, model);
     for (const auto& value : reader.Root().List("scenes"))
         check.Check(model.scenes.emplace_back(Entry(value).Text("name"), Entry(value).Wholes("nodes")));

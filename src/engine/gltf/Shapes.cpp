@@ -3,6 +3,7 @@
 #include <QtEndian>
 
 #include <numeric>
+#include <thread>
 
 namespace Engine::Gltf {
 namespace {
@@ -12,6 +13,22 @@ enum Mode { Triangles = 4, TriangleStrip, TriangleFan };
 constexpr std::size_t VertexSize = 48;
 constexpr float LargestCoordinate = 1e12F;
 constexpr QVector3D MirrorX(-1, 1, 1);
+/// Below this, a thread of its own costs more than it gains.
+constexpr std::size_t MeshesPerThread = 512;
+constexpr std::size_t MostThreads = 8;
+
+/// The threads that help this one decode the meshes.
+std::size_t HelperCount(std::size_t meshes)
+{
+    const std::size_t most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
+    return std::clamp<std::size_t>(meshes / MeshesPerThread, 1, most) - 1;
+}
+
+void LowerTo(std::atomic<std::size_t>& value, std::size_t lower)
+{
+    std::size_t current = value;
+    while (lower < current && !value.compare_exchange_weak(current, lower)) {}
+}
 
 /// The corners of a plain list of triangles, turned round as the mirror demands, read at their own width.
 template<class Index>
@@ -272,9 +289,31 @@ void Geometry::ReadAttributes(const Entry& attributes, const Surface& surface,
 
 std::vector<Model::Shape> DecodeShapes(Reader& reader, const std::vector<Surface>& surfaces)
 {
-    std::vector<Model::Shape> shapes;
-    for (const auto& entry : reader.Root().List("meshes"))
-        shapes.push_back(ShapeBuilder(reader, surfaces).Build(Entry(entry)));
+    const auto entries = reader.Root().List("meshes");
+    std::vector<Model::Shape> shapes(entries.size());
+    // Each mesh is built on its own, so that a large file is decoded on several threads. Of the meshes that fail, the
+    // first one's error is given, as when they are built one after the other.
+    std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> firstFailed = entries.size();
+    std::vector<std::exception_ptr> failures(entries.size());
+    const auto build = [&] {
+        for (std::size_t index = next++; index < std::min(entries.size(), firstFailed.load()); index = next++) {
+            try {
+                shapes[index] = ShapeBuilder(reader, surfaces).Build(Entry(entries[index]));
+            } catch (...) {
+                failures[index] = std::current_exception();
+                LowerTo(firstFailed, index);
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> helpers(HelperCount(entries.size()));
+        for (auto& helper : helpers)
+            helper = std::jthread(build);
+        build();
+    }
+    if (firstFailed < entries.size())
+        std::rethrow_exception(failures[firstFailed]);
     return shapes;
 }
 

@@ -6,6 +6,9 @@
 #include "support/RuntimeTest.h"
 
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -39,6 +42,41 @@ QByteArray Encoded(const QString& program, const QStringList& options)
     EXPECT_EQ(QProcess::execute("gltfpack", {"-i", SignPath, "-o", plain, "-kn", "-noq"}), 0);
     EXPECT_EQ(QProcess::execute(program, QStringList{"-i", plain, "-o", folder.filePath("sign.glb")} + options), 0);
     return Read(folder.filePath("sign.glb"));
+}
+
+/// A row of `count` triangles, each a mesh of its own with its own positions, and the node of each in the row.
+/// `fault` writes into the mesh that it is given.
+QByteArray Row(int count, const std::function<void(int, QJsonObject&)>& fault = {})
+{
+    QByteArray data;
+    QJsonArray accessors;
+    QJsonArray meshes;
+    QJsonArray nodes;
+    QJsonArray roots;
+    for (int index = 0; index < count; ++index) {
+        const std::array<float, 9> corners{0, 0, 0, 1, 0, 0, 0, 1, static_cast<float>(index)};
+        accessors.append(QJsonObject{
+            {"bufferView", 0}, {"byteOffset", data.size()}, {"componentType", 5126}, {"count", 3}, {"type", "VEC3"}});
+        data.append(reinterpret_cast<const char*>(corners.data()), sizeof corners);
+        QJsonObject primitive{{"attributes", QJsonObject{{"POSITION", index}}}};
+        if (fault)
+            fault(index, primitive);
+        meshes.append(QJsonObject{{"primitives", QJsonArray{primitive}}});
+        nodes.append(QJsonObject{{"mesh", index}, {"name", QString::number(index)}});
+        roots.append(index);
+    }
+    const QJsonObject buffer{{"byteLength", data.size()},
+                             {"uri", QString("data:application/octet-stream;base64," + data.toBase64())}};
+    return QJsonDocument(
+               QJsonObject{{"asset", QJsonObject{{"version", "2.0"}}},
+                           {"scene", 0},
+                           {"scenes", QJsonArray{QJsonObject{{"nodes", roots}}}},
+                           {"nodes", nodes},
+                           {"meshes", meshes},
+                           {"accessors", accessors},
+                           {"bufferViews", QJsonArray{QJsonObject{{"buffer", 0}, {"byteLength", data.size()}}}},
+                           {"buffers", QJsonArray{buffer}}})
+        .toJson(QJsonDocument::Compact);
 }
 
 class Models : public RuntimeTest {
@@ -164,6 +202,28 @@ TEST_F(Models, AMeshIsMadeToItsSizeAndAPartWithoutNormalsShadesTheWholeFlat)
     EXPECT_EQ(mesh.uvs.capacity(), mesh.uvs.size());
     EXPECT_EQ(mesh.indices.capacity(), mesh.indices.size());
     EXPECT_EQ(mesh.uvs.back(), QVector2D());
+}
+
+TEST_F(Models, ManyMeshesAreDecodedTogetherAndKeepTheirOrderAndTheFirstFault)
+{
+    constexpr int Count = 3000;
+    ASSERT_TRUE(Load(Row(Count)));
+    const auto& row = holder->FirstChild()->Children();
+    ASSERT_EQ(row.size(), Count);
+    for (int index = 0; index < Count; ++index) {
+        const auto& mesh = row[index]->GetComponent<Renderer>()->GetMesh()->Data();
+        ASSERT_EQ(mesh.positions.size(), 3);
+        ASSERT_EQ(mesh.positions[2].z(), index) << "the mesh of node " << index;
+    }
+
+    // Each fault would fail the load on its own.
+    ASSERT_FALSE(Load(Row(Count, [](int index, QJsonObject& primitive) {
+        if (index == 2100)
+            primitive["material"] = 7;
+        else if (index > 2100 && index % 100 == 0)
+            primitive["indices"] = 9999;
+    })));
+    EXPECT_EQ(asset->LoadError(), "there is no entry 7 in \"materials\"");
 }
 
 TEST_F(Models, AMalformedFileIsRefusedWithItsReason)
