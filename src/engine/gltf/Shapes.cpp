@@ -1,9 +1,9 @@
 #include "engine/gltf/Decoding.h"
+#include "engine/runtime/Parallel.h"
 
 #include <QtEndian>
 
 #include <numeric>
-#include <thread>
 
 namespace Engine::Gltf {
 namespace {
@@ -15,14 +15,6 @@ constexpr float LargestCoordinate = 1e12F;
 constexpr QVector3D MirrorX(-1, 1, 1);
 /// Below this, a thread of its own costs more than it gains.
 constexpr std::size_t MeshesPerThread = 512;
-constexpr std::size_t MostThreads = 8;
-
-/// The threads that help this one decode the meshes.
-std::size_t HelperCount(std::size_t meshes)
-{
-    const std::size_t most = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, MostThreads);
-    return std::clamp<std::size_t>(meshes / MeshesPerThread, 1, most) - 1;
-}
 
 void LowerTo(std::atomic<std::size_t>& value, std::size_t lower)
 {
@@ -293,25 +285,18 @@ std::vector<Model::Shape> DecodeShapes(Reader& reader, const std::vector<Surface
     std::vector<Model::Shape> shapes(entries.size());
     // Each mesh is built on its own, so that a large file is decoded on several threads. Of the meshes that fail, the
     // first one's error is given, as when they are built one after the other.
-    std::atomic<std::size_t> next = 0;
     std::atomic<std::size_t> firstFailed = entries.size();
     std::vector<std::exception_ptr> failures(entries.size());
-    const auto build = [&] {
-        for (std::size_t index = next++; index < std::min(entries.size(), firstFailed.load()); index = next++) {
-            try {
-                shapes[index] = ShapeBuilder(reader, surfaces).Build(Entry(entries[index]));
-            } catch (...) {
-                failures[index] = std::current_exception();
-                LowerTo(firstFailed, index);
-            }
+    ForEachIndex(entries.size(), MeshesPerThread, [&](std::size_t index) {
+        if (index >= firstFailed)
+            return;
+        try {
+            shapes[index] = ShapeBuilder(reader, surfaces).Build(Entry(entries[index]));
+        } catch (...) {
+            failures[index] = std::current_exception();
+            LowerTo(firstFailed, index);
         }
-    };
-    {
-        std::vector<std::jthread> helpers(HelperCount(entries.size()));
-        for (auto& helper : helpers)
-            helper = std::jthread(build);
-        build();
-    }
+    });
     if (firstFailed < entries.size())
         std::rethrow_exception(failures[firstFailed]);
     return shapes;

@@ -1,5 +1,6 @@
 #include "engine/scene3d/view/Batcher.h"
 
+#include "engine/runtime/Parallel.h"
 #include "engine/scene3d/drawing/HighlightEffect.h"
 
 namespace Engine {
@@ -78,12 +79,33 @@ void Batcher::Update(LayerMask mask)
 
     // An animated material leaves one batch and starts another on every frame, which takes the drawable over.
     auto spares = DropEmptyBatches();
+    std::vector<Merge> merges;
     for (auto& [key, group] : batches) {
         for (auto& batch : group) {
             if (!batch.drawable)
                 batch.drawable = factory->Obtain(*key.look, key.highlight.get(), spares);
-            Show(key, batch);
+            if (auto merge = Show(key, batch))
+                merges.push_back(std::move(*merge));
         }
+    }
+    // The meshes are merged side by side; Qt takes them on this thread.
+    ForEachIndex(merges.size(), 1, [&merges](std::size_t index) { merges[index].Run(); });
+    for (auto& merge : merges) {
+        merge.batch->bounds = merge.bounds.value_or(Bounds());
+        merge.batch->drawable->SetMesh(*merge.mesh);
+        ++builds;
+    }
+}
+
+void Batcher::Merge::Run()
+{
+    MergedMesh::Extent extent;
+    for (const auto& piece : pieces)
+        extent.Add(*piece.mesh, piece.part);
+    mesh.emplace(extent);
+    for (const auto& piece : pieces) {
+        mesh->Append(*piece.mesh, piece.part, piece.toBatch);
+        Accumulate(bounds, piece.mesh->LocalBounds().Transformed(piece.toRoot));
     }
 }
 
@@ -225,33 +247,26 @@ std::vector<std::unique_ptr<Drawable>> Batcher::DropEmptyBatches()
     return freed;
 }
 
-void Batcher::Show(const Key& key, Batch& batch)
+std::optional<Batcher::Merge> Batcher::Show(const Key& key, Batch& batch)
 {
     const QMatrix4x4 rootMatrix = key.root ? key.root->LocalToWorld() : QMatrix4x4();
     if (!batch.stale && rootMatrix == batch.rootMatrix)
-        return;
+        return {};
     batch.rootMatrix = rootMatrix;
 
     const auto residue = batch.drawable->Place(rootMatrix);
     if (!residue || (!batch.stale && !Differ(*residue, batch.residue)))
-        return;
+        return {};
     batch.residue = *residue;
     batch.stale = false;
 
-    MergedMesh::Extent extent;
-    for (const auto& [renderer, part] : batch.parts)
-        extent.Add(*renderer->GetMesh(), part);
-    MergedMesh merged(extent);
-    std::optional<Bounds> bounds;
+    Merge merge{.batch = &batch};
+    merge.pieces.reserve(batch.parts.size());
     for (const auto& [renderer, part] : batch.parts) {
-        const auto& mesh = *renderer->GetMesh();
         const QMatrix4x4 toRoot = key.root ? renderer->GetTransform()->LocalTo(key.root) : QMatrix4x4();
-        merged.Append(mesh, part, *residue * toRoot);
-        Accumulate(bounds, mesh.LocalBounds().Transformed(toRoot));
+        merge.pieces.push_back({renderer->GetMesh().get(), part, toRoot, *residue * toRoot});
     }
-    batch.bounds = bounds.value_or(Bounds());
-    batch.drawable->SetMesh(merged);
-    ++builds;
+    return merge;
 }
 
 std::optional<Bounds> Batcher::HighlightedBounds() const

@@ -86,6 +86,23 @@ private:
     void MaterialChanged(const Material& material) override;
     void SomethingMoved() override { wantUpdate(); }
 
+    /// A batch's mesh to be merged again, with all that the merge reads, so that it can run on any thread.
+    struct Merge {
+        struct Piece {
+            const Mesh* mesh;
+            int part;
+            QMatrix4x4 toRoot;
+            QMatrix4x4 toBatch;
+        };
+
+        Batch* batch;
+        std::vector<Piece> pieces;
+        std::optional<MergedMesh> mesh;
+        std::optional<Bounds> bounds;
+
+        void Run();
+    };
+
     using Memberships = std::unordered_map<const Renderer*, std::vector<Membership>>;
 
     void CollectChanges(LayerMask mask);
@@ -97,7 +114,8 @@ private:
     Batch* Inherit(Batch& former, const Key& key, std::list<Batch>& group);
     void HandOver();
     std::vector<std::unique_ptr<Drawable>> DropEmptyBatches();
-    void Show(const Key& key, Batch& batch);
+    /// Places the batch, and gives what must be merged again, if anything.
+    std::optional<Merge> Show(const Key& key, Batch& batch);
 
     std::unique_ptr<DrawableFactory> factory;
     std::function<void()> wantUpdate;
