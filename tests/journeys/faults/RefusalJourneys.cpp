@@ -161,18 +161,20 @@ TEST_P(LostMemberships, AreToldAndTheUserGoesOnAsAfterLeaving)
     EXPECT_FALSE(Data().currentOrganization && Data().currentOrganization->Name == row.organization);
 }
 
+/// `by`, on a phone of their own, takes `user` off `organization`.
+void RemoveMember(Refusals& journey, const char* by, const QString& organization, const QString& user)
+{
+    journey.sandbox.As(by, organization,
+                       QString("mutation { removeUserFromOrganization(idOfUserToRemove: \"%1\") }").arg(user));
+}
+
 const LostMembership Losses[] = {
     {
         .name = "TakenOffTheFarm",
         .login = "worker",
         .organization = "Green Valley Farm",
         .open = [](Refusals& journey) { journey.See("Tomato Greenhouse"); },
-        .lose =
-            [](Refusals& journey) {
-                journey.sandbox.As("owner", GreenValley,
-                                   QString("mutation { removeUserFromOrganization(idOfUserToRemove: \"%1\") }")
-                                       .arg(Sandbox::SeedId(1, 2)));
-            },
+        .lose = [](Refusals& journey) { RemoveMember(journey, "owner", GreenValley, Sandbox::SeedId(1, 2)); },
         .tap = "Tomato Greenhouse",
         .next = "Join an organization",
     },
@@ -200,12 +202,7 @@ const LostMembership Losses[] = {
                 journey.SwitchOrganization("Hillside Orchard");
                 journey.See("Cold Store");
             },
-        .lose =
-            [](Refusals& journey) {
-                journey.sandbox.As("priya", HillsideOrchard,
-                                   QString("mutation { removeUserFromOrganization(idOfUserToRemove: \"%1\") }")
-                                       .arg(Sandbox::SeedId(1, 1)));
-            },
+        .lose = [](Refusals& journey) { RemoveMember(journey, "priya", HillsideOrchard, Sandbox::SeedId(1, 1)); },
         .tap = "Cold Store",
         .next = "Tomato Greenhouse",
     },
