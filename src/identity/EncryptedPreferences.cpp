@@ -72,9 +72,9 @@ bool HasKey(const QString& key)
     return Preferences::HasKey(key);
 }
 
-void Save()
+bool Save()
 {
-    Preferences::Save();
+    return Preferences::Save();
 }
 
 } // namespace Tillora::EncryptedPreferences

@@ -12,6 +12,7 @@ void SetString(const QString& key, const QString& value);
 QString GetString(const QString& key, const QString& defaultValue = {});
 void DeleteKey(const QString& key);
 bool HasKey(const QString& key);
-void Save();
+/// False when they could not be written: the values then last for this run only.
+bool Save();
 
 } // namespace Tillora::EncryptedPreferences

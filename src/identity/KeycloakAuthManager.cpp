@@ -64,16 +64,19 @@ void KeycloakAuthManager::InitializeCredentials(const QString& accessToken, cons
 void KeycloakAuthManager::Accept(const KeycloakCredentials& credentials)
 {
     InitializeCredentials(credentials);
-    TrySaveLoginCredentials(credentials);
+    // A renewal spends the stored refresh token, so one that is not stored leaves nothing to resume at the next start.
+    const bool saved = TrySaveLoginCredentials(credentials);
+    unstoredUntold = !saved && (unstoredUntold || stored);
+    stored = saved;
 }
 
-void KeycloakAuthManager::TrySaveLoginCredentials(const KeycloakCredentials& credentials) const
+bool KeycloakAuthManager::TrySaveLoginCredentials(const KeycloakCredentials& credentials) const
 {
     if (!saveLoginCredentialsToDisk)
-        return;
+        return true;
     EncryptedPreferences::SetString(REFRESH_TOKEN_SAVE_KEY, credentials.refresh_token);
     EncryptedPreferences::SetString(REFRESH_EXPIRE_SAVE_KEY, QString::number(credentials.refresh_expires_in));
-    EncryptedPreferences::Save();
+    return EncryptedPreferences::Save();
 }
 
 void KeycloakAuthManager::DeleteSavedLoginCredentials()

@@ -36,8 +36,12 @@ public:
     const std::optional<KeycloakCredentials>& GetLatestCredentials() const { return latestCredentials; }
     void InitializeCredentials(const KeycloakCredentials& credentials);
     void InitializeCredentials(const QString& accessToken, const QString& refreshToken);
-    void TrySaveLoginCredentials(const KeycloakCredentials& credentials) const;
+    /// False when they could not be stored: the session then lasts for this run only.
+    bool TrySaveLoginCredentials(const KeycloakCredentials& credentials) const;
     static void DeleteSavedLoginCredentials();
+    /// Whether the session has ceased to be stored since the last call: once for each time, not at every renewal while
+    /// the storage stays unwritable.
+    bool TakeUnstoredSession() { return std::exchange(unstoredUntold, false); }
 
     /// A "+" stays as it is, and the last of several values for a name wins.
     static QHash<QString, QString> ParseQueryString(QString query);
@@ -93,6 +97,9 @@ private:
     /// The server has turned the refresh token down, so the session is over whatever becomes of the log-out.
     bool refreshTokenRejected = false;
     RoutineHandle refreshRoutine;
+    /// Whether the last credentials were stored.
+    bool stored = true;
+    bool unstoredUntold = false;
 };
 
 } // namespace Tillora

@@ -65,6 +65,7 @@ void KeyCloakHandler::LoginSuccess(const KeycloakCredentials& credentials)
     if (NotificationGlobalManager::Instance)
         NotificationGlobalManager::Instance->WithdrawCarried();
     Data().ClearSession(); // an answer for the previous user may have come in after their log-out
+    TellIfNotStored();
     SessionStart::InitializeAuthWithCredentials(credentials);
     Data().GiveBackUnsentComments();
     Retry();
@@ -126,6 +127,7 @@ Routine KeyCloakHandler::WaitForLoginRoutine()
 
 void KeyCloakHandler::RefreshTokenSuccess(const KeycloakCredentials& credentials)
 {
+    TellIfNotStored();
     SessionStart::InitializeAuthWithCredentials(credentials);
     RequestLoginIfPostponed();
 }
@@ -164,6 +166,15 @@ void KeyCloakHandler::TellWhatWasCutOff()
         NotifyNegative("Request Error",
                        "You were signed out. Your unsent comment is kept as a draft for your next "
                        "sign-in.");
+}
+
+/// A renewal at the start may have come before this scene: the sign-in keeps the fact until it is told.
+void KeyCloakHandler::TellIfNotStored()
+{
+    if (Keycloak().AuthManager->TakeUnstoredSession())
+        NotifyNegative("Request Error",
+                       "Your sign-in could not be stored on this device. You can go on working, but "
+                       "will have to sign in again at the next start.");
 }
 
 void KeyCloakHandler::ShowOfflinePanel(bool shown)

@@ -45,6 +45,7 @@ private:
     Async<> LogoutSucess();
     /// Tells, on the login page if need be, what a sign-out that the user did not ask for cut off.
     static void TellWhatWasCutOff();
+    static void TellIfNotStored();
 
     Routine StartSession();
     Routine WaitForLoginRoutine();

@@ -50,6 +50,16 @@ public:
         SelectRow(dataToSelect ? RowOf(Nullable::Unwrap(dataToSelect)) : nullptr, addToSelection);
     }
 
+    /// Shows this selection in place of the one shown, without events: for an owner whose records changed while the
+    /// picker was open, as after a refused pick, so that the next click reports only its own change.
+    void ShowSelection(const List& selected)
+    {
+        ReplaceSelection([this, selected] {
+            SelectRow(nullptr, false);
+            SelectItems(selected);
+        });
+    }
+
     Choice SelectedData() const { return selectedItems.empty() ? Choice() : DataOf(selectedItems.front()); }
 
     List SelectedDataList() const

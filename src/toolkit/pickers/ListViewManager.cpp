@@ -66,6 +66,14 @@ void ListViewManager::ClearSelection()
     ReportSelection();
 }
 
+void ListViewManager::ReplaceSelection(std::function<void()> select)
+{
+    if (pendingSelection)
+        pendingSelection = std::move(select);
+    else
+        select();
+}
+
 void ListViewManager::HandleItemClicked(ListViewRow* item, SelectionSource source)
 {
     const Ref sheet = GetComponentInParent<PopupController>();

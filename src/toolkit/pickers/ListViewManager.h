@@ -45,6 +45,8 @@ protected:
     void SelectRow(ListViewRow* row, bool addToSelection);
     /// Deselects all rows and reports it.
     void ClearSelection();
+    /// Runs `select` now, or in place of `ShowRows`'s initial selection while the rows take no clicks yet.
+    void ReplaceSelection(std::function<void()> select);
 
     virtual void ReportPick() = 0;
     virtual void ReportSelection() = 0;

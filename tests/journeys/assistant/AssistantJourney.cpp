@@ -125,6 +125,44 @@ TEST_F(Assistant, AnAnswerWithoutTextSaysThatNoneCame)
     EXPECT_TRUE(Answers().last().startsWith("Hello Olivia.")) << Answers().last().toStdString();
 }
 
+// However the stream is refused or lost, the question's own box says what happened, and nothing else does.
+TEST_F(Assistant, AFailedAnswerIsToldOnceInItsOwnBox)
+{
+    OpenDeveloperPage("AI chat");
+    const struct {
+        const char* name;
+        Testing::Sandbox::Fault fault;
+    } failures[] = {
+        {"refused", {.operation = "Chat", .error = "The assistant is away"}},
+        {"refused again after the renewal",
+         {.operation = "Chat", .count = 2, .error = "Not for you", .errorCode = "Forbidden"}},
+        {"lost", {.operation = "Chat", .drop = true}},
+        {"unavailable", {.operation = "Chat", .status = 503}},
+    };
+    for (const auto& [name, fault] : failures) {
+        SCOPED_TRACE(name);
+        sandbox.AddFault(fault);
+        Ask("What are my tasks?");
+        SeeToast("Chat Error");
+        WaitForAnswer();
+    }
+    // Whatever the failed streams still had to say has come by the time this answer has.
+    Ask("What are my tasks?");
+    WaitForAnswer();
+    Screenshot("assistant-failed-answers");
+
+    const QStringList answers = Answers();
+    ASSERT_EQ(answers.size(), qsizetype(std::size(failures)) + 1) << answers.join("\n---\n").toStdString();
+    EXPECT_THAT(answers[0].toStdString(), testing::MatchesRegex("Error: .*The assistant is away.*Please try again\\."));
+    EXPECT_THAT(answers[1].toStdString(), testing::MatchesRegex("Error: .*Not for you.*Please try again\\."));
+    for (const QString& answer : answers.mid(0, qsizetype(std::size(failures)))) {
+        EXPECT_THAT(answer.toStdString(), testing::MatchesRegex("Error: .*Please try again\\."));
+        EXPECT_FALSE(answer.contains("Thinking") || answer.contains("No answer came")) << answer.toStdString();
+    }
+    EXPECT_TRUE(answers.last().startsWith("Hello Olivia.")) << answers.last().toStdString();
+    EXPECT_TRUE(TakeToasts().isEmpty());
+}
+
 TEST_F(Assistant, GeneratedFieldsAreSavedToTheOpenTask)
 {
     OpenDeveloperPage("Generated task fields");

@@ -175,3 +175,45 @@ TEST_F(SignInJourney, ALogOutDuringTheSessionStartOpensNothing)
     EXPECT_FALSE(IsOpen(SceneName::OrganizationScene));
     EXPECT_TRUE(Data().OrganizationRelatedData.Members.empty());
 }
+
+// Once the stored session has been read, the storage takes no more writes: a folder stands where the preferences
+// were, as full or read-only storage would. The renewed sign-in is then kept for this run only, and the user is told.
+TEST_F(SignInJourney, ARenewedSignInThatCannotBeStoredIsToldOnce)
+{
+    const QString stored = Engine::Preferences::FilePath();
+    const auto renew = [this] {
+        sandbox.ExpireTokens();
+        const auto sent = OrganizationRequests::OrganizationMembers();
+        WaitUntil("the answer", [&] { return sent.IsDone(); });
+        return sent.Result().IsSuccess;
+    };
+    const QString told = "Your sign-in could not be stored on this device. You can go on working, but will have to "
+                         "sign in again at the next start.";
+
+    StoreSession("owner");
+    sandbox.AddFault({.operation = "refresh_token", .hold = true});
+    StartApp();
+    WaitForRequest("refresh_token");
+    ASSERT_TRUE(QFile::remove(stored) && QDir().mkdir(stored));
+    sandbox.Release();
+    WaitUntilSignedIn();
+    See("Tomato Greenhouse");
+    See(told);
+    Screenshot("signin-not-stored");
+    EXPECT_EQ(SeeToast("Request Error"), told);
+
+    // Not again while it stays so; once the storage takes writes again, the next renewal is kept, and a later loss
+    // is told anew.
+    ASSERT_TRUE(renew());
+    EXPECT_TRUE(TakeToasts().isEmpty());
+    ASSERT_TRUE(QDir().rmdir(stored));
+    ASSERT_TRUE(renew());
+    EXPECT_TRUE(TakeToasts().isEmpty());
+    Engine::Preferences::Reload();
+    EXPECT_EQ(EncryptedPreferences::GetString(KeycloakAuthManager::REFRESH_TOKEN_SAVE_KEY), Data().Auth.refresh_token);
+    ASSERT_TRUE(QFile::remove(stored) && QDir().mkdir(stored));
+    ASSERT_TRUE(renew());
+    EXPECT_EQ(SeeToast("Request Error"), told);
+    EXPECT_TRUE(IsOpen(SceneName::OverlayScene));
+    ASSERT_TRUE(QDir().rmdir(stored));
+}

@@ -184,6 +184,55 @@ TEST_P(EditsAnsweredAfterReopening, ShowWhatWasSavedAndSendNothingMore)
 INSTANTIATE_TEST_SUITE_P(EveryEditor, EditsAnsweredAfterReopening, testing::ValuesIn(Edits),
                          [](const auto& info) { return std::string(info.param.name); });
 
+/// The labels that the open task's picker shows as chosen.
+QStringList Ticked()
+{
+    auto* picker = Journey::Find<LabelManagerUI>()->property("labelsListViewManager").value<ListViewManager*>();
+    QStringList names;
+    for (const auto& row : picker->ListView()->All()) {
+        if (row->Entry().toggled || row->Entry().outline)
+            names << row->Entry().text;
+    }
+    names.sort();
+    return names;
+}
+
+using RefusedLabelTicks = DetailsJourney;
+
+// A refused tick or untick shows as undone in the open picker too, so that the next tap sends only its own label.
+TEST_F(RefusedLabelTicks, GoBackInTheOpenPickerAndAreNotSentAgain)
+{
+    OpenTasks();
+    OpenTask(108);
+    Tap("Edit labels");
+    See("Close");
+    ASSERT_EQ(Ticked(), QStringList{"Climate"});
+
+    sandbox.AddFault({.operation = "AssignTaskLabel", .error = "No"});
+    Tap("Pests");
+    SeeToast("Request Error");
+    EXPECT_EQ(Ticked(), QStringList{"Climate"});
+    Tap("Harvest");
+    EXPECT_EQ(WaitForRequest("AssignTaskLabel", 2).Variable("input.labelID"), "3");
+    WaitUntil("Harvest to be kept", [] { return Held().Labels.size() == 2; });
+
+    sandbox.AddFault({.operation = "RemoveLabelFromTask", .error = "No"});
+    Tap("Climate");
+    SeeToast("Request Error");
+    EXPECT_EQ(Ticked(), QStringList({"Climate", "Harvest"}));
+    Tap("Harvest");
+    EXPECT_EQ(WaitForRequest("RemoveLabelFromTask", 2).Variable("input.labelID"), "3");
+    WaitUntil("Harvest to be taken off", [] { return Held().Labels.size() == 1; });
+    EXPECT_EQ(Ticked(), QStringList{"Climate"});
+    Screenshot("labels-refused-tick");
+
+    Tap("Close");
+    SeeNo("Close");
+    EXPECT_EQ(ShownLabels(), "6");
+    EXPECT_EQ(CountOf("AssignTaskLabel"), 2u);
+    EXPECT_EQ(CountOf("RemoveLabelFromTask"), 2u);
+}
+
 using AnsweredAfterASwitch = DetailsJourney;
 
 TEST_F(AnsweredAfterASwitch, TheTaskOpenedAgainShowsTheSavedStatusAndPicksFromIt)

@@ -196,6 +196,46 @@ TEST_F(TaskDashboard, AnEditThatIsAnsweredLateReachesItsOwnCard)
     EXPECT_EQ(Listed().front(), "Oil the gate");
 }
 
+// The list of before is not what the filter asked for: under the failure it shows nothing, and an edit brings none.
+TEST_F(TaskDashboard, ARefusedFilterLeavesNoTaskThatItDidNotGive)
+{
+    StartAtTasks();
+    ASSERT_EQ(Listed().size(), 13);
+    for (const int status : {503, 500}) {
+        SCOPED_TRACE(status);
+        Tap("Filter");
+        Tap("Labels");
+        if (status == 503)
+            Tap("Harvest");
+        Tap("Close");
+        sandbox.AddFault({.operation = "RetrieveTasks", .status = status});
+        Tap("Apply");
+        See("The tasks could not be loaded.");
+        WaitUntilLoaded();
+        EXPECT_TRUE(Listed().isEmpty()) << Listed().join(", ").toStdString();
+        EXPECT_TRUE(Data().TaskRelatedData.Tasks.Items.empty());
+        TakeToasts();
+    }
+    Screenshot("task-list-refused-filter");
+
+    Bus().TaskEvents.OnTaskDetailsRequest.Raise(110); // "Repair the field fence", which no list shows now
+    See("Task #110");
+    WaitUntilLoaded();
+    Tap("Priority");
+    Tap("High");
+    SeeNo("Close");
+    WaitUntil("the priority to be saved",
+              [] { return Data().TaskRelatedData.TaskDetails.Priority == TaskPriority::high; });
+    Tap("Back");
+    EXPECT_TRUE(Listed().isEmpty()) << Listed().join(", ").toStdString();
+    See("The tasks could not be loaded.");
+
+    Tap("Filter");
+    Tap("Apply");
+    SeeListed({"Harvest the cherry tomatoes"});
+    SeeNo("The tasks could not be loaded.");
+}
+
 TEST_F(TaskDashboard, TheFilterKeepsItsChoicesUntilCleared)
 {
     StartAtTasks();

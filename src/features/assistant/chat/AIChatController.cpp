@@ -24,6 +24,7 @@ void AIChatController::SendMessage()
     StopChat();
 
     _currentAccumulatedResponse.clear();
+    _answerFailed = false;
     _currentAIChatBox = AddAnswer({});
     _isThinking = true;
     dots = StartRoutine(AnimateDots());
@@ -73,7 +74,7 @@ void AIChatController::OnFullResponseReceived(const std::optional<QString>& thre
 {
     answerDue.RunNow();
     StopThinking();
-    if (_currentAIChatBox && _currentAccumulatedResponse.trimmed().isEmpty())
+    if (_currentAIChatBox && !_answerFailed && _currentAccumulatedResponse.trimmed().isEmpty())
         _currentAIChatBox->SetText(ErrorText("No answer came."));
     _currentThreadId = threadId;
     Log::Info("[AIChatController] Updated threadId for next message: {0}", threadId.value_or(""));
@@ -84,7 +85,14 @@ void AIChatController::OnFullResponseReceived(const std::optional<QString>& thre
 void AIChatController::OnChatError(const QString& message)
 {
     StopThinking();
-    AddAnswer(ErrorText(message));
+    // Before any text the error is the question's answer, in its box; after some, it follows what came.
+    if (_currentAIChatBox && _currentAccumulatedResponse.trimmed().isEmpty()) {
+        _currentAIChatBox->SetText(ErrorText(message));
+        ScrollToBottom();
+    } else {
+        AddAnswer(ErrorText(message));
+    }
+    _answerFailed = true;
     Set(sendButton, true);
     NotifyNegative("Chat Error", "Failed to communicate with AI. Please try again.");
 }

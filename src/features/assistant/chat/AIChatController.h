@@ -63,6 +63,8 @@ private:
     bool _isThinking = false;
     Ref<AIChatBox> _currentAIChatBox;
     QString _currentAccumulatedResponse;
+    /// An error has been told for the running answer, which then needs no word of its own on its end.
+    bool _answerFailed = false;
     /// Chunks come many to a frame: the answer is converted and laid out once for all that came in it.
     Engine::OnceAFrame answerDue{Engine::Clock::Phase::LateUpdate, [this] { ShowAnswer(); }};
     /// The greeting, until the first prompt.

@@ -15,8 +15,10 @@ namespace {
 void ShowBoardFailed(TaskDashBoardPage& page, bool fillsAllTasks)
 {
     page.DailyLoad().Fail(TaskDashBoardPage::DailyFailure);
-    if (fillsAllTasks)
+    if (fillsAllTasks) {
         page.AllLoad().Fail(TaskDashBoardPage::AllFailure);
+        page.DropAllTasks();
+    }
 }
 
 /// The tab's status; without one all statuses, which for a worker are the active ones.
@@ -90,6 +92,8 @@ Async<> TaskScreenManager::RequestFilteredTasks(TasksFilter tasksFilter)
         std::ignore = Accepted(result, report);
     else if (Loaded(result, page->AllLoad(), TaskDashBoardPage::AllFailure, report))
         page->InitTasksAfterFilter(*result.ResponseData, tasksFilter);
+    else
+        page->DropAllTasks();
 }
 
 } // namespace Tillora

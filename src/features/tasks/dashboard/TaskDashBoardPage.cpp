@@ -188,6 +188,14 @@ void TaskDashBoardPage::ShowAllTasks(Paginatable<TaskData> tasks)
     motion->Settle();
 }
 
+void TaskDashBoardPage::DropAllTasks()
+{
+    allFilter.reset();
+    Store().Tasks = {};
+    allCards.Clear();
+    motion->Settle();
+}
+
 void TaskDashBoardPage::ShowDailyProgress()
 {
     const auto& tasks = Store().DailyTasks.Items;

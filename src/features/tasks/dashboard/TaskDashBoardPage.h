@@ -38,6 +38,9 @@ public:
     /// for with.
     void InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params);
     void InitTasksAfterFilter(RetrieveTasksResponseData data, const TasksFilter& filter);
+    /// A load of the all-task list failed, whatever asked for it: the list shows none of the tasks of an earlier load,
+    /// and takes in no edited task, until a load succeeds.
+    void DropAllTasks();
 
     /// The states of the daily and the all-task list, which the loads of the task controller set.
     LoadState& DailyLoad() { return dailyEmptyState->Load(); }

@@ -54,6 +54,7 @@ void LabelManagerUI::ShowStored(quint64 labelId, const Labels& stored)
     if (const auto kept = std::ranges::find(stored, labelId, &LabelData::Id); kept != stored.end())
         selection.push_back(*kept);
     ApplySelection(selection, false);
+    labelsListViewManager->ShowSelection(currentSelectedLabels);
 }
 
 void LabelManagerUI::FillPicker()

@@ -20,7 +20,7 @@ public:
     void Initialize(const Labels& allLabels, const Labels& selectedLabels, quint64 taskId);
     void Clear();
     void AddLabel(const LabelData& label);
-    /// The backend has refused to add or remove the label: its chip shows whether the task has it.
+    /// The backend has answered for the label: its chip, and the open picker, show whether the task has it.
     void ShowStored(quint64 labelId, const Labels& stored);
     Engine::CardModel* Cards() { return &existingCards; }
 
