@@ -295,7 +295,10 @@ TEST_F(Scanning, APictureThatComesAfterTheWaitIsNamedAndThenFound)
     EnterAR();
     EXPECT_EQ(sandbox.HeldCount(), 1);
     Tap("Scan");
-    EXPECT_EQ(SeeToast("Request Error"), "The picture \"North wall\" in Main Hall is still being downloaded.");
+    const QString told = "The picture \"North wall\" in Main Hall is still being downloaded.";
+    See(told);
+    Screenshot("ar-picture-coming");
+    EXPECT_EQ(SeeToast("Request Error"), told);
 
     sandbox.Release();
     WaitUntil("picture 1 on its wall", [this] {

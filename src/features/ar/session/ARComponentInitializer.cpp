@@ -126,8 +126,13 @@ Async<> ARComponentInitializer::ReinitializeAfterOrganizationChange()
 
 Async<> ARComponentInitializer::FetchFailedPicturesAgain()
 {
-    if (!isARSystemReady || isInitializing)
+    if (!isARSystemReady)
         co_return;
+    // What a set-up under way builds may lack a picture that came meanwhile.
+    if (isInitializing) {
+        joinWhenBuilt = true;
+        co_return;
+    }
     TellPicturesStillComing();
     if (Pictures().GetDownloadsToRetry().empty())
         co_return JoinLatePictures();
@@ -157,9 +162,18 @@ void ARComponentInitializer::JoinLatePictures()
 
 Async<> ARComponentInitializer::RebuildWithLatePictures()
 {
-    isInitializing = true;
-    const auto done = qScopeGuard([this] { isInitializing = false; });
-    co_await BuildFromResults();
+    {
+        isInitializing = true;
+        const auto done = qScopeGuard([this] { isInitializing = false; });
+        co_await BuildFromResults();
+    }
+    JoinWhatCameMeanwhile();
+}
+
+void ARComponentInitializer::JoinWhatCameMeanwhile()
+{
+    if (std::exchange(joinWhenBuilt, false) && !IsDestroyed())
+        JoinLatePictures();
 }
 
 Async<> ARComponentInitializer::InitializeARComponents()
@@ -171,9 +185,7 @@ Async<> ARComponentInitializer::InitializeARComponents()
         co_await SetupImageTrackerAsync();
         Log::Info("[DEBUG_SCANNER] ARComponentInitializer: AR Components initialized.");
     }
-    // A picture that came while the library was being built, for a scan that was waiting.
-    if (std::exchange(joinWhenBuilt, false) && !IsDestroyed())
-        JoinLatePictures();
+    JoinWhatCameMeanwhile();
 }
 
 Async<> ARComponentInitializer::SetupImageTrackerAsync()

@@ -41,6 +41,8 @@ private:
     Async<> InitializeARComponents();
     Async<> SetupImageTrackerAsync();
     Async<> RebuildWithLatePictures();
+    /// A picture that came while the library was being built, for a scan that was waiting.
+    void JoinWhatCameMeanwhile();
     /// The library and the poses, from the pictures that have come.
     Async<> BuildFromResults();
     Async<> WaitForDownloads();
