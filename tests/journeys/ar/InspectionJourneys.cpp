@@ -218,6 +218,8 @@ TEST_F(Inspecting, AMoveWhoseAnswerIsLostStandsWhereTheBackendHasIt)
     sandbox.AddFault({.operation = "RetrieveTasks", .drop = true});
     TapMarker(aphids);
     MoveFindingTo(bench);
+    See("The marker's new position may not have been saved.");
+    Screenshot("ar-finding-move-unknown");
     EXPECT_EQ(SeeToast("Request Error"), "The marker's new position may not have been saved.");
     EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint(bench), Tolerance);
 }
@@ -464,6 +466,9 @@ TEST_F(Inspecting, AnEquipmentPictureIsRefusedAndTheScanStartsAgain)
     WalkTo(1);
     See("This image belongs to equipment, not a space. Please scan a space anchor to start the inspection.");
     SeeNo("Scan frame");
+    // A search of the view that began before the answer may still be under way, and would find picture 1 again.
+    AimAt({0.5f, 0, -3});
+    WaitUntil("the view to be searched", [this] { return !Site().IsSearching(); });
     Tap("Retry");
     See("Scan Image on section Main Hall to select an operation.");
     (*provider)->MetadataSchemaDefinitionName = space;
