@@ -15,8 +15,8 @@ public:
     /// Replaces each device's `SceneObjects` by those that place it in the facility. After a failure, which is not
     /// reported here, the devices are left alone, and whether they have a place is not known.
     static Async<GraphQLOutcome> FetchDevicePositionsAsync(QString facilityId, DeviceList devices);
-    /// Replaces the device's `SceneObjects` by the backend's, and gives the first one's id: empty when the backend keeps
-    /// no position of the device, none when it could not be read (the device is then left alone).
+    /// Replaces the device's `SceneObjects` by the backend's, and gives the first one's id: empty when the backend
+    /// keeps no position of the device, none when it could not be read (the device is then left alone).
     static Async<std::optional<QString>> RefreshDeviceSceneObjectIdAsync(QString facilityId,
                                                                          std::shared_ptr<DeviceData> device);
 

@@ -293,8 +293,8 @@ Async<bool> InspectionMarkerManager::StandWhereStored(Ref<InspectionMarkerIntera
     const QString task = QString::number(taskId);
     const auto found = co_await InspectionMarkerService::FetchMarkersForProjectAsync(
         FacilityOfImage(_currentAnchorImageId), InspectionMarkerService::TaskIds{{task}});
-    const auto stored = found.IsSuccess && !found.ResponseData->empty() ? std::optional(found.ResponseData->front())
-                                                                         : std::nullopt;
+    const auto stored =
+        found.IsSuccess && !found.ResponseData->empty() ? std::optional(found.ResponseData->front()) : std::nullopt;
     if (!stored) {
         Log::Error("[InspectionMarkerManager] The place of task {0} could not be read again: {1}", taskId,
                    found.ErrorMessage);

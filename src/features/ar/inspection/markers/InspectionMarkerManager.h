@@ -136,8 +136,8 @@ private:
     Async<SaveOutcome> UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId, Engine::Pose local);
     /// After a lost answer: puts the marker where the backend has its finding, and tells whether that is where it was
     /// moved. When the place cannot be read, the marker stays and the user is told that the move may be lost.
-    Async<bool> StandWhereStored(Ref<InspectionMarkerInteractable> marker, Ref<Engine::Transform> root,
-                                 quint64 taskId, Engine::Pose moved);
+    Async<bool> StandWhereStored(Ref<InspectionMarkerInteractable> marker, Ref<Engine::Transform> root, quint64 taskId,
+                                 Engine::Pose moved);
     static Async<bool> DeleteBackendTask(QString taskId);
 
     Mode _currentMode = Mode::Idle;
