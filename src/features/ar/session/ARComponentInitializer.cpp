@@ -126,18 +126,24 @@ Async<> ARComponentInitializer::ReinitializeAfterOrganizationChange()
 
 Async<> ARComponentInitializer::FetchFailedPicturesAgain()
 {
+    if (!isARSystemReady || isInitializing || Pictures().GetDownloadsToRetry().empty())
+        co_return PrepareForAScan();
+    TellPicturesStillComing();
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Fetching the pictures that failed again.");
+    co_await InitializeARComponents();
+}
+
+void ARComponentInitializer::PrepareForAScan()
+{
     if (!isARSystemReady)
-        co_return;
+        return;
     // What a set-up under way builds may lack a picture that came meanwhile.
     if (isInitializing) {
         joinWhenBuilt = true;
-        co_return;
+        return;
     }
     TellPicturesStillComing();
-    if (Pictures().GetDownloadsToRetry().empty())
-        co_return JoinLatePictures();
-    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Fetching the pictures that failed again.");
-    co_await InitializeARComponents();
+    JoinLatePictures();
 }
 
 void ARComponentInitializer::JoinLatePictures()

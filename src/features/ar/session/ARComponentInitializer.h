@@ -26,6 +26,8 @@ public:
     /// As a scan starts: names the pictures that are still on their way, fetches those whose download failed once
     /// more, and rebuilds the library with those that came.
     Async<> FetchFailedPicturesAgain();
+    /// As a scan starts: names the pictures that are still on their way, and joins those that came late.
+    void PrepareForAScan();
     /// Rebuilds the library when pictures have come that it lacks, once a set-up under way has ended.
     void JoinLatePictures();
 
