@@ -82,7 +82,7 @@ TEST_F(MarkerServicesTest, PlacesMovesAndRemovesASensor)
     EXPECT_EQ(device->SceneObjects[0]->transform.value().data, MarkerPose::ToMatrix({4, 5, 6}, Turned).data);
 
     EXPECT_TRUE(Await(sensors.UnsetDevicePositionAsync(device->Id, Greenhouse, place)));
-    EXPECT_FALSE(refresh());
+    EXPECT_EQ(refresh(), QString()) << "the backend keeps no position";
     EXPECT_FALSE(device->HasPosition());
 }
 

@@ -6,7 +6,6 @@
 #include "core/DataManager.h"
 
 #include <QHash>
-#include <QUuid>
 
 namespace Tillora {
 
@@ -102,9 +101,9 @@ Async<std::optional<QString>> SensorMarkerService::RefreshDeviceSceneObjectIdAsy
     auto& objects = device->SceneObjects;
     objects = result.ResponseData->SceneObjects->Items;
     std::erase_if(objects, [&](const auto& object) { return DevicePlacedBy(*object) != device->Id; });
-    const auto id = objects.empty() ? std::nullopt : std::optional(objects.front()->id);
-    Log::Info("[SensorMarkerService] Refreshed scene object for {0}: id={1}, count={2}", device->DisplayName(),
-              id.value_or(""), objects.size());
+    const QString id = objects.empty() ? QString() : objects.front()->id;
+    Log::Info("[SensorMarkerService] Refreshed scene object for {0}: id={1}, count={2}", device->DisplayName(), id,
+              objects.size());
     co_return id;
 }
 
@@ -143,7 +142,9 @@ void SensorMarkerService::UpdateLocalDevicePosition(const std::shared_ptr<Device
     if (!device)
         return;
     const auto object = std::make_shared<SceneObjectData>();
-    object->id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Only the backend gives ids: one that it has not given yet is read again before it is used.
+    if (!device->SceneObjects.empty() && device->SceneObjects.front())
+        object->id = device->SceneObjects.front()->id;
     object->localizationProviderID = localizationProviderID;
     object->transform = MarkerPose::ToMatrix(localPos, localRot);
     device->SceneObjects = {object};

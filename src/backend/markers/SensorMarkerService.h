@@ -15,7 +15,8 @@ public:
     /// Replaces each device's `SceneObjects` by those that place it in the facility. After a failure, which is not
     /// reported here, the devices are left alone, and whether they have a place is not known.
     static Async<GraphQLOutcome> FetchDevicePositionsAsync(QString facilityId, DeviceList devices);
-    /// Replaces the device's `SceneObjects` by the backend's, and gives the first one's id.
+    /// Replaces the device's `SceneObjects` by the backend's, and gives the first one's id: empty when the backend
+    /// keeps no position of the device, none when it could not be read (the device is then left alone).
     static Async<std::optional<QString>> RefreshDeviceSceneObjectIdAsync(QString facilityId,
                                                                          std::shared_ptr<DeviceData> device);
 
@@ -26,7 +27,8 @@ public:
                                                  QVector3D localPos, QQuaternion localRot);
     static Async<bool> UnsetDevicePositionAsync(QString deviceId, QString projectId, QString sceneObjectId);
 
-    /// Gives the device one scene object, with an id that the backend does not know.
+    /// Gives the device one scene object at that place, with the id of the one it had: empty when it had none, since
+    /// only the backend gives ids.
     static void UpdateLocalDevicePosition(const std::shared_ptr<DeviceData>& device,
                                           const QString& localizationProviderID, const QVector3D& localPos,
                                           const QQuaternion& localRot);

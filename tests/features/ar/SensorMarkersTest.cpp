@@ -247,7 +247,7 @@ TEST_F(SensorMarkers, WhatIsRefusedSendsNothing)
     manager->CancelCurrentOperation();
     EXPECT_FALSE(Marker());
 
-    // A position that the backend does not know moves and goes without a word to it.
+    // A position whose id is not known yet shows, and one that is gone leaves the sensor to be placed.
     provider->SetPlanes({{{}, {20, 20}}});
     SensorMarkerService::UpdateLocalDevicePosition(Device(2), MainHall, {}, {});
     Show(2);

@@ -183,6 +183,47 @@ TEST_F(Inspecting, WhenTheBackendFailsTheMarkerShowsWhatItHolds)
     ASSERT_TRUE(Marker(aphids)) << "it is still stored";
 }
 
+// A lost answer is no refusal: the marker stands where the backend has the finding, also after a reload.
+TEST_F(Inspecting, AMoveWhoseAnswerIsLostStandsWhereTheBackendHasIt)
+{
+    const QString aphids = "Aphids on bench 2";
+    const QVector3D aisle(0.5f, 0, -2);
+    StartSignedIn();
+    EnterAR();
+    Inspect(1);
+    sandbox.AddFault({.operation = "UpdateTaskPosition", .hold = true, .drop = true});
+    TapMarker(aphids);
+    MoveFindingTo(aisle);
+    WaitUntil("the write to be under way", [this] { return sandbox.HeldCount() == 1; });
+    // The backend carries out the move, and the connection breaks before its answer.
+    const auto sent = sandbox.Requests("UpdateTaskPosition").back();
+    sandbox.As("owner", Testing::Sandbox::SeedId(2, 1), sent.query, sent.variables);
+    sandbox.Release();
+    EXPECT_EQ(SeeToast("Marker Moved"), "Position updated successfully");
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint(aisle), Tolerance);
+    Tap("Return");
+    Inspect(1);
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint(aisle), Tolerance) << "a reload moves nothing";
+
+    // The move never reached the backend, and the read again shows where it is.
+    const QVector3D bench(0.5f, 0, -3);
+    sandbox.AddFault({.operation = "UpdateTaskPosition", .drop = true});
+    TapMarker(aphids);
+    MoveFindingTo(bench);
+    EXPECT_EQ(SeeToast("Request Error"), "The marker's new position could not be saved.");
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint(aisle), Tolerance);
+
+    // Nor can it be read: what may have happened is told, and the marker stays where the user put it.
+    sandbox.AddFault({.operation = "UpdateTaskPosition", .drop = true});
+    sandbox.AddFault({.operation = "RetrieveTasks", .drop = true});
+    TapMarker(aphids);
+    MoveFindingTo(bench);
+    See("The marker's new position may not have been saved.");
+    Screenshot("ar-finding-move-unknown");
+    EXPECT_EQ(SeeToast("Request Error"), "The marker's new position may not have been saved.");
+    EXPECT_LT(PlaceOf(Marker(aphids)).distanceToPoint(bench), Tolerance);
+}
+
 TEST_F(Inspecting, AFindingMovedJustBeforeASwitchMovesAgainOnceBack)
 {
     MoveAphidsHeld({0.5f, 0, -2});
@@ -425,6 +466,9 @@ TEST_F(Inspecting, AnEquipmentPictureIsRefusedAndTheScanStartsAgain)
     WalkTo(1);
     See("This image belongs to equipment, not a space. Please scan a space anchor to start the inspection.");
     SeeNo("Scan frame");
+    // A search of the view that began before the answer may still be under way, and would find picture 1 again.
+    AimAt({0.5f, 0, -3});
+    WaitUntil("the view to be searched", [this] { return !Site().IsSearching(); });
     Tap("Retry");
     See("Scan Image on section Main Hall to select an operation.");
     (*provider)->MetadataSchemaDefinitionName = space;

@@ -287,6 +287,28 @@ TEST_F(Scanning, APictureWhoseDownloadFailedIsFetchedAgainAndNamedWhileItCannotB
     EXPECT_EQ(std::ranges::count(sandbox.Requests("download"), "/storage/seed/picture-2.png", &Request::path), 3);
 }
 
+// Picture 1's file comes only after AR has stopped waiting for the pictures.
+TEST_F(Scanning, APictureThatComesAfterTheWaitIsNamedAndThenFound)
+{
+    sandbox.AddFault({.path = "/storage/seed/picture-1", .hold = true});
+    StartSignedIn();
+    EnterAR();
+    EXPECT_EQ(sandbox.HeldCount(), 1);
+    Tap("Scan");
+    const QString told = "The picture \"North wall\" in Main Hall is still being downloaded.";
+    See(told);
+    Screenshot("ar-picture-coming");
+    EXPECT_EQ(SeeToast("Request Error"), told);
+
+    sandbox.Release();
+    WaitUntil("picture 1 on its wall", [this] {
+        const auto& pictures = Site().GetSite().pictures;
+        return std::ranges::find(pictures, Picture(1), &Engine::SitePicture::name) != pictures.end();
+    });
+    Scan(1);
+    See("Field Inspection");
+}
+
 TEST_F(Scanning, AnUnknownAnchorBringsTheScanButtonBack)
 {
     Begin();

@@ -177,6 +177,73 @@ TEST_F(SensorPlacing, APlacementWaitsForTheBackendAndAFailedOneLeavesNone)
     See("Tomato Greenhouse");
 }
 
+// The position is written, but the read of its id is lost: the moves and the removal read it again.
+TEST_F(SensorPlacing, APlacementWhoseIdWasNotReadIsMovedAndRemovedAfterAReadAgain)
+{
+    PlaceFromTheFacility("Climate South");
+    LookDownAt(Aisle);
+    sandbox.AddFault({.operation = "RetrieveSceneObjects", .drop = true});
+    Tap("Confirm");
+    SeeToast("Sensor Placed");
+    See("Placed");
+    const QVector3D placed = StoredSensorPosition(2).value();
+
+    // While the id still cannot be read, the move is told as failed, and the marker goes back.
+    sandbox.AddFault({.operation = "RetrieveSceneObjects", .drop = true});
+    LookAt(Aisle, Aisle + QVector3D(0.4f, 1.2f, 1.4f));
+    TapPoint(Aisle + Body);
+    Tap("Move");
+    LookDownAt(FurtherDown);
+    Tap("Confirm");
+    EXPECT_TRUE(SeeToast("Request Error").contains("could not be updated"));
+    EXPECT_LT(MarkerPosition().distanceToPoint(Aisle), 0.1f);
+    EXPECT_EQ(StoredSensorPosition(2), placed);
+
+    LookAt(Aisle, Aisle + QVector3D(0.4f, 1.2f, 1.4f));
+    TapPoint(Aisle + Body);
+    Tap("Move");
+    LookDownAt(FurtherDown);
+    Tap("Confirm");
+    SeeToast("Sensor Moved");
+    EXPECT_LT(StoredSensorPosition(2).value().distanceToPoint(FurtherDown), Tolerance);
+
+    TapPoint(FurtherDown + Body);
+    Tap("Delete");
+    Tap("Remove");
+    SeeToast("Sensor Position Removed");
+    See("Not Placed");
+    EXPECT_FALSE(StoredSensorPosition(2));
+}
+
+// Climate South's position is answered once the user has left, come back and chosen Climate North.
+TEST_F(SensorPlacing, ALatePlacementLeavesTheNextSensorAlone)
+{
+    PlaceFromTheFacility("Climate South");
+    LookDownAt(Aisle);
+    sandbox.AddFault({.operation = "SetDevicePosition", .hold = true});
+    Tap("Confirm");
+    WaitUntil("the write", [&] { return sandbox.HeldCount() == 1; });
+    LeaveAR();
+    OpenSensorInAR("Climate North", false);
+    sandbox.Release();
+    WaitUntil("the read of the placed position",
+              [this] { return log.Contains("Refreshed scene object for Climate South"); });
+
+    Scan(1);
+    See("Climate North");
+    See("Placed");
+    EXPECT_FALSE(Sees("Climate South"));
+    const QVector3D south = StoredSensorPosition(2).value();
+    LookAt(ClimateNorth, {0, 1.6f, -3});
+    TapPoint(ClimateNorth + Body);
+    Tap("Move");
+    LookDownAt(FurtherDown);
+    Tap("Confirm");
+    SeeToast("Sensor Moved");
+    EXPECT_LT(StoredSensorPosition(1).value().distanceToPoint(FurtherDown), Tolerance);
+    EXPECT_EQ(StoredSensorPosition(2), south);
+}
+
 TEST_F(SensorPlacing, APictureOfAnotherSectionOrOfEquipmentIsQuestioned)
 {
     OpenSensorInAR("Climate South");

@@ -65,11 +65,15 @@ public:
     /// A little to one side of it, as a person would stand. A scan that is running then finds it.
     void WalkTo(const QString& name, float distance = 1)
     {
-        const auto& pictures = Site().GetSite().pictures;
-        const auto picture = std::ranges::find(pictures, name, &Engine::SitePicture::name);
-        if (picture == pictures.end())
-            throw std::runtime_error("no picture " + name.toStdString() + " hangs in the site");
-        LookAt(InWorld(picture->pose.position), InWorld(picture->pose * (QVector3D(0.2f, 1, 0.1f) * distance)));
+        // The site hangs the pictures of the organization's run once it is complete, as after a switch.
+        const auto hung = [&] {
+            const auto& pictures = Site().GetSite().pictures;
+            const auto picture = std::ranges::find(pictures, name, &Engine::SitePicture::name);
+            return picture == pictures.end() ? std::nullopt : std::optional(picture->pose);
+        };
+        WaitUntil("picture " + name + " in the site", [&] { return hung().has_value(); });
+        const Engine::Pose pose = *hung();
+        LookAt(InWorld(pose.position), InWorld(pose * (QVector3D(0.2f, 1, 0.1f) * distance)));
     }
 
     void WalkTo(int picture, float distance = 1) { WalkTo(Picture(picture), distance); }

@@ -176,6 +176,8 @@ void TrackingImagesManager::AddResult(const DownloadRequest& request, const QIma
     downloadResults.push_back(std::make_shared<ImageDownloadResult>(
         ImageDownloadResult{request.AnchorId, anchor.Source, message, anchor.SizeInCm, picture, !picture.isNull(),
                             missing, anchor.Registered, anchor.Transform}));
+    if (!picture.isNull())
+        OnPictureAdded.Raise(request.AnchorId);
 }
 
 void TrackingImagesManager::CheckIfAllProcessingComplete()
@@ -227,6 +229,18 @@ TrackingImagesManager::Results TrackingImagesManager::GetDownloadsToRetry() cons
     Results results = GetFailedDownloads();
     std::erase_if(results, [](const auto& result) { return result->IsMissing; });
     return results;
+}
+
+QStringList TrackingImagesManager::GetAnchorsOnTheirWay() const
+{
+    QStringList anchors;
+    if (!IsRunInProgress())
+        return anchors;
+    for (const QString& anchorId : anchorGroupInfo.keys()) {
+        if (!ResultFor(anchorId))
+            anchors.append(anchorId);
+    }
+    return anchors;
 }
 
 void TrackingImagesManager::QueueRetry(const ImageDownloadResult& failed)

@@ -44,6 +44,8 @@ public:
 
     DownloadCompletedEvent OnAllImagesDownloaded;
     Event<> OnDownloadStarted;
+    /// A picture of the run has come, from the disk or the network: its anchor's id.
+    Event<QString> OnPictureAdded;
     /// Raised by whoever has changed results, so that the AR scene rebuilds what it made of them.
     Event<> OnUpdateImageDownloadResults;
 
@@ -94,6 +96,8 @@ public:
     bool RetryFailedDownloads();
     /// Those that failed and may still be had.
     Results GetDownloadsToRetry() const;
+    /// The anchors of the run whose pictures are still on their way.
+    QStringList GetAnchorsOnTheirWay() const;
     void RemoveAnchorFromMemory(const QString& anchorId);
     void ClearDownloadedData();
 

@@ -22,6 +22,7 @@ void FacilityScanCoordinator::TryStartScanner()
     ShowWhatToScan();
     imageTracker->SetEnabled(true);
     anchorGroupManager->StartAnchorTracking();
+    arComponentInitializer->PrepareForAScan();
     OnScannerStarted.Raise();
 }
 

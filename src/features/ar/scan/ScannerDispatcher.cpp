@@ -3,6 +3,7 @@
 #include "core/AppGlobals.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
+#include "features/ar/pictures/TrackingImagesManager.h"
 #include "features/ar/scan/SectionImage.h"
 #include "session/SceneHandler.h"
 #include "toolkit/Feedback.h"
@@ -23,6 +24,11 @@ void ScannerDispatcher::OnEnable()
     Listen(anchorGroupManager->OnAnchorGroupTracked, &ScannerDispatcher::OnAnchorGroupTracked);
     Listen(anchorGroupManager->OnUnregisteredImageTracked, &ScannerDispatcher::OnUnregisteredImageTracked);
     Listen(imageTracker->OnSetTrackedImagesCompleted, &ScannerDispatcher::ResumeScan);
+    Listen(AppGlobals::Instance->TrackingImagesManager->OnPictureAdded, [this](const QString&) {
+        // A picture that comes late joins the scan that waits for it.
+        if (imageTrackingUIController->IsScanFrameShown() && !IsCalibrating())
+            arComponentInitializer->JoinLatePictures();
+    });
     Listen(imageTrackingUIController->onCancelScanButtonClicked, &ScannerDispatcher::OnScanCancelled);
     Listen(unregisteredImageHandler->OnRetryRequested, &ScannerDispatcher::RetryActiveWorkflow);
     Listen(unregisteredImageHandler->OnCalibrationRequested, [] { Bus().AREvents.UserJoinedARForCalibration.Raise(); });

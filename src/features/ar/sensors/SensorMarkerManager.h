@@ -101,6 +101,9 @@ private:
 
     Async<> WritePlacement(int session, std::shared_ptr<DeviceData> device, QString projectId, QString providerId,
                            LocalPose pose);
+    /// The id that the backend gave the device's position, read again when it is not known: empty when the backend
+    /// keeps none, none when it could not be read.
+    Async<std::optional<QString>> StoredPositionId(int session, std::shared_ptr<DeviceData> device, QString projectId);
     Async<> WriteReposition(int session, std::shared_ptr<DeviceData> device, QString projectId, LocalPose pose);
     Async<> WriteRemoval(int session, std::shared_ptr<DeviceData> device, QString projectId);
     void RemoveSelectedMarker();

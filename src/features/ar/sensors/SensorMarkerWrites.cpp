@@ -53,23 +53,23 @@ Async<> SensorMarkerManager::WritePlacement(int session, std::shared_ptr<DeviceD
     const bool stored = co_await SensorMarkerService::SetDevicePositionAsync(deviceId, projectId, providerId,
                                                                              pose.position, pose.rotation);
     QString sceneObjectId;
-    if (stored && !projectId.isEmpty())
-        sceneObjectId = (co_await SensorMarkerService::RefreshDeviceSceneObjectIdAsync(projectId, device)).value_or("");
-    if (stored && sceneObjectId.isEmpty()) {
-        SensorMarkerService::UpdateLocalDevicePosition(device, providerId, pose.position, pose.rotation);
-        if (device && !device->SceneObjects.empty())
-            sceneObjectId = device->SceneObjects.front()->id;
-    }
-    if (stored && AppGlobals::Instance)
-        Data().SelectedSensorDevice = device;
-    if (!stored) {
+    if (stored) {
+        const auto read = co_await SensorMarkerService::RefreshDeviceSceneObjectIdAsync(projectId, device);
+        sceneObjectId = read.value_or("");
+        // The device has its place, whose id a move or a removal reads again.
+        if (sceneObjectId.isEmpty())
+            SensorMarkerService::UpdateLocalDevicePosition(device, providerId, pose.position, pose.rotation);
+    } else {
         Log::Error("[SensorMarkerManager] Failed to set device position on backend");
         NotifyFailure("saved");
     }
+    // A late answer changes its own device's record, and never what a later screen works on.
     if (!IsCurrent(session))
         co_return;
 
     if (stored) {
+        if (AppGlobals::Instance)
+            Data().SelectedSensorDevice = device;
         _currentSceneObjectId = sceneObjectId;
         const QString markerId = sceneObjectId.isEmpty() ? deviceId : sceneObjectId;
         if (_placingMarkerInteractable) {
@@ -83,6 +83,19 @@ Async<> SensorMarkerManager::WritePlacement(int session, std::shared_ptr<DeviceD
     EndPlacement();
     if (stored)
         OnSensorPlaced.Raise();
+}
+
+Async<std::optional<QString>> SensorMarkerManager::StoredPositionId(int session, std::shared_ptr<DeviceData> device,
+                                                                    QString projectId)
+{
+    if (!_currentSceneObjectId.isEmpty())
+        co_return _currentSceneObjectId;
+    const auto read = co_await SensorMarkerService::RefreshDeviceSceneObjectIdAsync(projectId, device);
+    if (!read)
+        Log::Error("[SensorMarkerManager] The id of the device's position could not be read");
+    else if (IsCurrent(session))
+        _currentSceneObjectId = *read;
+    co_return read;
 }
 
 void SensorMarkerManager::EndPlacement()
@@ -101,8 +114,6 @@ void SensorMarkerManager::ConfirmReposition()
     _selectedMarker->GetTransform()->SetPositionAndRotation(hit.position, hit.rotation);
     const LocalPose pose = CalculateLocalPose(hit.position, hit.rotation);
     Bounce(_selectedMarker);
-    if (_currentSceneObjectId.isEmpty())
-        return EndReposition();
     SetWriting(true);
     WriteReposition(sessions, _currentDevice, _currentProjectId, pose);
 }
@@ -111,8 +122,12 @@ Async<> SensorMarkerManager::WriteReposition(int session, std::shared_ptr<Device
                                              LocalPose pose)
 {
     const QString deviceId = device ? device->Id : QString();
-    const bool stored = co_await SensorMarkerService::UpdateDevicePositionAsync(
-        deviceId, projectId, _currentSceneObjectId, pose.position, pose.rotation);
+    const auto sceneObjectId = co_await StoredPositionId(session, device, projectId);
+    bool stored = false;
+    if (sceneObjectId && !sceneObjectId->isEmpty()) {
+        stored = co_await SensorMarkerService::UpdateDevicePositionAsync(deviceId, projectId, *sceneObjectId,
+                                                                         pose.position, pose.rotation);
+    }
     if (!stored) {
         Log::Error("[SensorMarkerManager] Failed to update device position on backend");
         NotifyFailure("updated");
@@ -124,18 +139,19 @@ Async<> SensorMarkerManager::WriteReposition(int session, std::shared_ptr<Device
         std::optional<QString> refreshed;
         if (!providerId.isEmpty() && !projectId.isEmpty())
             refreshed = co_await SensorMarkerService::RefreshDeviceSceneObjectIdAsync(projectId, device);
-        else
+        // Without the backend's answer, the record keeps the place that it has accepted.
+        if (!refreshed)
             SensorMarkerService::UpdateLocalDevicePosition(device, providerId, pose.position, pose.rotation);
         if (refreshed && !refreshed->isEmpty() && IsCurrent(session)) {
             _currentSceneObjectId = *refreshed;
             Log::Info("[SensorMarkerManager] Scene object ID refreshed to: {0}", *refreshed);
         }
-        if (AppGlobals::Instance)
-            Data().SelectedSensorDevice = device;
         Log::Info("[SensorMarkerManager] Sensor position updated successfully");
     }
     if (!IsCurrent(session))
         co_return;
+    if (stored && AppGlobals::Instance)
+        Data().SelectedSensorDevice = device;
     EndReposition();
     if (stored)
         OnSensorRepositioned.Raise();
@@ -154,29 +170,31 @@ void SensorMarkerManager::DeleteMarker()
         return Log::Warning("[SensorMarkerManager] Cannot delete: No marker selected");
     if (writing)
         return Log::Warning("[SensorMarkerManager] Cannot delete: a position is being written");
-    if (_currentSceneObjectId.isEmpty())
-        return RemoveSelectedMarker();
     SetWriting(true);
     WriteRemoval(sessions, _currentDevice, _currentProjectId);
 }
 
 Async<> SensorMarkerManager::WriteRemoval(int session, std::shared_ptr<DeviceData> device, QString projectId)
 {
-    const bool removed = co_await SensorMarkerService::UnsetDevicePositionAsync(device ? device->Id : QString(),
-                                                                                projectId, _currentSceneObjectId);
+    const QString deviceId = device ? device->Id : QString();
+    const auto sceneObjectId = co_await StoredPositionId(session, device, projectId);
+    // A position that the backend no longer keeps is removed already.
+    bool removed = sceneObjectId && sceneObjectId->isEmpty();
+    if (sceneObjectId && !sceneObjectId->isEmpty())
+        removed = co_await SensorMarkerService::UnsetDevicePositionAsync(deviceId, projectId, *sceneObjectId);
     if (!removed) {
         Log::Error("[SensorMarkerManager] Failed to unset device position on backend");
         NotifyFailure("removed");
     } else {
         Log::Info("[SensorMarkerManager] Sensor position unset successfully");
         SensorMarkerService::ClearLocalDevicePosition(device);
-        if (AppGlobals::Instance)
-            Data().SelectedSensorDevice = device;
     }
     if (!IsCurrent(session))
         co_return;
     SetWriting(false);
     if (removed) {
+        if (AppGlobals::Instance)
+            Data().SelectedSensorDevice = device;
         _currentSceneObjectId.clear();
         RemoveSelectedMarker();
     }

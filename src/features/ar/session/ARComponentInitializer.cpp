@@ -39,12 +39,12 @@ std::optional<TrackedImageRelativeData> RelativePoseOf(const ImageDownloadResult
 }
 
 /// As the user knows a picture: by where it hangs, and in which section.
-QString NameOf(const ImageDownloadResult& result)
+QString NameOf(const QString& anchorId)
 {
-    const auto anchor = Data().GetAnchorDataFromAnchorId(result.AnchorId);
+    const auto anchor = Data().GetAnchorDataFromAnchorId(anchorId);
     const auto image = anchor ? anchor->Image() : nullptr;
-    const QString place = image && !image->Note.isEmpty() ? image->Note : result.AnchorId;
-    const QString section = Pictures().GetAnchorGroupInfo(result.AnchorId).AnchorGroupName;
+    const QString place = image && !image->Note.isEmpty() ? image->Note : anchorId;
+    const QString section = Pictures().GetAnchorGroupInfo(anchorId).AnchorGroupName;
     if (section.isEmpty() || section == AnchorImageCache::UnknownGroup)
         return Format("\"{0}\"", place);
     return Format("\"{0}\" in {1}", place, section);
@@ -55,11 +55,23 @@ void TellPicturesThatCouldNotBeLoaded()
 {
     QStringList names;
     for (const auto& result : Pictures().GetDownloadsToRetry())
-        names.append(NameOf(*result));
+        names.append(NameOf(result->AnchorId));
     if (names.size() == 1)
         NotifyNegative("Request Error", Format("The picture {0} could not be loaded.", names.front()));
     else if (!names.isEmpty())
         NotifyNegative("Request Error", Format("The pictures {0} could not be loaded.", names.join(", ")));
+}
+
+/// A scan that starts without a picture that is still coming would not find it yet.
+void TellPicturesStillComing()
+{
+    QStringList names;
+    for (const QString& anchorId : Pictures().GetAnchorsOnTheirWay())
+        names.append(NameOf(anchorId));
+    if (names.size() == 1)
+        NotifyNegative("Request Error", Format("The picture {0} is still being downloaded.", names.front()));
+    else if (!names.isEmpty())
+        NotifyNegative("Request Error", Format("The pictures {0} are still being downloaded.", names.join(", ")));
 }
 
 } // namespace
@@ -115,18 +127,71 @@ Async<> ARComponentInitializer::ReinitializeAfterOrganizationChange()
 Async<> ARComponentInitializer::FetchFailedPicturesAgain()
 {
     if (!isARSystemReady || isInitializing || Pictures().GetDownloadsToRetry().empty())
-        co_return;
+        co_return PrepareForAScan();
+    TellPicturesStillComing();
     Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Fetching the pictures that failed again.");
     co_await InitializeARComponents();
 }
 
+void ARComponentInitializer::PrepareForAScan()
+{
+    if (!isARSystemReady)
+        return;
+    // What a set-up under way builds may lack a picture that came meanwhile.
+    if (isInitializing) {
+        joinWhenBuilt = true;
+        return;
+    }
+    TellPicturesStillComing();
+    JoinLatePictures();
+}
+
+void ARComponentInitializer::JoinLatePictures()
+{
+    if (!isARSystemReady || !imageTracker)
+        return;
+    if (isInitializing) {
+        joinWhenBuilt = true;
+        return;
+    }
+    const auto& library = imageTracker->GetTrackedImages();
+    const auto results = Pictures().GetDownloadResults();
+    const bool lacking = std::ranges::any_of(results, [&](const auto& result) {
+        return !result->Texture.isNull()
+            && std::ranges::find(library, result->AnchorId, &LocalTrackedImage::name) == library.end();
+    });
+    if (!lacking)
+        return;
+    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Pictures came after the library was built; rebuilding.");
+    RebuildWithLatePictures();
+}
+
+Async<> ARComponentInitializer::RebuildWithLatePictures()
+{
+    {
+        isInitializing = true;
+        const auto done = qScopeGuard([this] { isInitializing = false; });
+        co_await BuildFromResults();
+    }
+    JoinWhatCameMeanwhile();
+}
+
+void ARComponentInitializer::JoinWhatCameMeanwhile()
+{
+    if (std::exchange(joinWhenBuilt, false) && !IsDestroyed())
+        JoinLatePictures();
+}
+
 Async<> ARComponentInitializer::InitializeARComponents()
 {
-    isInitializing = true;
-    const auto done = qScopeGuard([this] { isInitializing = false; });
-    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Initializing AR-dependent components.");
-    co_await SetupImageTrackerAsync();
-    Log::Info("[DEBUG_SCANNER] ARComponentInitializer: AR Components initialized.");
+    {
+        isInitializing = true;
+        const auto done = qScopeGuard([this] { isInitializing = false; });
+        Log::Info("[DEBUG_SCANNER] ARComponentInitializer: Initializing AR-dependent components.");
+        co_await SetupImageTrackerAsync();
+        Log::Info("[DEBUG_SCANNER] ARComponentInitializer: AR Components initialized.");
+    }
+    JoinWhatCameMeanwhile();
 }
 
 Async<> ARComponentInitializer::SetupImageTrackerAsync()
@@ -137,7 +202,11 @@ Async<> ARComponentInitializer::SetupImageTrackerAsync()
     if (IsDestroyed())
         co_return;
     TellPicturesThatCouldNotBeLoaded();
+    co_await BuildFromResults();
+}
 
+Async<> ARComponentInitializer::BuildFromResults()
+{
     const auto results = Pictures().GetDownloadResults();
     std::vector<TrackedImageRelativeData> poses;
     std::vector<LocalTrackedImage> images;

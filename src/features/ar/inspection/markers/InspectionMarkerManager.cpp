@@ -1,6 +1,7 @@
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 
 #include "backend/RequestFailure.h"
+#include "backend/SaveOutcome.h"
 #include "core/DataManager.h"
 #include "core/SessionRecords.h"
 #include "engine/scene3d/view/Camera.h"
@@ -278,14 +279,44 @@ Async<bool> InspectionMarkerManager::ConfirmReposition()
         Log::Error("[InspectionMarkerManager] Cannot save the move of task '{}'", taskId);
         co_return false;
     }
-    const bool accepted = co_await SavePosition(marker, *id, local);
-    if (!accepted && marker && root)
+    const SaveOutcome outcome = co_await SavePosition(marker, *id, local);
+    if (outcome == SaveOutcome::Lost)
+        co_return co_await StandWhereStored(marker, root, *id, local);
+    if (outcome == SaveOutcome::Refused && marker && root)
         marker->GetTransform()->SetPositionAndRotation(before.position, before.rotation);
-    co_return accepted;
+    co_return outcome == SaveOutcome::Saved;
 }
 
-Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId,
-                                                  Engine::Pose local)
+Async<bool> InspectionMarkerManager::StandWhereStored(Ref<InspectionMarkerInteractable> marker,
+                                                      Ref<Engine::Transform> root, quint64 taskId, Engine::Pose moved)
+{
+    const QString task = QString::number(taskId);
+    const auto found = co_await InspectionMarkerService::FetchMarkersForProjectAsync(
+        FacilityOfImage(_currentAnchorImageId), InspectionMarkerService::TaskIds{{task}});
+    const auto stored =
+        found.IsSuccess && !found.ResponseData->empty() ? std::optional(found.ResponseData->front()) : std::nullopt;
+    if (!stored) {
+        Log::Error("[InspectionMarkerManager] The place of task {0} could not be read again: {1}", taskId,
+                   found.ErrorMessage);
+        NotifyNegative("Request Error", "The marker's new position may not have been saved.");
+        co_return false;
+    }
+    if (marker && root && !IsDestroyed()) {
+        marker->GetTransform()->SetPositionAndRotation(root->TransformPoint(stored->LocalPosition),
+                                                       root->Rotation() * stored->LocalRotation);
+        if (marker->MarkerId() != stored->SceneObjectId)
+            _spawner->UpdateMarkerId(marker->MarkerId(), stored->SceneObjectId);
+    }
+    const bool kept = stored->LocalPosition.distanceToPoint(moved.position) < 0.001f;
+    Log::Info("[InspectionMarkerManager] The backend has task {0} at {1}: the move was {2}", taskId,
+              Describe(stored->LocalPosition), kept ? "kept" : "lost");
+    if (!kept)
+        NotifyNegative("Request Error", UnsavedMove);
+    co_return kept;
+}
+
+Async<SaveOutcome> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId,
+                                                         Engine::Pose local)
 {
     QString positionId = marker->MarkerId();
     if (!marker->HasStoredId()) {
@@ -295,7 +326,7 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
                       {.logPrefix = "[InspectionMarkerManager] Failed to look up the marker's position: ",
                        .text = "The marker's stored position could not be loaded.",
                        .keepOverlay = true}))
-            co_return false;
+            co_return SaveOutcome::Refused;
         positionId = *found.ResponseData;
         // The finding was saved without its place, which this move gives it.
         if (positionId.isEmpty())
@@ -306,8 +337,8 @@ Async<bool> InspectionMarkerManager::SavePosition(Ref<InspectionMarkerInteractab
     co_return co_await UpdateBackendTaskPosition(taskId, positionId, local);
 }
 
-Async<bool> InspectionMarkerManager::StorePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId,
-                                                   Engine::Pose local, QString facility)
+Async<SaveOutcome> InspectionMarkerManager::StorePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId,
+                                                          Engine::Pose local, QString facility)
 {
     const FailureReport report{.logPrefix = "[InspectionMarkerManager] Failed to store the marker's position: ",
                                .text = UnsavedMove,
@@ -317,37 +348,45 @@ Async<bool> InspectionMarkerManager::StorePosition(Ref<InspectionMarkerInteracta
     if (providerId.isEmpty()) {
         Log::Error("{0}the section has no space", report.logPrefix);
         NotifyNegative(report.title, UnsavedMove);
-        co_return false;
+        co_return SaveOutcome::Refused;
     }
     const auto result =
         co_await InspectionMarkerService::SetTaskPositionAsync(taskId, providerId, local.position, local.rotation);
+    if (result.IsNetworkError())
+        co_return SaveOutcome::Lost;
     if (!Accepted(result, &SetTaskPositionResponseData::SetTaskPosition, report))
-        co_return false;
+        co_return SaveOutcome::Refused;
     Log::Info("[InspectionMarkerManager] Backend position stored for task {0}", taskId);
 
     // Without the id of the new place, the next move looks it up again.
     const auto found = co_await InspectionMarkerService::FetchPositionIdAsync(facility, taskId);
     if (found.IsSuccess && !found.ResponseData->isEmpty() && marker && !IsDestroyed())
         _spawner->UpdateMarkerId(marker->MarkerId(), *found.ResponseData);
-    co_return true;
+    co_return SaveOutcome::Saved;
 }
 
-Async<bool> InspectionMarkerManager::UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId,
-                                                               Engine::Pose local)
+Async<SaveOutcome> InspectionMarkerManager::UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId,
+                                                                      Engine::Pose local)
 {
     Log::Info("[InspectionMarkerManager] UpdateBackendTaskPosition called — taskId={0}, sceneObjectId={1}, "
               "localPos={2}, localRot={3}",
               taskId, sceneObjectId, Describe(local.position), Describe(Engine::EulerAnglesOf(local.rotation)));
     const auto result = co_await InspectionMarkerService::UpdateTaskPositionAsync(taskId, sceneObjectId, local.position,
                                                                                   local.rotation);
+    // The backend may have done the move: what it keeps is read again.
+    if (result.IsNetworkError()) {
+        Log::Warning("[InspectionMarkerManager] The answer to the move of task {0} was lost: {1}", taskId,
+                     result.ErrorMessage);
+        co_return SaveOutcome::Lost;
+    }
     if (!Accepted(result, &UpdateTaskPositionResponseData::UpdateTaskPosition,
                   {.logPrefix = "[InspectionMarkerManager] Failed to update backend task position: ",
                    .text = UnsavedMove,
                    .keepOverlay = true}))
-        co_return false;
+        co_return SaveOutcome::Refused;
     Log::Info("[InspectionMarkerManager] Backend position updated successfully for task {0}, sceneObject {1}", taskId,
               sceneObjectId);
-    co_return true;
+    co_return SaveOutcome::Saved;
 }
 
 void InspectionMarkerManager::CancelCurrentOperation()

@@ -10,6 +10,7 @@
 #include "features/ar/tracking/TrackedImage.h"
 #include "toolkit/feedback/LoadState.h"
 #include "toolkit/input/OneAtATime.h"
+#include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
 
@@ -127,11 +128,16 @@ private:
     void OnAnyMarkerDeselected(InspectionMarkerInteractable* marker);
 
     /// Names the marker's place by the id that the backend gave it, which is looked up if the marker lacks it.
-    Async<bool> SavePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId, Engine::Pose local);
+    /// Lost when the answer to the write was: the backend may have done it.
+    Async<SaveOutcome> SavePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId, Engine::Pose local);
     /// Gives a task that has no place yet this one, and names the marker by the id of it.
-    Async<bool> StorePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId, Engine::Pose local,
-                              QString facility);
-    Async<bool> UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId, Engine::Pose local);
+    Async<SaveOutcome> StorePosition(Ref<InspectionMarkerInteractable> marker, quint64 taskId, Engine::Pose local,
+                                     QString facility);
+    Async<SaveOutcome> UpdateBackendTaskPosition(quint64 taskId, QString sceneObjectId, Engine::Pose local);
+    /// After a lost answer: puts the marker where the backend has its finding, and tells whether that is where it was
+    /// moved. When the place cannot be read, the marker stays and the user is told that the move may be lost.
+    Async<bool> StandWhereStored(Ref<InspectionMarkerInteractable> marker, Ref<Engine::Transform> root, quint64 taskId,
+                                 Engine::Pose moved);
     static Async<bool> DeleteBackendTask(QString taskId);
 
     Mode _currentMode = Mode::Idle;
