@@ -214,8 +214,12 @@ Async<bool> GraphQLManager::IsStillMember(const QString& organization)
 Async<bool> GraphQLManager::CheckMembership(QString organization)
 {
     const int asked = session;
-    // For no organization: the list is the user's whatever is current, and a refusal of it is no member's.
-    const auto list = co_await OrganizationRequests::RetrieveOrganizations(QString());
+    // For no organization: the list is the user's whatever is current, and a refusal of it is no member's. The
+    // request that a retry sends again stays the one that was refused.
+    auto last = LastRequest;
+    const auto listing = OrganizationRequests::RetrieveOrganizations(QString());
+    LastRequest = std::move(last);
+    const auto list = co_await listing;
     if (session != asked)
         co_return true;
     if (!list.IsSuccess) {

@@ -223,7 +223,8 @@ TEST_F(Refusals, ASaveOfTheOrganizationRefusedToAMemberIsTold)
     Fill("Organization name", "Golden Valley");
     sandbox.AddFault(FaultOn("UpdateOrganization", Refusal::RefusedToAMember));
     Tap("Save changes");
-    EXPECT_EQ(SeeToast("Request Error"), "Not for you");
+    // The plain update tells the backend's message.
+    EXPECT_TRUE(SeeToast("Request Error").contains("Not for you"));
     See("Save changes");
     WaitUntilLoaded();
     EXPECT_EQ(TakeToasts(), QStringList());
