@@ -1,5 +1,5 @@
-#include "backend/requests/AIRequests.h"
 #include "backend/RequestFailure.h"
+#include "backend/requests/AIRequests.h"
 #include "backend/requests/OrganizationRequests.h"
 #include "core/EventBus.h"
 #include "support/BackendTest.h"

@@ -63,7 +63,8 @@ TEST_F(OtherPhone, AJoinOfAnOrganizationThatHasJustMadeHerAMemberEntersIt)
     StartSignedIn("newcomer");
     Tap("Join an organization");
     See("Join Hillside Orchard");
-    sandbox.As("priya", Hillside, R"(mutation { inviteUserToOrganization(input: {email: "newcomer@tillora.example"}) })");
+    sandbox.As("priya", Hillside,
+               R"(mutation { inviteUserToOrganization(input: {email: "newcomer@tillora.example"}) })");
 
     Tap("Join Hillside Orchard");
     See("Cold Store");

@@ -78,7 +78,8 @@ Async<> JoinOrganizationPageLogic::JoinAndEnter(QString organizationId)
 {
     const auto result = co_await OrganizationRequests().JoinPublicOrganization(organizationId);
     // An invitation has made her a member meanwhile: the join has happened.
-    if (!IsAlreadyDone(result) && !Accepted(result, &JoinOrganizationResponseData::JoinedOrganization, ReportOf(result)))
+    if (!IsAlreadyDone(result)
+        && !Accepted(result, &JoinOrganizationResponseData::JoinedOrganization, ReportOf(result)))
         co_return;
     Log::Info("Successfully joined organization: (ID: {0})", organizationId);
     NotifyPositive("Success", "You have successfully joined the organization.");
