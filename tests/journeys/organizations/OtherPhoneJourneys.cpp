@@ -52,8 +52,10 @@ TEST_F(OtherPhone, ASwitchToAnOrganizationThatSheWasTakenOffTellsItOnce)
     WaitUntilLoaded();
     EXPECT_EQ(TakeToasts(), QStringList());
     SeeNo("Hillside Orchard");
+    Screenshot("lost-organization-menu");
     Tap("Close menu");
     See("Tomato Greenhouse");
+    Screenshot("lost-organization-page");
     ExpectSessionIn(GreenValley);
     ExpectNotListed("Hillside Orchard");
 }
