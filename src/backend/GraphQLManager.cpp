@@ -1,6 +1,7 @@
 #include "backend/GraphQLManager.h"
 
 #include "backend/RequestFailure.h"
+#include "backend/requests/OrganizationRequests.h"
 #include "core/AppGlobals.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
@@ -57,6 +58,7 @@ void GraphQLManager::ClearConnection()
     LastRequest.reset();
     switches = 0;
     kept.clear();
+    membershipChecks.clear();
 }
 
 void GraphQLManager::SetOrganizationHeader(const QString& organizationId)
@@ -193,12 +195,47 @@ Async<UntypedGraphQLResult> GraphQLManager::SendWithRefresh(StoredRequest reques
     const QString organization = request.For ? request.For->organization : QString();
     if (retried.GraphQLErrorCodes.contains(REFRESH_REQUIRED_CODE_ERROR_KEY) && session == firstSession
         && !organization.isEmpty()) {
-        Log::Warning("[GraphQL] Refused with a renewed token: the user is no member of organization {0}.",
-                     organization);
-        retried.GraphQLErrorCodes.append(NoMemberCode);
-        Bus().OrganizationEvents.OnMembershipLost.Raise(organization);
+        // Refused with a renewed token: the record itself, or the user as no member of its organization. Only his
+        // list of organizations tells which, so the answer waits for it.
+        const bool member = co_await IsStillMember(organization);
+        retried.GraphQLErrorCodes.append(member ? StillMemberCode : NoMemberCode);
     }
     co_return retried;
+}
+
+Async<bool> GraphQLManager::IsStillMember(const QString& organization)
+{
+    const auto running = membershipChecks.find(organization);
+    if (running != membershipChecks.end() && !running->second.IsDone())
+        return running->second;
+    return membershipChecks.insert_or_assign(organization, CheckMembership(organization)).first->second;
+}
+
+Async<bool> GraphQLManager::CheckMembership(QString organization)
+{
+    const int asked = session;
+    // For no organization: the list is the user's whatever is current, and a refusal of it is no member's. The
+    // request that a retry sends again stays the one that was refused.
+    auto last = LastRequest;
+    const auto listing = OrganizationRequests::RetrieveOrganizations(QString());
+    LastRequest = std::move(last);
+    const auto list = co_await listing;
+    if (session != asked)
+        co_return true;
+    if (!list.IsSuccess) {
+        Log::Error("[GraphQL] Whether the user is still a member of organization {0} is unknown: {1}", organization,
+                   list.ErrorMessage);
+        co_return true;
+    }
+    const auto& listed = list.ResponseData->Organizations;
+    if (std::ranges::any_of(listed, [&](const auto& each) { return each && each->Id == organization; })) {
+        Log::Warning("[GraphQL] Organization {0}, which still lists the user as a member, refused a request.",
+                     organization);
+        co_return true;
+    }
+    Log::Warning("[GraphQL] Refused with a renewed token: the user is no member of organization {0}.", organization);
+    Bus().OrganizationEvents.OnMembershipLost.Raise(organization, listed);
+    co_return false;
 }
 
 void GraphQLManager::Subscribe(const GraphQLRequest& request, const GraphQLWrapper::ResponseType& type,

@@ -46,6 +46,8 @@ public:
     int Session() const { return session; }
     void SetOrganizationHeader(const QString& organizationId);
     Asker CurrentAsker() const { return {session, organization}; }
+    /// A switch of organization is under way.
+    bool IsSwitching() const { return switches > 0; }
 
     /// Held while the organization changes: a write's answer that comes meanwhile waits until the change is over.
     using Switch = std::shared_ptr<const void>;
@@ -134,6 +136,9 @@ private:
     Async<GraphQLWrapper::UntypedGraphQLResult> Send(StoredRequest request);
     Async<GraphQLWrapper::UntypedGraphQLResult> SendWithRefresh(StoredRequest request);
     Async<bool> PerformTokenRefresh();
+    /// One check serves the refusals that come meanwhile; one that finds him no member raises `OnMembershipLost`.
+    Async<bool> IsStillMember(const QString& organization);
+    Async<bool> CheckMembership(QString organization);
     using SubscriptionBase = GraphQLWrapper::GraphQLSubscriptionHandleBase;
     void Subscribe(const GraphQLRequest& request, const GraphQLWrapper::ResponseType& type,
                    const std::shared_ptr<SubscriptionBase>& handle);
@@ -166,6 +171,7 @@ private:
         Completion<> back;
     };
     std::vector<Kept> kept;
+    std::map<QString, Async<bool>> membershipChecks;
 };
 
 /// `AppGlobals::Instance->GraphQL`.

@@ -6,12 +6,18 @@ namespace Tillora {
 
 bool IsRefusedUser(const GraphQLOutcome& outcome)
 {
-    return outcome.GraphQLErrorCodes.contains(QStringLiteral("Forbidden"));
+    return outcome.GraphQLErrorCodes.contains(QStringLiteral("Forbidden"))
+        && !outcome.GraphQLErrorCodes.contains(StillMemberCode);
 }
 
 bool IsNoMember(const GraphQLOutcome& outcome)
 {
     return outcome.GraphQLErrorCodes.contains(NoMemberCode);
+}
+
+bool IsAlreadyDone(const GraphQLOutcome& outcome)
+{
+    return outcome.GraphQLErrorCodes.contains(QStringLiteral("Conflict"));
 }
 
 bool IsGone(const GraphQLOutcome& outcome)

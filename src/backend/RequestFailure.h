@@ -54,10 +54,15 @@ template<class T, class Payload>
 /// was saving still tells what it lost, which the sign-out cannot name.
 bool IsRefusedUser(const GraphQLOutcome& outcome);
 
-/// The code that the gateway adds to such a refusal once it has found that the user is no member of the organization.
-/// Nothing of it is told: the organization is left, and whatever the user did there with it.
+/// The codes that the gateway adds to a refusal with a renewed token, once the user's list of organizations has shown
+/// whether he is still a member. No member: nothing of it is told, for the organization is left, and whatever the
+/// user did there with it. Still a member: the backend refused that record, and it is told like any other refusal.
 inline const QString NoMemberCode = QStringLiteral("NoMember");
+inline const QString StillMemberCode = QStringLiteral("StillMember");
 bool IsNoMember(const GraphQLOutcome& outcome);
+
+/// The backend has this already: the user that a join would add is a member.
+bool IsAlreadyDone(const GraphQLOutcome& outcome);
 
 /// The backend knows no such record: a colleague has deleted it.
 bool IsGone(const GraphQLOutcome& outcome);

@@ -13,6 +13,7 @@ struct DeviceData;
 struct GenerateTaskFieldsResponse;
 struct LabelData;
 struct MediaResult;
+struct OrganizationData;
 struct OrganizationRelatedResponseData;
 struct RetrieveSceneResponseData;
 struct SceneObjectsResponseData;
@@ -172,9 +173,9 @@ struct OrganizationEvents {
     /// Another organization is current, and the backend's header names it; its data may still be loading. What
     /// shows one record of the organization before closes, for its edits would now go to this one.
     Event<> OnCurrentOrganizationChanged;
-    /// The backend has refused the user as no member of this organization, also with a renewed token: he has been
-    /// taken off it, or it was deleted.
-    Event<QString /*organizationId*/> OnMembershipLost;
+    /// The backend has refused the user as no member of this organization, also with a renewed token, and his list
+    /// of organizations, which comes with it, no longer has it: he has been taken off it, or it was deleted.
+    Event<QString /*organizationId*/, std::vector<std::shared_ptr<OrganizationData>> /*listed*/> OnMembershipLost;
     /// No switch is under way, and the organization in the header is current: one that began has succeeded, or put
     /// the one before back. What waits for its organization, kept answers and notes, is handed on.
     Event<> OnOrganizationSettled;

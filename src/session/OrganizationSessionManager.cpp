@@ -48,32 +48,60 @@ void OrganizationSessionManager::OnEnable()
     Listen(Bus().OrganizationEvents.OnMembershipLost, &OrganizationSessionManager::LeaveLostOrganization);
 }
 
-Async<> OrganizationSessionManager::LeaveLostOrganization(QString organizationId)
+Async<> OrganizationSessionManager::LeaveLostOrganization(QString organizationId, Organizations listed)
 {
-    // Every request that is under way comes back refused, and the first one leads.
-    if (organizationId != CurrentOrganizationId())
-        co_return;
-    const auto turn = leavingLost.Take();
-    if (!turn)
+    // Every request that is under way comes back refused, and the first one that finds it lost tells it.
+    if (!FindOrganization(organizationId))
         co_return;
     const QString userId = Data().UserData.User.Id;
-    const QString name = Data().currentOrganization->Name;
-    const auto list = co_await RetrieveOrganizations();
-    if (!list || !IsStillSignedIn(userId) || CurrentOrganizationId() != organizationId)
-        co_return;
-    Data().organizations = list->Organizations;
-    if (FindOrganization(organizationId)) {
-        Log::Warning("The backend refused organization {0}, which still lists the user as a member.", organizationId);
-        co_return RefreshOverlayScene();
-    }
+    TakeList(std::move(listed), {});
+    // A switch into it puts the one before back itself: what is current once it is over decides.
+    while (Gateway().IsSwitching() && IsStillSignedIn(userId))
+        co_await NextFrame();
+    if (IsStillSignedIn(userId) && CurrentOrganizationId() == organizationId)
+        co_await MoveOn();
+}
 
-    NotifyNegative("Request Error", Format("You are no longer a member of {0}.", name));
+void OrganizationSessionManager::TakeList(Organizations listed, const QString& left)
+{
+    const auto isListed = [&](const QString& id) {
+        return std::ranges::any_of(listed, [&](const OrganizationPtr& each) { return each && each->Id == id; });
+    };
+    for (const auto& each : Data().organizations) {
+        if (each && each->Id != left && !isListed(each->Id))
+            NotifyNegative("Request Error", Format("You are no longer a member of {0}.", each->Name));
+    }
+    Data().organizations = std::move(listed);
+    RefreshOverlayScene();
+}
+
+Async<> OrganizationSessionManager::GoOnAfterLeaving()
+{
+    const QString userId = Data().UserData.User.Id;
+    const QString left = CurrentOrganizationId();
+    // For no organization: the one in the header is gone.
+    const auto list = co_await RetrieveOrganizations(QString());
+    if (!IsStillSignedIn(userId))
+        co_return;
+    // Without the list, the store's next one is tried.
+    if (list)
+        TakeList(list->Organizations, left);
+    else
+        NotifyNegative("Request Error", "Failed to load the organization");
+    co_await MoveOn();
+}
+
+Async<> OrganizationSessionManager::MoveOn()
+{
+    const QString userId = Data().UserData.User.Id;
     ForgetCurrentOrganization();
     RefreshOverlayScene();
     if (Data().IsNoOrganizations())
         co_return co_await SwitchTo(SceneName::CreateJoinOrganizationScene);
     ShowLoading();
-    if (!co_await LoadOrganizationDataAsync(CurrentOrganizationId()))
+    const OrganizationPtr next = Data().currentOrganization;
+    // A next one that is lost as well has been told as such, and is left in turn.
+    if (!co_await EnterOrganization(next) && IsStillSignedIn(userId) && FindOrganization(next->Id))
         NotifyNegative("Request Error", "Failed to load the organization");
     if (!IsStillSignedIn(userId))
         co_return;
@@ -190,10 +218,11 @@ Async<bool> OrganizationSessionManager::RefreshTokenAndInitializeAsync()
     return Gateway().HandleTokenRefresh();
 }
 
-Async<std::optional<RetrieveOrganizationsResponseData>> OrganizationSessionManager::RetrieveOrganizations()
+Async<std::optional<RetrieveOrganizationsResponseData>>
+OrganizationSessionManager::RetrieveOrganizations(std::optional<QString> organization)
 {
     const QString userId = Data().UserData.User.Id;
-    const auto result = co_await OrganizationRequests().RetrieveOrganizations();
+    const auto result = co_await OrganizationRequests().RetrieveOrganizations(organization);
     if (!result.IsSuccess || !IsStillSignedIn(userId)) {
         Log::Error("Error retrieving organizations: {0}", result.ErrorMessage);
         co_return std::nullopt;

@@ -2,7 +2,6 @@
 
 #include "engine/runtime/Vocabulary.h"
 #include "records/organizations/OrganizationData.h"
-#include "toolkit/input/OneAtATime.h"
 
 namespace Tillora {
 
@@ -28,20 +27,31 @@ public:
     /// Drops the current organization, which the user has left or deleted, for the first that remains.
     /// Nothing of that one is loaded yet.
     void ForgetCurrentOrganization();
+    /// After the user has left or deleted the current organization: goes on to the first one that the backend still
+    /// lists, on its page, or to create or join one. One that he has lost meanwhile is told as lost.
+    Async<> GoOnAfterLeaving();
 
 protected:
     void OnEnable() override;
 
 private:
-    /// The backend says the user is no member of the current organization: once his list of organizations agrees,
-    /// he is told, and goes on as after leaving it, on the page of the next one, or to create or join one.
-    Async<> LeaveLostOrganization(QString organizationId);
+    using Organizations = std::vector<std::shared_ptr<OrganizationData>>;
+
+    /// The backend refuses the user as no member of this organization, and his list of organizations, `listed`,
+    /// agrees: he is told, the organization leaves the store and the side menu, and when it is current once no
+    /// switch is under way, he goes on as after leaving it.
+    Async<> LeaveLostOrganization(QString organizationId, Organizations listed);
+    /// Stores the organizations that the backend lists. Each one of the store that it no longer lists, but `left`,
+    /// which the user has just left or deleted himself, he has lost meanwhile, and is told so.
+    void TakeList(Organizations listed, const QString& left);
+    /// Drops the current organization, and enters the first that remains, on its page; or opens the scene that
+    /// creates or joins one.
+    Async<> MoveOn();
 
     static Async<bool> RefreshTokenAndInitializeAsync();
-    static Async<std::optional<RetrieveOrganizationsResponseData>> RetrieveOrganizations();
+    static Async<std::optional<RetrieveOrganizationsResponseData>>
+    RetrieveOrganizations(std::optional<QString> organization = {});
     static Async<std::optional<OrganizationRelatedResponseData>> RequestOrganizationRelatedData();
-
-    OneAtATime leavingLost;
 };
 
 /// `AppGlobals::Instance->OrganizationSessionManager`.

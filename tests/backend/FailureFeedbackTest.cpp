@@ -59,6 +59,8 @@ TEST(FailureText, NamesWhatFailedAndLeavesTheRestToTheirPlace)
     const GraphQLOutcome signedOut{.ErrorType = ErrorTypeEnum::GraphQLError, .GraphQLErrorCodes = {"Forbidden"}};
     const GraphQLOutcome notMember{.ErrorType = ErrorTypeEnum::GraphQLError,
                                    .GraphQLErrorCodes = {"Forbidden", NoMemberCode}};
+    const GraphQLOutcome refusedToAMember{.ErrorType = ErrorTypeEnum::GraphQLError,
+                                          .GraphQLErrorCodes = {"Forbidden", StillMemberCode}};
     const struct {
         const char* name;
         GraphQLOutcome outcome;
@@ -81,6 +83,9 @@ TEST(FailureText, NamesWhatFailedAndLeavesTheRestToTheirPlace)
         {"a load cut off by the sign-out, which tells it", signedOut, {}, std::nullopt},
         {"a write cut off by the sign-out, which cannot name it", signedOut, {.refusal = "Not saved"}, "Not saved"},
         {"a write in an organization that the user is no member of", notMember, {.text = "Not saved"}, std::nullopt},
+        {"a record refused to a member", refusedToAMember, {}, RefusedText},
+        {"a record refused to a member, with its own text", refusedToAMember, {.refusal = "Not saved"}, "Not saved"},
+        {"a load refused to a member, told in its place", refusedToAMember, {.background = true}, std::nullopt},
     };
     for (const auto& each : cases)
         EXPECT_EQ(ToldText(each.outcome, each.report), each.told) << each.name;

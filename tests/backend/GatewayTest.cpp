@@ -1,5 +1,7 @@
+#include "backend/RequestFailure.h"
 #include "backend/requests/AIRequests.h"
 #include "backend/requests/OrganizationRequests.h"
+#include "core/EventBus.h"
 #include "support/BackendTest.h"
 
 using namespace Tillora;
@@ -87,6 +89,38 @@ TEST_F(GatewayTest, OnlyTheExactCodeCausesARefreshAndOnlyOne)
     }
     EXPECT_TRUE(Await(Gateway().ResendLastRequestAsync()).value().IsSuccess);
     EXPECT_EQ(sandbox.Requests("Members").size(), 5u);
+}
+
+TEST_F(GatewayTest, ARefusalWithARenewedTokenIsMarkedByTheListOfOrganizations)
+{
+    signIn.OnRefreshTokenRequest.Add(globals.Get(), [this] { SignIn("owner"); });
+    QStringList lost;
+    Bus().OrganizationEvents.OnMembershipLost.Add(globals.Get(), [&](const QString& organization, const auto& listed) {
+        lost << organization;
+        EXPECT_EQ(listed.size(), 1u);
+    });
+
+    // The record itself, for a member.
+    sandbox.AddFault({.operation = "Members", .count = 2, .error = "No", .errorCode = "Forbidden"});
+    const auto refused = Await(Ask());
+    EXPECT_TRUE(refused.GraphQLErrorCodes.contains(StillMemberCode));
+    EXPECT_EQ(ToldText(refused, {}), RefusedText);
+    EXPECT_TRUE(lost.isEmpty());
+
+    // A colleague has taken him off the orchard.
+    const QString orchard = Testing::Sandbox::SeedId(2, 2);
+    sandbox.As("priya", orchard,
+               QString("mutation { removeUserFromOrganization(idOfUserToRemove: \"%1\") }")
+                   .arg(Testing::Sandbox::SeedId(1, 1)));
+    // Current, as a switch makes it before it asks: the connection that the refresh builds takes it from the store.
+    Data().currentOrganization = std::make_shared<OrganizationData>();
+    Data().currentOrganization->Id = orchard;
+    Gateway().SetOrganizationHeader(orchard);
+    const auto notMember = Await(Ask());
+    EXPECT_TRUE(notMember.GraphQLErrorCodes.contains(NoMemberCode));
+    EXPECT_EQ(ToldText(notMember, {.text = "Not saved"}), std::nullopt);
+    EXPECT_EQ(lost, QStringList{orchard});
+    EXPECT_EQ(sandbox.Requests("Organizations").back().Header("Organization"), "");
 }
 
 TEST_F(GatewayTest, AfterALogOutNothingGoesOutAndNothingIsRepeatedAsTheNextUser)

@@ -11,8 +11,8 @@ namespace Tillora {
 namespace {
 
 /// The form of the GraphQL multipart request convention, with the file in the place of `input.icon`.
-Engine::MultipartForm IconForm(const QString& document, const CreateOrganizationPayload& payload,
-                               const QString& filePath)
+template<class Payload>
+Engine::MultipartForm IconForm(const QString& document, const Payload& payload, const QString& filePath)
 {
     const QFileInfo file(filePath);
     if (!file.isFile() || !file.isReadable())
@@ -71,9 +71,12 @@ OrganizationRequests::OrganizationRelatedData(const OrganizationRelatedParams& p
                                {"anchorsFilter", params.AnchorsFilter}}));
 }
 
-Answer<RetrieveOrganizationsResponseData> OrganizationRequests::RetrieveOrganizations()
+Answer<RetrieveOrganizationsResponseData>
+OrganizationRequests::RetrieveOrganizations(const std::optional<QString>& organization)
 {
-    return Query("organizations/Organizations", Json::Object());
+    Operation operation = Query("organizations/Organizations", Json::Object());
+    operation.organization = organization;
+    return operation;
 }
 
 Answer<RetrieveOrganizationsResponseData> OrganizationRequests::GetPublicOrganizations()
@@ -88,7 +91,7 @@ OrganizationRequests::CreateOrganization(const CreateOrganizationNoIconPayload& 
 }
 
 Answer<UpdateOrganizationResponseData>
-OrganizationRequests::UpdateOrganization(const CreateOrganizationNoIconPayload& payload)
+OrganizationRequests::UpdateOrganization(const UpdateOrganizationPayload& payload)
 {
     return Mutate("organizations/UpdateOrganization", Json::Object({{"input", payload}}));
 }
@@ -136,7 +139,7 @@ OrganizationRequests::CreateOrganization(CreateOrganizationPayload payload, QStr
 }
 
 Async<std::optional<RawGraphQLResponse<UpdateOrganizationResponseData>>>
-OrganizationRequests::UpdateOrganization(CreateOrganizationPayload payload, QString filePath)
+OrganizationRequests::UpdateOrganization(UpdateOrganizationPayload payload, QString filePath)
 {
     const auto response =
         co_await Upload("UpdateOrganization", IconForm("organizations/UpdateOrganization", payload, filePath),

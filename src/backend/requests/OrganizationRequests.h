@@ -13,10 +13,12 @@ class OrganizationRequests {
 public:
     static Answer<OrganizationMemberResponseData> OrganizationMembers();
     static Answer<OrganizationRelatedResponseData> OrganizationRelatedData(const OrganizationRelatedParams& params);
-    static Answer<RetrieveOrganizationsResponseData> RetrieveOrganizations();
+    /// With `organization`, the request goes for that one whatever is current: with an empty one, for none.
+    static Answer<RetrieveOrganizationsResponseData>
+    RetrieveOrganizations(const std::optional<QString>& organization = {});
     static Answer<RetrieveOrganizationsResponseData> GetPublicOrganizations();
     static Answer<CreateOrganizationResponseData> CreateOrganization(const CreateOrganizationNoIconPayload& payload);
-    static Answer<UpdateOrganizationResponseData> UpdateOrganization(const CreateOrganizationNoIconPayload& payload);
+    static Answer<UpdateOrganizationResponseData> UpdateOrganization(const UpdateOrganizationPayload& payload);
     static Answer<JoinOrganizationResponseData> JoinPublicOrganization(const QString& organizationId);
     static Answer<InviteOrganizationMemberResponseData> InviteUser(const InvitationPayload& payload);
     static Answer<RemoveMemberFromOrganizationResponseData> RemoveUserFromOrganization(const QString& userId);
@@ -29,7 +31,7 @@ public:
     static Async<std::optional<RawGraphQLResponse<CreateOrganizationResponseData>>>
     CreateOrganization(CreateOrganizationPayload payload, QString filePath);
     static Async<std::optional<RawGraphQLResponse<UpdateOrganizationResponseData>>>
-    UpdateOrganization(CreateOrganizationPayload payload, QString filePath);
+    UpdateOrganization(UpdateOrganizationPayload payload, QString filePath);
 };
 
 } // namespace Tillora

@@ -52,6 +52,17 @@ struct CreateOrganizationNoIconPayload {
 };
 BOOST_DESCRIBE_STRUCT(CreateOrganizationNoIconPayload, (), (name, description, domains, isPublic))
 
+/// What a save of the organization's form changed. The backend keeps each member that is left null; with an icon, the
+/// uploaded file takes the place of `icon`.
+struct UpdateOrganizationPayload {
+    std::optional<QString> name;
+    std::optional<QString> description;
+    std::optional<QString> domains;
+    Engine::Json::Value icon;
+    std::optional<bool> isPublic;
+};
+BOOST_DESCRIBE_STRUCT(UpdateOrganizationPayload, (), (name, description, domains, icon, isPublic))
+
 struct CreateOrganizationResponseData {
     std::shared_ptr<OrganizationData> CreatedOrganization;
 };

@@ -13,13 +13,16 @@ const QString GreenValley = Sandbox::SeedId(2, 1);
 const QString HillsideOrchard = Sandbox::SeedId(2, 2);
 
 /// How the backend turns a load down. `Deleted` is a colleague's deletion on another phone, a minute before.
-enum class Refusal { Deleted, Unavailable, Refused };
-BOOST_DESCRIBE_ENUM(Refusal, Deleted, Unavailable, Refused)
+/// `RefusedToAMember` refuses the record itself, also with a renewed token, to a user who is still a member.
+enum class Refusal { Deleted, Unavailable, Refused, RefusedToAMember };
+BOOST_DESCRIBE_ENUM(Refusal, Deleted, Unavailable, Refused, RefusedToAMember)
 
 Sandbox::Fault FaultOn(const QString& operation, Refusal refusal)
 {
     if (refusal == Refusal::Unavailable)
         return {.operation = operation, .status = 503};
+    if (refusal == Refusal::RefusedToAMember)
+        return {.operation = operation, .count = 2, .error = "Not for you", .errorCode = "Forbidden"};
     return {.operation = operation, .error = "No"};
 }
 
@@ -120,7 +123,8 @@ TEST_P(RefusedFacilityCards, AreToldAndACardOfADeletedFacilityGoes)
 }
 
 INSTANTIATE_TEST_SUITE_P(Journey, RefusedFacilityCards,
-                         testing::Values(Refusal::Deleted, Refusal::Unavailable, Refusal::Refused),
+                         testing::Values(Refusal::Deleted, Refusal::Unavailable, Refusal::Refused,
+                                         Refusal::RefusedToAMember),
                          [](const auto& info) { return Engine::EnumName(info.param).toStdString(); });
 
 /// How a user stops being a member of the organization he is working in, on a colleague's phone.
@@ -210,6 +214,23 @@ const LostMembership Losses[] = {
 
 INSTANTIATE_TEST_SUITE_P(Journey, LostMemberships, testing::ValuesIn(Losses),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Refusals, ASaveOfTheOrganizationRefusedToAMemberIsTold)
+{
+    StartSignedIn();
+    See("Tomato Greenhouse");
+    Tap("Edit organization");
+    Fill("Organization name", "Golden Valley");
+    sandbox.AddFault(FaultOn("UpdateOrganization", Refusal::RefusedToAMember));
+    Tap("Save changes");
+    // The plain update tells the backend's message.
+    EXPECT_TRUE(SeeToast("Request Error").contains("Not for you"));
+    See("Save changes");
+    WaitUntilLoaded();
+    EXPECT_EQ(TakeToasts(), QStringList());
+    EXPECT_EQ(Data().currentOrganization->Name, "Green Valley Farm");
+    EXPECT_EQ(Data().organizations.size(), 2u);
+}
 
 /// A tab of the task page whose list is refused says so in the list's place, and never that there is nothing.
 struct RefusedTab {

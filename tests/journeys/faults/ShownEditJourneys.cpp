@@ -35,8 +35,9 @@ void PrintTo(const ShownEdit& edit, std::ostream* out)
     *out << edit.name;
 }
 
-enum class Failure { Refused, Lost };
-BOOST_DESCRIBE_ENUM(Failure, Refused, Lost)
+/// `RefusedToAMember` refuses the record itself, also with a renewed token, to a user who is still a member.
+enum class Failure { Refused, Lost, RefusedToAMember };
+BOOST_DESCRIBE_ENUM(Failure, Refused, Lost, RefusedToAMember)
 
 const Action& ActionNamed(std::string_view name)
 {
@@ -198,10 +199,13 @@ TEST_P(ShownEdits, ShowWhatTheBackendKeepsAfterAFailure)
     WaitUntilLoaded();
     const QString stored = edit.shown();
 
+    const bool forbidden = failure == Failure::RefusedToAMember;
     sandbox.AddFault({.operation = edit.operation,
+                      .count = forbidden ? 2 : 1,
                       .hold = true,
                       .drop = failure == Failure::Lost,
-                      .error = failure == Failure::Refused ? "No" : ""});
+                      .error = failure == Failure::Lost ? "" : "No",
+                      .errorCode = forbidden ? "Forbidden" : "Internal"});
     edit.edit(*this);
     WaitUntil("the request to be held", [this] { return sandbox.HeldCount() > 0; });
     const QString edited = edit.shown();

@@ -80,17 +80,32 @@ protected:
         DetailsJourney::SetUp();
         OpenTasks();
     }
+
+    void RefuseAndSaveLater(const Refusal& refusal, Sandbox::Fault fault);
 };
+
+/// The backend refuses the task itself, also with a renewed token, to a user who is still a member.
+class EditsRefusedToAMember : public RefusedEdits {};
 
 TEST_P(RefusedEdits, LeaveTheTaskAsStoredThroughALaterSave)
 {
-    const Refusal& refusal = GetParam();
+    RefuseAndSaveLater(GetParam(), {.error = "No"});
+}
+
+TEST_P(EditsRefusedToAMember, AreToldAndLeaveTheTaskAsStored)
+{
+    RefuseAndSaveLater(GetParam(), {.count = 2, .error = "Not for you", .errorCode = "Forbidden"});
+}
+
+void RefusedEdits::RefuseAndSaveLater(const Refusal& refusal, Sandbox::Fault fault)
+{
     OpenTask(108);
     const QString card = ListCard(108);
     const QString shown = refusal.shown();
     TaskDetailsData expected = Held();
 
-    sandbox.AddFault({.operation = refusal.operation, .error = "No"});
+    fault.operation = refusal.operation;
+    sandbox.AddFault(fault);
     refusal.edit(*this);
     SeeToast("Request Error");
     EXPECT_EQ(refusal.shown(), shown);
@@ -142,6 +157,8 @@ const Refusal Edits[] = {
             [] { return ShownText("description"); }}};
 
 INSTANTIATE_TEST_SUITE_P(EveryEditor, RefusedEdits, testing::ValuesIn(Edits),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(StatusAndLabels, EditsRefusedToAMember, testing::Values(Edits[0], Edits[5]),
                          [](const auto& info) { return std::string(info.param.name); });
 
 /// The same edits, saved while the user has gone back and opened the task again.
@@ -294,7 +311,8 @@ TEST_P(RefusedStepDeletion, IsReportedAndTheKeptStepsShow)
     EXPECT_EQ(SeeToast("Request Error"), "Failed to delete existing steps");
     See(QString("0 of %1 done").arg(kept.size()));
     EXPECT_EQ(ShownSteps(), kept);
-    EXPECT_EQ(CountOf("DeleteTaskStep"), std::size_t(deletion.deleted + 1));
+    // A refusal with a renewed token has been sent twice.
+    EXPECT_EQ(CountOf("DeleteTaskStep"), std::size_t(deletion.deleted + deletion.refusal.count));
     EXPECT_EQ(CountOf("CreateTaskStep"), 0u);
 
     Tap("Back");
@@ -302,13 +320,17 @@ TEST_P(RefusedStepDeletion, IsReportedAndTheKeptStepsShow)
     EXPECT_EQ(ShownSteps(), kept);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtAnyStep, RefusedStepDeletion,
-                         testing::Values(RefusedDeletion{"TheFirst", 0, {.operation = "DeleteTaskStep", .error = "No"}},
-                                         RefusedDeletion{"TheSecondAnsweredFalse",
-                                                         1,
-                                                         {.operation = "DeleteTaskStep",
-                                                          .body = R"({"data":{"deleteTaskStep":false}})"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    AtAnyStep, RefusedStepDeletion,
+    testing::Values(RefusedDeletion{"TheFirst", 0, {.operation = "DeleteTaskStep", .error = "No"}},
+                    RefusedDeletion{
+                        "TheFirstToAMember",
+                        0,
+                        {.operation = "DeleteTaskStep", .count = 2, .error = "Not for you", .errorCode = "Forbidden"}},
+                    RefusedDeletion{"TheSecondAnsweredFalse",
+                                    1,
+                                    {.operation = "DeleteTaskStep", .body = R"({"data":{"deleteTaskStep":false}})"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace Testing

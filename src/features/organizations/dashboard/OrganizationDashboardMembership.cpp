@@ -40,8 +40,10 @@ Async<> OrganizationDashboard::RemoveMemberFromOrganization(Member member)
 {
     ShowLoading();
     const auto result = co_await OrganizationRequests().RemoveUserFromOrganization(member.Id);
-    if (!Accepted(result, &RemoveMemberFromOrganizationResponseData::MemberRemoved,
-                  {.text = "Failed to Remove member from organization"}))
+    // "Not a member": another phone has removed him first, and the removal has happened all the same.
+    if (!IsGone(result)
+        && !Accepted(result, &RemoveMemberFromOrganizationResponseData::MemberRemoved,
+                     {.text = "Failed to Remove member from organization"}))
         co_return;
     NotifyPositive("Member Removed", "Member was removed successfully from organization");
     std::erase_if(Data().OrganizationRelatedData.Members, [&](const Member& each) { return each.Id == member.Id; });
@@ -79,18 +81,7 @@ Async<> OrganizationDashboard::MoveToNextOrganization()
 {
     if (IsDestroyed())
         co_return; // logged out
-    OrganizationSession().ForgetCurrentOrganization();
-    if (Data().IsNoOrganizations()) {
-        RefreshOverlayScene();
-        co_return co_await SwitchTo(SceneName::CreateJoinOrganizationScene);
-    }
-
-    if (!co_await OrganizationSession().LoadOrganizationDataAsync(CurrentOrganizationId()))
-        NotifyNegative("Request Error", "Failed to load the organization");
-    if (IsDestroyed())
-        co_return;
-    RefreshOverlayScene();
-    InitializeOrganizationPage();
+    co_await OrganizationSession().GoOnAfterLeaving();
 }
 
 } // namespace Tillora

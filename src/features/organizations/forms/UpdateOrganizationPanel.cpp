@@ -31,6 +31,8 @@ void UpdateOrganizationPanel::Setup(const std::shared_ptr<OrganizationData>& org
     selectedDomainNameText->SetText(organization->Domains.value(0));
     selectedOrganizationDescriptionText->SetText(organization->Description);
     Set(isPublic, organization->IsPublic);
+    shown = Details();
+    shown.description = organization->Description;
     mediaResult = {};
     LoadOrganizationIcon(organization->Icon);
     AreInputsValid();
@@ -68,10 +70,23 @@ Async<> UpdateOrganizationPanel::Save()
         co_await SwitchTo(SceneName::OrganizationScene);
 }
 
-Async<bool> UpdateOrganizationPanel::UpdateOrganizationAsync()
+UpdateOrganizationPayload UpdateOrganizationPanel::Changes() const
 {
     auto details = Details();
     details.description = selectedOrganizationDescriptionText->Text();
+    const auto changed = []<class T>(const T& now, const T& before) {
+        return now == before ? std::nullopt : std::optional<T>(now);
+    };
+    return {.name = changed(details.name, shown.name),
+            .description = changed(details.description, shown.description),
+            .domains = changed(details.domains, shown.domains),
+            .isPublic = changed(details.isPublic, shown.isPublic)};
+}
+
+Async<bool> UpdateOrganizationPanel::UpdateOrganizationAsync()
+{
+    // Only what the user changed here: what another phone changed meanwhile stays.
+    const auto details = Changes();
     try {
         co_return co_await (mediaResult.Path.isEmpty() ? UpdateOrganizationDetailsOnlyAsync(details)
                                                        : UpdateOrganizationWithNewIconAsync(details));
@@ -81,7 +96,7 @@ Async<bool> UpdateOrganizationPanel::UpdateOrganizationAsync()
     }
 }
 
-Async<bool> UpdateOrganizationPanel::UpdateOrganizationDetailsOnlyAsync(CreateOrganizationNoIconPayload details)
+Async<bool> UpdateOrganizationPanel::UpdateOrganizationDetailsOnlyAsync(UpdateOrganizationPayload details)
 {
     Log::Info("Updating organization details without a new icon.");
     const auto result = co_await OrganizationRequests().UpdateOrganization(details);
@@ -93,10 +108,10 @@ Async<bool> UpdateOrganizationPanel::UpdateOrganizationDetailsOnlyAsync(CreateOr
                            "Failed to update organization details.");
 }
 
-Async<bool> UpdateOrganizationPanel::UpdateOrganizationWithNewIconAsync(CreateOrganizationNoIconPayload details)
+Async<bool> UpdateOrganizationPanel::UpdateOrganizationWithNewIconAsync(UpdateOrganizationPayload details)
 {
     Log::Info("Updating organization details with a new icon.");
-    const auto answer = co_await OrganizationRequests().UpdateOrganization(WithIcon(details), mediaResult.Path);
+    const auto answer = co_await OrganizationRequests().UpdateOrganization(details, mediaResult.Path);
     co_return HandleAnswer(answer && answer->Data && answer->Data->OrganizationUpdated,
                            "Organization updated with new icon!", "Failed to update organization with new icon.");
 }

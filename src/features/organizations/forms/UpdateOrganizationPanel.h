@@ -26,12 +26,16 @@ private:
     void LoadOrganizationIcon(const QString& url);
     Async<> Save();
     Async<bool> UpdateOrganizationAsync();
-    Async<bool> UpdateOrganizationDetailsOnlyAsync(CreateOrganizationNoIconPayload details);
-    Async<bool> UpdateOrganizationWithNewIconAsync(CreateOrganizationNoIconPayload details);
+    /// The fields that differ from what `Setup` showed.
+    UpdateOrganizationPayload Changes() const;
+    Async<bool> UpdateOrganizationDetailsOnlyAsync(UpdateOrganizationPayload details);
+    Async<bool> UpdateOrganizationWithNewIconAsync(UpdateOrganizationPayload details);
     static bool HandleAnswer(bool updated, const QString& success, const QString& failure);
     Async<> ConfirmDiscard();
 
     QString originalIconUrl;
+    /// What the form showed of the organization.
+    CreateOrganizationNoIconPayload shown;
     OneAtATime saving;
 };
 

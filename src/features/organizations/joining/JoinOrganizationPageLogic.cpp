@@ -77,7 +77,9 @@ Async<> JoinOrganizationPageLogic::JoinOrganization(QString organizationId)
 Async<> JoinOrganizationPageLogic::JoinAndEnter(QString organizationId)
 {
     const auto result = co_await OrganizationRequests().JoinPublicOrganization(organizationId);
-    if (!Accepted(result, &JoinOrganizationResponseData::JoinedOrganization, ReportOf(result)))
+    // An invitation has made her a member meanwhile: the join has happened.
+    if (!IsAlreadyDone(result)
+        && !Accepted(result, &JoinOrganizationResponseData::JoinedOrganization, ReportOf(result)))
         co_return;
     Log::Info("Successfully joined organization: (ID: {0})", organizationId);
     NotifyPositive("Success", "You have successfully joined the organization.");

@@ -118,7 +118,11 @@ Async<> HamburgerMenu::SwitchOrganization(std::shared_ptr<OrganizationData> orga
         co_return;
     if (!entered) {
         UpdateCardSelectionVisuals();
-        NotifyNegative("Failed to communicate with server", {});
+        // One that the user is no member of any more has been told as such, and has left the menu.
+        if (Data().OrganizationExists(organization->Id))
+            NotifyNegative("Failed to communicate with server", {});
+        // The header may have been drawn while the attempt was current.
+        Bus().OverlayEvents.RefreshOverlayIcon.Raise();
         // The screen lost the answers of its loads that came during the attempt: it loads them again, as after a
         // switch. When a later switch has taken over, that one refreshes.
         if (CurrentOrganizationId() == before)
