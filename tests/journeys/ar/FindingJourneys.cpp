@@ -264,6 +264,7 @@ TEST_F(Findings, APhotoStillUploadingWhenTheFindingIsOpenedAgainShowsAsOnItsWayT
 
     OpenFinding(102);
     EXPECT_EQ(Photos(), (QStringList{taken + " (on its way)", Seeded}));
+    Snapshot("ar-finding-photo-on-its-way");
     sandbox.Release();
     WaitUntil("the upload", [this] { return UploadedPhotos() == 1; });
     WaitUntil("the photo kept", [&] { return Photos() == QStringList{taken, Seeded}; });
