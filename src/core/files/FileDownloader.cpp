@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 namespace Tillora {
 
@@ -66,6 +67,24 @@ Async<> FileDownloader::DownloadAndExport(QString url)
 
     Set(progress, 1);
     Set(statusText, "Download complete. Saving...");
+    co_await Export(path);
+}
+
+Async<> FileDownloader::SaveFile(QString path)
+{
+    if (isDownloading) {
+        Log::Warning("Another download is already in progress.");
+        co_return;
+    }
+    isDownloading = true;
+    const auto done = qScopeGuard([this] { isDownloading = false; });
+    Set(panelShown, true);
+    Set(progress, 1);
+    co_await Export(path);
+}
+
+Async<> FileDownloader::Export(QString path)
+{
     Set(statusText, "Requesting permission...");
     if (!co_await Engine::FileDialogs::Current().RequestStoragePermission()) {
         Set(statusText, "Permission denied.");

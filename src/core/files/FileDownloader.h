@@ -19,6 +19,8 @@ public:
 
     /// Ends when the file is saved, or with whatever else the panel then says. Never fails.
     Async<> StartDownload(QString url);
+    /// The same for a file that the device has already.
+    Async<> SaveFile(QString path);
 
     bool HasFailed() const { return statusText.startsWith("Error: "); }
 
@@ -41,6 +43,8 @@ protected:
 
 private:
     Async<> DownloadAndExport(QString url);
+    /// Hands the file to the save dialog.
+    Async<> Export(QString path);
     void ShowProgress(double share);
 
     Engine::Cancellation transfer;

@@ -167,10 +167,10 @@ TEST_F(FindingPanel, NewPhotosComeFirstAndOnlyAnUploadedOneIsReportedRemoved)
     EXPECT_EQ(removed, std::vector<QString>{"attachment-1"});
 
     // An uploaded photo leaves once the backend has removed it, and shows again when it has not.
-    Strip().AnswerRemoval("attachment-1", SaveOutcome::Refused);
+    Strip().AnswerRemoval(0, "attachment-1", SaveOutcome::Refused);
     EXPECT_EQ(Cards(), std::vector<QString>{"first.jpg"});
     first->Remove();
-    Strip().AnswerRemoval("attachment-1", SaveOutcome::Saved);
+    Strip().AnswerRemoval(0, "attachment-1", SaveOutcome::Saved);
     EXPECT_FALSE(Strip().HasPendingMedia());
     EXPECT_TRUE(Strip().Items()->All<InspectionMediaItem>().empty());
     EXPECT_EQ(added.size(), 2u);

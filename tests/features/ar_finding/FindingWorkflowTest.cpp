@@ -278,7 +278,8 @@ TEST_F(FindingWorkflow, AFailedUploadOrDeleteIsShownAndAFailedPhotoDeletesNothin
     ASSERT_TRUE(WaitUntil([&] { return !kept->UploadedAttachmentId.isEmpty(); }));
     sandbox.AddFault({.operation = "DeleteTaskAttachment", .drop = true});
     kept->Remove();
-    ASSERT_TRUE(WaitUntil([this] { return Notified("Request Error: The photo was not removed from the finding."); }));
+    ASSERT_TRUE(
+        WaitUntil([this] { return Notified("Request Error: The photo may not have been removed from the finding."); }));
     EXPECT_EQ(Sent("DeleteTaskAttachment"), 1u) << "only for the photo that was uploaded";
 }
 

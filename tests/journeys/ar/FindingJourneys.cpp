@@ -4,6 +4,7 @@
 #include "features/ar/inspection/markers/InspectionMarkerInteractable.h"
 #include "features/ar/inspection/markers/InspectionMarkerManager.h"
 #include "journeys/support/ARJourney.h"
+#include "support/ScriptedFileDialogs.h"
 
 namespace Tillora {
 namespace {
@@ -76,6 +77,58 @@ protected:
         }));
     }
 
+    static InspectionMediaGallery* Strip() { return Find<InspectionMediaGallery>(); }
+
+    /// The photos that the strip shows, in their order; "(on its way)" follows one that is being uploaded.
+    static QStringList Photos()
+    {
+        QStringList shown;
+        const auto* cards = Strip()->Items();
+        for (int index = 0; index < cards->Count(); ++index) {
+            const auto* card = cards->At<InspectionMediaItem>(index);
+            if (card->GetNode()->IsActive())
+                shown << card->Name() + (card->IsLocal() && card->IsSpinning() ? " (on its way)" : "");
+        }
+        return shown;
+    }
+
+    /// Takes a photo, and gives its name once the strip shows it.
+    QString TakePhoto()
+    {
+        const int before = Strip()->Items()->Count();
+        Tap("Add photo");
+        WaitUntil("the photo", [before] { return Strip()->Items()->Count() > before; });
+        return Strip()->Items()->At<InspectionMediaItem>(0)->Name();
+    }
+
+    /// The images of the task that the backend lists as ready, as a colleague's phone would see them.
+    int ReadyPhotos(quint64 taskId) const
+    {
+        const auto listed = sandbox.As(
+            "owner", Testing::Sandbox::SeedId(2, 1),
+            QString(R"(query { retrieveAttachments(filter: {parentID: %1, statuses: ["ready"]}) { items { id } } })")
+                .arg(taskId));
+        return int(listed["retrieveAttachments"]["items"].Tree().as_array().size());
+    }
+
+    /// Opens the finding and waits until its photos are listed.
+    void OpenFinding(quint64 taskId)
+    {
+        const std::size_t listings = sandbox.Requests("RetrieveAttachments").size() + 1;
+        TapFinding(taskId);
+        WaitForRequest("RetrieveAttachments", listings);
+        WaitUntil("the listed photo", [] { return Photos().contains(Seeded); });
+    }
+
+    /// The removals of photos that the backend has answered as made.
+    int Removals() const
+    {
+        return int(std::ranges::count_if(log.Lines(),
+                                         [](const QString& line) { return line.contains("Deleted attachment"); }));
+    }
+
+    static inline const QString Seeded = QStringLiteral("aphids.jpg");
+
     /// Opens the photo in the viewer, and closes it again.
     void View(int photo)
     {
@@ -139,6 +192,127 @@ TEST_F(Findings, PhotosThatCouldNotBeListedAreToldAndNeverReadAsNone)
     TapFinding(102);
     WaitUntil("the stored photo", [] { return Find<InspectionMediaGallery>()->Items()->Count() > 0; });
     SeeNo(failed);
+}
+
+TEST_F(Findings, APhotoTakenWhileThePhotosAreListedShowsOnceAndGoesWhenRemoved)
+{
+    for (const bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "the list slow" : "the list in time");
+        const int fault = slow ? sandbox.AddFault({.operation = "RetrieveAttachments", .hold = true}) : 0;
+        TapFinding(102);
+        if (slow)
+            WaitUntil("the list to be asked for", [this] { return sandbox.HeldCount() == 1; });
+        else
+            WaitUntil("the listed photo", [] { return Photos().contains(Seeded); });
+        const QString taken = TakePhoto();
+        WaitUntil("the upload", [] { return Photos().size() >= 1 && !Photos().front().endsWith("(on its way)"); });
+        if (slow) {
+            // The list is made once the backend has the new photo too.
+            WaitUntil("the photo to be ready", [this] { return ReadyPhotos(102) == 2; });
+            sandbox.Release(fault);
+            WaitUntil("the listed photo", [] { return Photos().contains(Seeded); });
+        }
+        EXPECT_EQ(Photos(), (QStringList{taken, Seeded}));
+
+        const int removals = Removals();
+        Tap("Remove photo");
+        WaitUntil("the removal", [&] { return Removals() > removals; });
+        EXPECT_EQ(Photos(), QStringList{Seeded});
+        EXPECT_EQ(ReadyPhotos(102), 1);
+        Tap("Close");
+    }
+}
+
+TEST_F(Findings, APhotoRemovedWhileTheFindingIsOpenedAgainStaysAway)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "the removal refused" : "the removal made");
+        OpenFinding(102);
+        const QString taken = TakePhoto();
+        WaitUntil("the upload", [] { return Photos().size() == 2 && !Photos().front().endsWith("(on its way)"); });
+        sandbox.AddFault({.operation = "DeleteTaskAttachment", .hold = true, .error = refused ? "No" : QString()});
+        Tap("Remove photo");
+        WaitUntil("the removal to be asked for", [this] { return sandbox.HeldCount() == 1; });
+        EXPECT_EQ(Photos(), QStringList{Seeded});
+        Tap("Close");
+
+        OpenFinding(102);
+        EXPECT_EQ(Photos(), QStringList{Seeded}) << "the photo is on its way out";
+        sandbox.Release();
+        if (refused) {
+            EXPECT_EQ(SeeToast("Request Error"), "The photo was not removed from the finding.");
+            WaitUntil("the photo again", [] { return Photos().size() == 2; });
+            EXPECT_EQ(Photos(), (QStringList{taken, Seeded}));
+        } else {
+            WaitUntil("the removal", [this] { return Removals() == 1; });
+            EXPECT_EQ(Photos(), QStringList{Seeded});
+        }
+        Tap("Close");
+        OpenFinding(102);
+        EXPECT_EQ(Photos(), refused ? (QStringList{taken, Seeded}) : QStringList{Seeded});
+        Tap("Close");
+    }
+}
+
+TEST_F(Findings, APhotoStillUploadingWhenTheFindingIsOpenedAgainShowsAsOnItsWayThenAsKept)
+{
+    OpenFinding(102);
+    sandbox.AddFault({.operation = "upload", .hold = true});
+    const QString taken = TakePhoto();
+    WaitUntil("the upload to begin", [this] { return sandbox.HeldCount() == 1; });
+    Tap("Close");
+
+    OpenFinding(102);
+    EXPECT_EQ(Photos(), (QStringList{taken + " (on its way)", Seeded}));
+    Snapshot("ar-finding-photo-on-its-way");
+    sandbox.Release();
+    WaitUntil("the upload", [this] { return UploadedPhotos() == 1; });
+    WaitUntil("the photo kept", [&] { return Photos() == QStringList{taken, Seeded}; });
+    EXPECT_TRUE(Strip()->Items()->At<InspectionMediaItem>(0)->IsRemovable());
+
+    Tap("Close");
+    OpenFinding(102);
+    EXPECT_EQ(Photos(), (QStringList{taken, Seeded})) << "kept, and shown once";
+    EXPECT_EQ(TakeToasts(), QStringList());
+}
+
+TEST_F(Findings, ARemovalWhoseAnswerWasLostIsToldAsUnknownAndCanBeMadeAgain)
+{
+    OpenFinding(102);
+    TakePhoto();
+    WaitUntil("the upload", [] { return Photos().size() == 2 && !Photos().front().endsWith("(on its way)"); });
+    const QString attachmentId = Strip()->Items()->At<InspectionMediaItem>(0)->UploadedAttachmentId;
+
+    // The backend carries out the removal, and its answer is lost on the way back.
+    sandbox.AddFault({.operation = "DeleteTaskAttachment", .drop = true});
+    Tap("Remove photo");
+    EXPECT_EQ(SeeToast("Request Error"), "The photo may not have been removed from the finding.");
+    sandbox.As(
+        "owner", Testing::Sandbox::SeedId(2, 1),
+        QString(R"(mutation { deleteTaskAttachment(filter: {attachmentID: "%1", parentID: 102}) })").arg(attachmentId));
+    WaitUntil("the photo again", [] { return Photos().size() == 2; });
+
+    Tap("Remove photo");
+    WaitUntil("the removal", [this] { return Removals() == 1; });
+    EXPECT_EQ(Photos(), QStringList{Seeded});
+    EXPECT_EQ(TakeToasts(), QStringList());
+}
+
+TEST_F(Findings, APhotoJustTakenCanBeDownloadedFromTheViewer)
+{
+    Testing::ScriptedFileDialogs dialogs;
+    OpenFinding(102);
+    const QString taken = TakePhoto();
+    Tap(taken);
+    See("Full-size picture");
+    Tap("Attachment options");
+    Tap("Delete");
+    EXPECT_EQ(SeeToast("Not available"), "Can't delete attachment set for the current operation.");
+    Tap("Attachment options");
+    Tap("Download");
+    WaitUntil("the saved photo", [&] { return !dialogs.exported.empty(); });
+    EXPECT_EQ(dialogs.exported[0].name, taken);
+    EXPECT_FALSE(QImage::fromData(dialogs.exported[0].content).isNull());
 }
 
 TEST_F(Findings, AMoveOfANewFindingNamesItsPlaceByTheIdThatTheBackendGaveIt)

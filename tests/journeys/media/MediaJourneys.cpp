@@ -43,7 +43,12 @@ TEST_F(MediaTour, PicturesAndTheImageViewer)
     Testing::ScriptedFileDialogs dialogs;
     Tap("From memory");
     See("Full-size picture");
-    Press(Qt::Key_Escape);
+    Tap("Attachment options");
+    See("Delete");
+    SeeNo("Download"); // a picture without a file cannot be saved
+    Tap("Close");
+    SeeNo("Delete");
+    Tap("Close viewer");
     Screenshots("gallery-media");
 
     Tap("Image");

@@ -65,7 +65,7 @@ Panel {
             id: menu
             title: "Attachment"
 
-            ActionRow { text: "Download"; iconName: "file_download"; ButtonDownloadMedia {} }
+            ActionRow { text: "Download"; iconName: "file_download"; visible: logic.downloadable; ButtonDownloadMedia {} }
             ActionRow { text: "Delete"; iconName: "delete"; destructive: true; ButtonDeleteMedia {} }
         }
     }

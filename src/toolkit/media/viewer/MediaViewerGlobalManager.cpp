@@ -63,19 +63,22 @@ QString MediaViewerGlobalManager::Open(Panel& panel, AttachmentData attachment, 
     Engine::UseHttps(attachment.Optimized);
     selectedAttachmentData = attachment;
     selectedMediaParentId = parentId;
+    selectedFile.clear();
     emit changed();
     panel.SetActive(true);
     ShowLoadingIcon();
     return attachment.Optimized;
 }
 
-void MediaViewerGlobalManager::OpenImageViewerFromTexture(const QImage& texture)
+void MediaViewerGlobalManager::OpenImageViewerFromTexture(const QImage& texture, const QString& file)
 {
     if (texture.isNull())
         return;
     ClosePanels();
     selectedAttachmentData.reset();
     selectedMediaParentId.reset();
+    selectedFile = file;
+    emit changed();
     imagePanel->SetActive(true);
     imageViewer->Show(texture);
     ShowMedia();
@@ -144,8 +147,11 @@ void MediaViewerGlobalManager::ClosePanelsOnDelete(bool isDeleted, const QString
 
 void MediaViewerGlobalManager::DownloadAttachment()
 {
-    if (!selectedAttachmentData)
+    if (!selectedAttachmentData) {
+        if (!selectedFile.isEmpty())
+            FileDownloader::Instance->SaveFile(selectedFile);
         return;
+    }
     Engine::UseHttps(selectedAttachmentData->Source);
     FileDownloader::Instance->StartDownload(selectedAttachmentData->Source);
 }

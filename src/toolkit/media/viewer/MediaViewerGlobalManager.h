@@ -22,6 +22,8 @@ class MediaViewerGlobalManager : public Engine::Component {
     Q_PROPERTY(QString title READ Title NOTIFY changed)
     Q_PROPERTY(bool ready MEMBER ready NOTIFY changed)
     Q_PROPERTY(QString failure MEMBER failure NOTIFY changed)
+    /// What it shows can be saved: an attachment, or a picture from a file of the device.
+    Q_PROPERTY(bool downloadable READ IsDownloadable NOTIFY changed)
 
 public:
     static Ref<MediaViewerGlobalManager> Instance;
@@ -29,11 +31,13 @@ public:
     void OpenImageViewer(const AttachmentData& imageData, std::optional<quint64> parentId);
     void OpenVideoViewer(const AttachmentData& videoData, std::optional<quint64> parentId);
     void OpenAudioViewer(const AttachmentData& audioData, std::optional<quint64> parentId);
-    void OpenImageViewerFromTexture(const QImage& texture);
+    /// `file` holds the picture, for Download; without one, the picture cannot be saved.
+    void OpenImageViewerFromTexture(const QImage& texture, const QString& file = {});
     /// Also ends the load and the sound.
     Q_INVOKABLE void ClosePanels();
 
     QString Title() const { return selectedAttachmentData ? selectedAttachmentData->Name : QString(); }
+    bool IsDownloadable() const { return selectedAttachmentData || !selectedFile.isEmpty(); }
 
     Ref<Panel> imagePanel;
     Ref<Panel> videoPanel;
@@ -68,6 +72,8 @@ private:
     RoutineHandle loadingRoutine;
     std::optional<AttachmentData> selectedAttachmentData;
     std::optional<quint64> selectedMediaParentId;
+    /// The file of a picture shown from memory.
+    QString selectedFile;
 };
 
 } // namespace Tillora

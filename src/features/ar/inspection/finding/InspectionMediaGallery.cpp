@@ -63,6 +63,7 @@ Async<> InspectionMediaGallery::LoadFromTaskAsync(QString taskId)
     const quint64 parentId = taskId.toULongLong(&parsed);
     if (taskId.isEmpty() || !parsed)
         co_return;
+    ShowTaken(_findings[parentId]);
     const int generation = _generation;
     const auto result = co_await TaskRequests::RetrieveTaskAttachments({.Filter = {.ParentID = parentId}});
     if (IsDestroyed() || generation != _generation)
@@ -70,19 +71,49 @@ Async<> InspectionMediaGallery::LoadFromTaskAsync(QString taskId)
     if (!Loaded(result, &TaskAttachmentsResponseData::Attachments, _load, "The finding's photos could not be loaded.",
                 {.logPrefix = "[InspectionMediaGallery] Failed to load attachments: ", .keepOverlay = true}))
         co_return;
+    Finding& finding = _findings[parentId];
     for (const auto& attachment : result.ResponseData->Attachments->Items) {
-        if (attachment.Filetype.compare("image", Qt::CaseInsensitive) == 0)
-            _items.Add<InspectionMediaItem>()->SetupRemote(attachment);
+        if (attachment.Filetype.compare("image", Qt::CaseInsensitive) != 0 || finding.removed.contains(attachment.Id))
+            continue;
+        // From now on the list holds a photo taken here; its card stays.
+        std::erase_if(finding.taken, [&](const Finding::Taken& taken) { return taken.attachmentId == attachment.Id; });
+        if (FindByAttachment(attachment.Id))
+            continue;
+        auto* item = _items.Add<InspectionMediaItem>();
+        item->SetupRemote(attachment);
+        if (finding.removing.contains(attachment.Id))
+            item->HideWhileRemoved();
     }
-    _load.Succeed(_items.Count() == 0);
+    _load.Succeed(
+        !_items.Find<InspectionMediaItem>([](const InspectionMediaItem& item) { return item.GetNode()->IsActive(); }));
+}
+
+void InspectionMediaGallery::ShowTaken(const Finding& finding)
+{
+    for (const auto& taken : finding.taken) {
+        auto* item = AddTakenCard(taken.path, taken.picture);
+        if (taken.attachmentId.isEmpty()) {
+            item->ShowUploadLoading(true);
+            continue;
+        }
+        item->MarkUploaded(taken.attachmentId);
+        if (finding.removing.contains(taken.attachmentId))
+            item->HideWhileRemoved();
+    }
 }
 
 void InspectionMediaGallery::AddLocalPhoto(const QString& path, const QImage& texture)
 {
-    auto* item = _items.Insert<InspectionMediaItem>(0);
-    item->SetupLocal(path, texture, [this](InspectionMediaItem& removed) { HandleRemove(removed); });
-    _pendingLocalMedia.push_back(FileIO::CreateMediaResultFromPath(path));
+    AddTakenCard(path, texture);
     OnMediaChanged.Raise();
+}
+
+InspectionMediaItem* InspectionMediaGallery::AddTakenCard(const QString& path, const QImage& picture)
+{
+    auto* item = _items.Insert<InspectionMediaItem>(0);
+    item->SetupLocal(path, picture, [this](InspectionMediaItem& removed) { HandleRemove(removed); });
+    _pendingLocalMedia.push_back(FileIO::CreateMediaResultFromPath(path));
+    return item;
 }
 
 InspectionMediaItem* InspectionMediaGallery::FindItemByPath(const QString& path) const
@@ -90,18 +121,64 @@ InspectionMediaItem* InspectionMediaGallery::FindItemByPath(const QString& path)
     return _items.Find<InspectionMediaItem>([&](const InspectionMediaItem& item) { return item.LocalPath == path; });
 }
 
+InspectionMediaItem* InspectionMediaGallery::FindByAttachment(const QString& attachmentId) const
+{
+    return _items.Find<InspectionMediaItem>(
+        [&](const InspectionMediaItem& item) { return item.IsKept() && item.AttachmentId() == attachmentId; });
+}
+
+void InspectionMediaGallery::BeginUpload(quint64 taskId, const QString& path)
+{
+    auto* item = FindItemByPath(path);
+    _findings[taskId].taken.push_back({.path = path, .picture = item ? item->LocalImage() : QImage()});
+    if (item)
+        item->ShowUploadLoading(true);
+}
+
+void InspectionMediaGallery::AnswerUpload(quint64 taskId, const QString& path,
+                                          const std::optional<QString>& attachmentId)
+{
+    auto& taken = _findings[taskId].taken;
+    const auto entry = std::ranges::find(taken, path, &Finding::Taken::path);
+    if (entry != taken.end() && attachmentId)
+        entry->attachmentId = *attachmentId;
+    else if (entry != taken.end())
+        taken.erase(entry);
+
+    auto* item = FindItemByPath(path);
+    if (!item)
+        return;
+    // A list that came meanwhile may hold the photo already.
+    if (attachmentId) {
+        while (auto* listed = FindByAttachment(*attachmentId))
+            _items.Remove(listed);
+    }
+    item->MarkUploaded(attachmentId.value_or(QString()));
+    item->ShowUploadLoading(false);
+}
+
 void InspectionMediaGallery::HandleRemove(InspectionMediaItem& item)
 {
     if (!item.IsKept())
         return Forget(item);
     item.HideWhileRemoved();
-    OnUploadedPhotoRemoved.Raise(item.UploadedAttachmentId);
+    OnUploadedPhotoRemoved.Raise(item.AttachmentId());
 }
 
-void InspectionMediaGallery::AnswerRemoval(const QString& attachmentId, SaveOutcome outcome)
+void InspectionMediaGallery::BeginRemoval(quint64 taskId, const QString& attachmentId)
 {
-    auto* item = _items.Find<InspectionMediaItem>(
-        [&](const InspectionMediaItem& shown) { return shown.IsKept() && shown.UploadedAttachmentId == attachmentId; });
+    _findings[taskId].removing.insert(attachmentId);
+}
+
+void InspectionMediaGallery::AnswerRemoval(quint64 taskId, const QString& attachmentId, SaveOutcome outcome)
+{
+    Finding& finding = _findings[taskId];
+    finding.removing.remove(attachmentId);
+    if (outcome == SaveOutcome::Saved) {
+        finding.removed.insert(attachmentId);
+        std::erase_if(finding.taken, [&](const Finding::Taken& taken) { return taken.attachmentId == attachmentId; });
+    }
+    auto* item = FindByAttachment(attachmentId);
     if (!item)
         return;
     item->AnswerRemoval(outcome);

@@ -51,6 +51,7 @@ void InspectionMediaItem::SetupRemote(const AttachmentData& attachment)
 {
     SmartImageViewer& viewer = EnsureViewer();
     _remoteAttachment = attachment;
+    kept.Set(true);
     LocalPath.clear();
     Set(removable, false);
     const QString url = ThumbnailUrlOf(attachment);
@@ -74,7 +75,7 @@ void InspectionMediaItem::Click() const
     if (_remoteAttachment)
         viewer->OpenImageViewer(*_remoteAttachment, std::nullopt);
     else if (!_localTexture.isNull())
-        viewer->OpenImageViewerFromTexture(_localTexture);
+        viewer->OpenImageViewerFromTexture(_localTexture, LocalPath);
 }
 
 void InspectionMediaItem::Remove()

@@ -38,6 +38,8 @@ public:
     void AnswerRemoval(SaveOutcome outcome);
     /// The backend keeps the photo's attachment.
     bool IsKept() const { return kept.Get(); }
+    /// The attachment that the card shows, if the backend has taken it.
+    QString AttachmentId() const { return _remoteAttachment ? _remoteAttachment->Id : UploadedAttachmentId; }
 
     bool IsLocal() const { return !LocalPath.isEmpty(); }
     const QImage& LocalImage() const { return _localTexture; }

@@ -196,16 +196,14 @@ Async<> InspectionTaskCreationWorkflow::AutoUploadPhotoAsync(MediaResult media)
         Log::Warning("{0}Photo added but no task ID yet — photo will not be uploaded.", Prefix);
         co_return NotifyNegative("Request Error", NotUploaded(media));
     }
-    const Ref<InspectionMediaItem> item = taskCreationUI ? taskCreationUI->FindMediaItemByPath(media.Path) : nullptr;
-    if (item)
-        item->ShowUploadLoading(true);
+    if (auto* strip = Strip())
+        strip->BeginUpload(taskId, media.Path);
     const auto attachmentId = co_await UploadAttachmentAsync(media, taskId);
     if (!attachmentId)
         Log::Warning("{0}Failed to auto-upload photo: {1}", Prefix, media.FileName);
-    if (!item)
-        co_return;
-    item->MarkUploaded(attachmentId.value_or(QString()));
-    item->ShowUploadLoading(false);
+    // The strip may have been opened again meanwhile, on this finding or another.
+    if (auto* strip = Strip())
+        strip->AnswerUpload(taskId, media.Path, attachmentId);
 }
 
 Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAsync(const MediaResult& media,
@@ -235,14 +233,20 @@ Async<std::optional<QString>> InspectionTaskCreationWorkflow::UploadAttachmentAs
 
 Async<> InspectionTaskCreationWorkflow::DeleteAttachmentAsync(QString attachmentId, quint64 taskId) const
 {
+    if (auto* strip = Strip())
+        strip->BeginRemoval(taskId, attachmentId);
     const auto result = co_await TaskRequests::DeleteTaskAttachment({{attachmentId, taskId}});
-    const bool removed =
-        Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
-                 Shown("Failed to delete attachment: ", "The photo was not removed from the finding."));
+    // An attachment that the backend does not know has gone, as when the answer to an earlier removal was lost.
+    const bool removed = IsGone(result)
+        || Accepted(result, &DeleteAttachmentResponseData::IsDeleted,
+                    {.logPrefix = Prefix + "Failed to delete attachment: ",
+                     .text = "The photo may not have been removed from the finding.",
+                     .refusal = "The photo was not removed from the finding.",
+                     .keepOverlay = true});
     if (removed)
         Log::Info("{0}Deleted attachment: {1}", Prefix, attachmentId);
-    if (taskCreationUI)
-        taskCreationUI->AnswerPhotoRemoval(attachmentId, OutcomeOf(result, removed));
+    if (auto* strip = Strip())
+        strip->AnswerRemoval(taskId, attachmentId, OutcomeOf(result, removed));
 }
 
 std::optional<QString> InspectionTaskCreationWorkflow::GetDefaultStatusName()

@@ -108,12 +108,6 @@ InspectionMediaItem* InspectionTaskCreationUI::FindMediaItemByPath(const QString
     return mediaGallery ? mediaGallery->FindItemByPath(path) : nullptr;
 }
 
-void InspectionTaskCreationUI::AnswerPhotoRemoval(const QString& attachmentId, SaveOutcome outcome) const
-{
-    if (mediaGallery)
-        mediaGallery->AnswerRemoval(attachmentId, outcome);
-}
-
 void InspectionTaskCreationUI::SetFocusRingColor(const QColor& color)
 {
     if (titleFocusRing)

@@ -44,7 +44,6 @@ public:
     bool IsTitleValid() const;
     std::vector<MediaResult> GetPendingMedia() const;
     InspectionMediaItem* FindMediaItemByPath(const QString& path) const;
-    void AnswerPhotoRemoval(const QString& attachmentId, SaveOutcome outcome) const;
     void SetFocusRingColor(const QColor& color);
 
     PanelMode CurrentMode() const { return _currentMode; }

@@ -64,6 +64,7 @@ private:
     /// Begins a new piece of work with the panel; what an older one awaits is then stale.
     void StartRound(WorkflowMode mode);
     bool IsStale(int round) const { return IsDestroyed() || round != _round; }
+    InspectionMediaGallery* Strip() const { return taskCreationUI ? taskCreationUI->mediaGallery.Get() : nullptr; }
 
     // InspectionTaskCreationRequests.cpp
     Async<> CreateTaskFromTitleAsync(QString title);
