@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventBus.h"
+#include "core/text/Days.h"
 #include "core/text/Formats.h"
 #include "features/tasks/dashboard/TaskCards.h"
 #include "features/tasks/dashboard/TaskListRule.h"
@@ -159,9 +160,11 @@ void TaskDashBoardPage::SelectStatusButton(TaskStatusButtonLogic* button, bool r
 void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params)
 {
     HideLoading();
-    const QDateTime today = Clock::Now().toLocalTime();
-    Set(dateText, Formats::Date(today, u"MMMM dd"));
-    Set(weekdayText, Formats::Date(today, u"dddd"));
+    shownDay = Days::Today();
+    Set(dateText, Formats::Date(Days::Start(shownDay), u"MMMM dd"));
+    Set(weekdayText, Formats::Date(Days::Start(shownDay), u"dddd"));
+    if (!dayTurn)
+        dayTurn = StartRoutine(AwaitTheNextDay());
 
     dailyFilter = params.DailyTasksFilter;
     Store().DailyTasks = std::move(data.DailyTasks).value_or(Paginatable<TaskData>());
@@ -171,6 +174,18 @@ void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, co
         Set(filtered, false);
         allFilter = params.TasksFilter;
         ShowAllTasks(std::move(*data.Tasks));
+    }
+}
+
+Routine TaskDashBoardPage::AwaitTheNextDay()
+{
+    for (;;) {
+        co_await RealSeconds(Days::NextLook());
+        if (Days::Today() == shownDay)
+            continue;
+        shownDay = Days::Today();
+        Log::Info("A new day began: the board is loaded again");
+        Open();
     }
 }
 

@@ -81,6 +81,8 @@ private:
     void HandleTaskDeleted(quint64 taskId);
     void HandleRefreshScene(SceneName scene);
     void Refresh();
+    /// The daily list and the date above it are those of one day, and are loaded again when the next one begins.
+    Routine AwaitTheNextDay();
 
     Ref<EmptyStateCardLogic> dailyEmptyState;
     Ref<EmptyStateCardLogic> allEmptyState;
@@ -92,6 +94,8 @@ private:
     QString dateText;
     QString weekdayText;
     bool filtered = false;
+    QDate shownDay;
+    Engine::RoutineHandle dayTurn;
     /// What each list was last loaded with; none before its first load.
     std::optional<TasksFilter> dailyFilter;
     std::optional<TasksFilter> allFilter;

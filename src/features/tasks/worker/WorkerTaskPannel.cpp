@@ -4,6 +4,7 @@
 #include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
+#include "core/text/Days.h"
 #include "features/assistant/overview/AITaskOverviewBox.h"
 #include "features/tasks/controller/TaskEdits.h"
 #include "features/tasks/dashboard/TaskDashBoardPage.h"
@@ -34,6 +35,9 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
     emptyStateCard->Load().Begin();
     loadingIndicator->SetActive(true);
 
+    shownDay = Days::Today();
+    if (!dayTurn)
+        dayTurn = StartRoutine(AwaitTheNextDay());
     TasksFilter filter = DailyTasksFilter(1);
     filter.StatusNames = Data().ActiveStatusNames;
     const auto result = co_await TaskRequests().RetrieveTasks({filter});
@@ -72,6 +76,17 @@ Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
     auto* card = workerCardContainer.Add<WorkerTaskCard>();
     card->Initialize(popupController, statusPanelToShow, statusListViewManager);
     card->SetupTaskData(cachedTaskDetails.back());
+}
+
+Routine WorkerTaskPannel::AwaitTheNextDay()
+{
+    for (;;) {
+        co_await RealSeconds(Days::NextLook());
+        if (Days::Today() == shownDay)
+            continue;
+        Log::Info("[WorkerTaskPannel] A new day began: its tasks are loaded again");
+        RefreshTasks();
+    }
 }
 
 void WorkerTaskPannel::ShowEmptyState()

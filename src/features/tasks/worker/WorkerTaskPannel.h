@@ -35,6 +35,8 @@ private:
     Async<> LoadTaskDetails(quint64 taskId, quint64 load);
     bool IsCurrent(quint64 load) const { return !IsDestroyed() && load == loads; }
     void ShowEmptyState();
+    /// The list is of one day, and is loaded again when the next one begins.
+    Routine AwaitTheNextDay();
     WorkerTaskCard* CardOf(quint64 taskId) const;
     Async<> UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput payload);
     Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, TaskStepModificationPayloadInput change);
@@ -50,6 +52,8 @@ private:
     /// Each is shared with its card.
     std::vector<std::shared_ptr<TaskDetailsData>> cachedTaskDetails;
     quint64 loads = 0;
+    QDate shownDay;
+    Engine::RoutineHandle dayTurn;
 };
 
 } // namespace Tillora
