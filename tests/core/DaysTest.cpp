@@ -1,4 +1,5 @@
 #include "core/text/Days.h"
+#include "core/DayWatch.h"
 #include "support/RuntimeTest.h"
 #include "support/TimeZone.h"
 
@@ -85,4 +86,32 @@ TEST_F(DaysTest, APeriodOfTheBackendIsNamedAsItWasMade)
     EXPECT_EQ(Days::NameOfUtcPeriod(december, u"MMM"), "Dec");
     EXPECT_EQ(Days::NameOfUtcPeriod(december, u"ddd MMM dd"), "Tue Dec 01");
     EXPECT_EQ(Days::Name(quint64(december), u"MMM dd"), "Nov 30");
+}
+
+// What shows a day is told when it is over: at the phone's midnight, at once for a day already gone, and within a
+// minute when the phone changes its zone.
+TEST_F(DaysTest, AWatchTellsWhenTheShownDayIsOver)
+{
+    const Testing::TimeZone phone("Asia/Kolkata");
+    const QDate day(2026, 10, 24);
+    Clock::SetNow(Days::Start(day.addDays(1)).addSecs(-30));
+    auto* watch = Spawn<DayWatch>();
+    QList<QDate> told;
+    watch->OnNextDay.Add(watch, [&](QDate next) { told << next; });
+    watch->Watch(day);
+    Advance(29);
+    EXPECT_TRUE(told.isEmpty());
+    Advance(1.5);
+    EXPECT_EQ(told, QList{day.addDays(1)});
+
+    watch->Watch(day);
+    EXPECT_EQ(told.size(), 1); // never within the call
+    Frames(2);
+    EXPECT_EQ(told.size(), 2);
+
+    const Testing::TimeZone west("America/Los_Angeles"); // where it is still the morning of the 24th
+    Advance(59);
+    EXPECT_EQ(told.size(), 2);
+    Advance(2);
+    EXPECT_EQ(told.back(), day);
 }

@@ -141,6 +141,35 @@ TEST_F(PhonesDay, TheWorkersDayIsThePhonesDay)
     }
 }
 
+// The board was made for the day of its request; when that day is over before its answer shows, or while it stays
+// open, it is loaded for the new one.
+TEST_F(PhonesDay, ABoardWhoseDayIsOverIsLoadedForTheNext)
+{
+    const Testing::TimeZone greenwich("UTC");
+    sandbox.AddFault({.operation = "DashboardPage", .hold = true});
+    StartSignedIn();
+    See("Tomato Greenhouse");
+    Tap("Tasks");
+    WaitUntil("the board's request", [&] { return sandbox.HeldCount() == 1; });
+    const QString utcDay = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+
+    // Meanwhile the phone's midnight passes: it is now in a zone whose day began half a minute ago.
+    const int ahead =
+        std::min(24 * 3600, 24 * 3600 + 30 - QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay() / 1000);
+    const Testing::TimeZone phone(QString("AHD-%1:%2:%3")
+                                      .arg(ahead / 3600)
+                                      .arg(ahead / 60 % 60, 2, 10, QChar('0'))
+                                      .arg(ahead % 60, 2, 10, QChar('0'))
+                                      .toLatin1());
+    ASSERT_NE(Today().toString(Qt::ISODate), utcDay);
+    sandbox.Release();
+
+    const auto reload = WaitForRequest("DashboardPage", 2);
+    EXPECT_EQ(reload.Variable("dailyTasksFilter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
+    See(Formats::Date(Today().startOfDay(), u"MMMM dd"));
+    See(Formats::Date(Today().startOfDay(), u"dddd"));
+}
+
 // The end date was sent as the first second of its day, so that the day's own tasks fell outside it.
 TEST_F(PhonesDay, AOneDayFilterFindsThatDaysTasks)
 {

@@ -64,6 +64,16 @@ void Remove(std::vector<TaskData>& tasks, Engine::CardModel& cards, quint64 task
 
 } // namespace
 
+void TaskDashBoardPage::OnWake()
+{
+    BuildStatusButtons();
+    dayWatch = GetNode()->AddComponent<DayWatch>();
+    dayWatch->OnNextDay.Add(this, [this](QDate) {
+        Log::Info("A new day began: the board is loaded again");
+        Open();
+    });
+}
+
 void TaskDashBoardPage::OnEnable()
 {
     auto& events = Bus().TaskEvents;
@@ -160,11 +170,11 @@ void TaskDashBoardPage::SelectStatusButton(TaskStatusButtonLogic* button, bool r
 void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params)
 {
     HideLoading();
-    shownDay = Days::Today();
-    Set(dateText, Formats::Date(Days::Start(shownDay), u"MMMM dd"));
-    Set(weekdayText, Formats::Date(Days::Start(shownDay), u"dddd"));
-    if (!dayTurn)
-        dayTurn = StartRoutine(AwaitTheNextDay());
+    // The date above the list is the day that its window was made for.
+    const QDate day = Days::Of(params.DailyTasksFilter.FromTime.value_or(0));
+    Set(dateText, Formats::Date(Days::Start(day), u"MMMM dd"));
+    Set(weekdayText, Formats::Date(Days::Start(day), u"dddd"));
+    dayWatch->Watch(day);
 
     dailyFilter = params.DailyTasksFilter;
     Store().DailyTasks = std::move(data.DailyTasks).value_or(Paginatable<TaskData>());
@@ -174,18 +184,6 @@ void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, co
         Set(filtered, false);
         allFilter = params.TasksFilter;
         ShowAllTasks(std::move(*data.Tasks));
-    }
-}
-
-Routine TaskDashBoardPage::AwaitTheNextDay()
-{
-    for (;;) {
-        co_await RealSeconds(Days::NextLook());
-        if (Days::Today() == shownDay)
-            continue;
-        shownDay = Days::Today();
-        Log::Info("A new day began: the board is loaded again");
-        Open();
     }
 }
 

@@ -20,6 +20,15 @@ FailureReport Report(const QString& logText, const QString& title, const QString
 
 } // namespace
 
+void WorkerTaskPannel::OnWake()
+{
+    dayWatch = GetNode()->AddComponent<DayWatch>();
+    dayWatch->OnNextDay.Add(this, [this](QDate) {
+        Log::Info("[WorkerTaskPannel] A new day began: its tasks are loaded again");
+        RefreshTasks();
+    });
+}
+
 void WorkerTaskPannel::OnEnable()
 {
     Listen(Bus().TaskEvents.UpdateTask, &WorkerTaskPannel::UpdateTask);
@@ -35,10 +44,8 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
     emptyStateCard->Load().Begin();
     loadingIndicator->SetActive(true);
 
-    shownDay = Days::Today();
-    if (!dayTurn)
-        dayTurn = StartRoutine(AwaitTheNextDay());
     TasksFilter filter = DailyTasksFilter(1);
+    dayWatch->Watch(Days::Of(filter.FromTime.value_or(0)));
     filter.StatusNames = Data().ActiveStatusNames;
     const auto result = co_await TaskRequests().RetrieveTasks({filter});
     if (!IsCurrent(load))
@@ -76,17 +83,6 @@ Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
     auto* card = workerCardContainer.Add<WorkerTaskCard>();
     card->Initialize(popupController, statusPanelToShow, statusListViewManager);
     card->SetupTaskData(cachedTaskDetails.back());
-}
-
-Routine WorkerTaskPannel::AwaitTheNextDay()
-{
-    for (;;) {
-        co_await RealSeconds(Days::NextLook());
-        if (Days::Today() == shownDay)
-            continue;
-        Log::Info("[WorkerTaskPannel] A new day began: its tasks are loaded again");
-        RefreshTasks();
-    }
 }
 
 void WorkerTaskPannel::ShowEmptyState()

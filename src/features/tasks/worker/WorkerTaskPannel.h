@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayWatch.h"
 #include "engine/widgets/CardModel.h"
 #include "features/tasks/worker/WorkerTaskCard.h"
 #include "toolkit/feedback/EmptyStateCardLogic.h"
@@ -28,6 +29,7 @@ public:
     Engine::CardModel* Cards() { return &workerCardContainer; }
 
 protected:
+    void OnWake() override;
     void OnEnable() override;
 
 private:
@@ -35,8 +37,6 @@ private:
     Async<> LoadTaskDetails(quint64 taskId, quint64 load);
     bool IsCurrent(quint64 load) const { return !IsDestroyed() && load == loads; }
     void ShowEmptyState();
-    /// The list is of one day, and is loaded again when the next one begins.
-    Routine AwaitTheNextDay();
     WorkerTaskCard* CardOf(quint64 taskId) const;
     Async<> UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput payload);
     Async<> UpdateTaskStep(quint64 taskId, quint64 stepId, TaskStepModificationPayloadInput change);
@@ -52,8 +52,8 @@ private:
     /// Each is shared with its card.
     std::vector<std::shared_ptr<TaskDetailsData>> cachedTaskDetails;
     quint64 loads = 0;
-    QDate shownDay;
-    Engine::RoutineHandle dayTurn;
+    /// The list is of one day, and is loaded again when the next one begins.
+    Ref<DayWatch> dayWatch;
 };
 
 } // namespace Tillora
