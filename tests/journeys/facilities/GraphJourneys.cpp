@@ -70,7 +70,7 @@ TEST_F(SensorGraphs, EachPointIsNamedByThePeriodItStandsFor)
     const struct {
         const char* range;
         const char* pattern;
-    } ranges[] = {{"Year", "MMM"}, {"Month", "MMM dd"}, {"Week", "ddd"}};
+    } ranges[] = {{"Month", "MMM dd"}, {"Week", "ddd"}, {"Year", "MMM"}};
     std::size_t loads = 1;
     for (const auto& [range, pattern] : ranges) {
         SCOPED_TRACE(range);
