@@ -151,17 +151,18 @@ TEST_F(PhonesDay, ABoardWhoseDayIsOverIsLoadedForTheNext)
     See("Tomato Greenhouse");
     Tap("Tasks");
     WaitUntil("the board's request", [&] { return sandbox.HeldCount() == 1; });
-    const QString utcDay = QDateTime::currentDateTimeUtc().date().toString(Qt::ISODate);
+    const QDateTime utc = QDateTime::currentDateTimeUtc();
 
-    // Meanwhile the phone's midnight passes: it is now in a zone whose day began half a minute ago.
-    const int ahead =
-        std::min(24 * 3600, 24 * 3600 + 30 - QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay() / 1000);
+    // Meanwhile the phone's midnight passes: it is now in a zone whose day began a moment ago, and where the UTC
+    // midnight that the request's day began with is still on that day.
+    const int past = utc.time().msecsSinceStartOfDay() / 1000;
+    const int ahead = 24 * 3600 - past + std::min(30, past - 1);
     const Testing::TimeZone phone(QString("AHD-%1:%2:%3")
                                       .arg(ahead / 3600)
                                       .arg(ahead / 60 % 60, 2, 10, QChar('0'))
                                       .arg(ahead % 60, 2, 10, QChar('0'))
                                       .toLatin1());
-    ASSERT_NE(Today().toString(Qt::ISODate), utcDay);
+    ASSERT_EQ(Today(), utc.date().addDays(1));
     sandbox.Release();
 
     const auto reload = WaitForRequest("DashboardPage", 2);
