@@ -58,6 +58,22 @@ protected:
         return card ? card->SetFormatedDueDate() : QString();
     }
 
+    /// While an answer is on its way, the phone's midnight passes: from UTC it moves to a zone whose day began a moment
+    /// ago, and where the UTC midnight that began its last day is still on that day.
+    static std::unique_ptr<Testing::TimeZone> PastMidnight()
+    {
+        const QDateTime utc = QDateTime::currentDateTimeUtc();
+        const int past = utc.time().msecsSinceStartOfDay() / 1000;
+        const int ahead = 24 * 3600 - past + std::min(30, past - 1);
+        auto zone = std::make_unique<Testing::TimeZone>(QString("AHD-%1:%2:%3")
+                                                            .arg(ahead / 3600)
+                                                            .arg(ahead / 60 % 60, 2, 10, QChar('0'))
+                                                            .arg(ahead % 60, 2, 10, QChar('0'))
+                                                            .toLatin1());
+        EXPECT_EQ(Today(), utc.date().addDays(1));
+        return zone;
+    }
+
     std::size_t updates = 0;
 };
 
@@ -151,24 +167,29 @@ TEST_F(PhonesDay, ABoardWhoseDayIsOverIsLoadedForTheNext)
     See("Tomato Greenhouse");
     Tap("Tasks");
     WaitUntil("the board's request", [&] { return sandbox.HeldCount() == 1; });
-    const QDateTime utc = QDateTime::currentDateTimeUtc();
-
-    // Meanwhile the phone's midnight passes: it is now in a zone whose day began a moment ago, and where the UTC
-    // midnight that the request's day began with is still on that day.
-    const int past = utc.time().msecsSinceStartOfDay() / 1000;
-    const int ahead = 24 * 3600 - past + std::min(30, past - 1);
-    const Testing::TimeZone phone(QString("AHD-%1:%2:%3")
-                                      .arg(ahead / 3600)
-                                      .arg(ahead / 60 % 60, 2, 10, QChar('0'))
-                                      .arg(ahead % 60, 2, 10, QChar('0'))
-                                      .toLatin1());
-    ASSERT_EQ(Today(), utc.date().addDays(1));
+    const auto phone = PastMidnight();
     sandbox.Release();
 
     const auto reload = WaitForRequest("DashboardPage", 2);
     EXPECT_EQ(reload.Variable("dailyTasksFilter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
     See(Formats::Date(Today().startOfDay(), u"MMMM dd"));
     See(Formats::Date(Today().startOfDay(), u"dddd"));
+}
+
+TEST_F(PhonesDay, AWorkersDayThatIsOverIsLoadedForTheNext)
+{
+    const Testing::TimeZone greenwich("UTC");
+    StartInWorkerView();
+    const std::size_t before = sandbox.Requests("RetrieveTasks").size();
+    sandbox.AddFault({.operation = "RetrieveTasks", .hold = true});
+    Tap("Today's tasks");
+    WaitUntil("the day's request", [&] { return sandbox.HeldCount() == 1; });
+    const auto phone = PastMidnight();
+    sandbox.Release();
+
+    const auto reload = WaitForRequest("RetrieveTasks", before + 2);
+    EXPECT_EQ(reload.Variable("filter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
+    See("Harvest the cherry tomatoes");
 }
 
 // The end date was sent as the first second of its day, so that the day's own tasks fell outside it.

@@ -45,7 +45,6 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
     loadingIndicator->SetActive(true);
 
     TasksFilter filter = DailyTasksFilter(1);
-    dayWatch->Watch(Days::Of(filter.FromTime.value_or(0)));
     filter.StatusNames = Data().ActiveStatusNames;
     const auto result = co_await TaskRequests().RetrieveTasks({filter});
     if (!IsCurrent(load))
@@ -54,6 +53,7 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
                 Report("Failed to retrieve daily tasks", "Error", "Failed to retrieve daily tasks")))
         co_return loadingIndicator->SetActive(false);
 
+    dayWatch->Watch(Days::Of(filter.FromTime.value_or(0)));
     const auto tasks = result.ResponseData->Tasks.value_or(Paginatable<TaskData>()).Items;
     Data().TaskRelatedData.DailyTasks.Items = tasks;
     if (tasks.empty())
