@@ -11,7 +11,7 @@ constexpr int DaysInWeek = 7;
 
 QDate DayOf(const OptionalDate& moment)
 {
-    return moment ? moment->date() : QDate();
+    return moment ? Days::Of(*moment) : QDate();
 }
 
 } // namespace

@@ -3,12 +3,14 @@
 #include "core/DataManager.h"
 #include "core/settings/PriorityUtility.h"
 #include "core/text/Days.h"
+#include "core/text/TimeUtils.h"
 
 namespace Tillora {
 
 QString FormatDueDate(std::optional<quint64> dueTime, QStringView pattern, const QString& none)
 {
-    return dueTime ? Days::Name(*dueTime, pattern) : none;
+    // Nothing to name beyond the year 9999.
+    return TimeUtils::UnixTimestampToDateTime(dueTime) ? Days::Name(*dueTime, pattern) : none;
 }
 
 void TaskCardLogic::Setup(const TaskData& shown)
