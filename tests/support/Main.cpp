@@ -7,6 +7,9 @@
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The phone's zone is UTC, whatever the machine's, unless the run names one or a test sets one (Testing::TimeZone).
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", "UTC");
     QStandardPaths::setTestModeEnabled(true);
     testing::InitGoogleMock(&argc, argv);
     const QGuiApplication application(argc, argv);

@@ -4,7 +4,7 @@
 #include "backend/requests/AIRequests.h"
 #include "core/DataManager.h"
 #include "core/EventBus.h"
-#include "core/text/TimeUtils.h"
+#include "core/text/Days.h"
 
 namespace Tillora::AIRequestManager {
 
@@ -60,11 +60,11 @@ QString Joined(const std::vector<Item>& items, QString Item::* text)
 
 Async<std::optional<TaskSummaryResponse>> RequestDailyTaskSummary()
 {
-    const QDateTime start = Clock::Now().toUTC().date().startOfDay(Qt::UTC);
+    const auto [from, to] = Days::Window(Days::Today(), 2);
     const auto result = co_await AIRequests().GenerateTaskSummary({{
         .AssigneeID = Data().UserData.User.Id,
-        .ToTime = TimeUtils::DateTimeToUnixTimestamp(start.addDays(2).addMSecs(-1)),
-        .FromTime = TimeUtils::DateTimeToUnixTimestamp(start),
+        .ToTime = to,
+        .FromTime = from,
         .Order = Engine::EnumName(TaskListOrderEnum::desc),
         .Orderby = Engine::EnumName(TaskListOrderByEnum::priority),
     }});

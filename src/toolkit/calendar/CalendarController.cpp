@@ -1,5 +1,7 @@
 #include "toolkit/calendar/CalendarController.h"
 
+#include "core/text/Days.h"
+
 #include <span>
 
 namespace Tillora {
@@ -7,21 +9,16 @@ namespace {
 
 constexpr int DaysInWeek = 7;
 
-QDate Today()
-{
-    return Clock::Now().toLocalTime().date();
-}
-
 QDate DayOf(const OptionalDate& moment)
 {
-    return moment ? moment->date() : QDate();
+    return moment ? Days::Of(*moment) : QDate();
 }
 
 } // namespace
 
 CalendarController::CalendarController()
 {
-    LayOutMonth(Today());
+    LayOutMonth(Days::Today());
 }
 
 void CalendarController::GoToDate(QDate date)
@@ -68,7 +65,7 @@ void CalendarController::OnDateSelected(const CalendarDay& selectedDay)
 
 void CalendarController::PickInShownMonth(QDate date)
 {
-    const QDateTime picked = date.startOfDay();
+    const QDateTime picked = Days::Start(date);
     OnDateClicked.Raise(picked);
 
     const QDate start = DayOf(selectedStartDate);
@@ -91,9 +88,9 @@ void CalendarController::PickInOtherMonth(QDate date)
 {
     LayOutMonth(date);
     if (AwaitsEnd() && date > DayOf(selectedStartDate))
-        SetEnd(date.startOfDay());
+        SetEnd(Days::Start(date));
     else
-        StartSelection(date.startOfDay());
+        StartSelection(Days::Start(date));
     Redraw();
     OnMonthChanged.Raise(currentDate);
 }
@@ -137,7 +134,7 @@ void CalendarController::SetEventDates(const std::vector<QDate>& dates)
 
 void CalendarController::Redraw()
 {
-    const QDate today = Today();
+    const QDate today = Days::Today();
     for (auto& cell : dayCells) {
         cell.UpdateVisuals(colors, DayOf(selectedStartDate), DayOf(selectedEndDate), cell.date == today,
                            eventDates.contains(cell.date), allowOtherMonthClicks);

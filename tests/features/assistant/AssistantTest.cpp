@@ -2,6 +2,7 @@
 #include "features/assistant/AIRequestManager.h"
 #include "features/assistant/overview/AITaskOverviewBox.h"
 #include "support/BackendTest.h"
+#include "support/TimeZone.h"
 
 namespace Tillora {
 namespace {
@@ -39,14 +40,16 @@ TEST_F(Assistant, ADisposedChatIsSilentEvenAboutWhatWasQueued)
     Frames(2);
 }
 
-TEST_F(Assistant, TheSummaryCoversTwoUtcDaysOfTheUser)
+// In Los Angeles 23:59:59 UTC is still the afternoon of that day.
+TEST_F(Assistant, TheSummaryCoversThePhonesTwoDaysOfTheUser)
 {
+    const Testing::TimeZone phone("America/Los_Angeles");
     Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59), Qt::UTC));
     EXPECT_TRUE(Await(AIRequestManager::RequestDailyTaskSummary()));
 
     const auto request = sandbox.Requests("generateTasksSummary").front();
-    EXPECT_EQ(request.Variable("filter.fromTime"), "1772668800");
-    EXPECT_EQ(request.Variable("filter.toTime"), "1772841599");
+    EXPECT_EQ(request.Variable("filter.fromTime"), "1772697600"); // 2026-03-05 00:00 PST
+    EXPECT_EQ(request.Variable("filter.toTime"), "1772870399");   // 2026-03-06 23:59:59 PST
     EXPECT_EQ(request.Variable("filter.assigneeID"), Data().UserData.User.Id);
     EXPECT_EQ(request.Variable("filter.orderby"), "priority");
 }

@@ -1,6 +1,7 @@
 #include "features/sensors/graphs/SensorSeries.h"
 #include "features/sensors/SensorCard.h"
 #include "support/RuntimeTest.h"
+#include "support/TimeZone.h"
 
 namespace Tillora {
 
@@ -22,7 +23,7 @@ QStringList Labels(FilterType range, QDate first, int count, int daysApart)
 {
     std::vector<double> times;
     for (int index = 0; index < count; ++index)
-        times.push_back(double(first.addDays(index * daysApart).startOfDay().toSecsSinceEpoch()));
+        times.push_back(double(first.addDays(index * daysApart).startOfDay(Qt::UTC).toSecsSinceEpoch()));
     QStringList shown;
     for (const auto& [index, text] : ApplyAxisLabels(times, range)) {
         if (!text.isEmpty())
@@ -53,13 +54,18 @@ TEST_F(SensorData, TimestampsAreDatesOrNumbers)
         EXPECT_EQ(ParseTimestamp(unreadable), 0) << unreadable;
 }
 
+// The backend's days and months are UTC ones, and each point is named by its own, on either side of Greenwich.
 TEST_F(SensorData, EachRangeLabelsItsAxisInItsOwnWay)
 {
-    const QDate monday(2026, 3, 2);
-    EXPECT_EQ(Labels(FilterType::Week, monday, 3, 1).join(", "), "0 Mon, 1 Tue, 2 Wed");
-    EXPECT_EQ(Labels(FilterType::Month, monday, 30, 1).join(", "),
-              "0 Mar 02, 6 Mar 08, 12 Mar 14, 18 Mar 20, 24 Mar 26, 29 Mar 31");
-    EXPECT_EQ(Labels(FilterType::Year, monday, 4, 20).join(", "), "0 Mar, 2 Apr, 3 May");
+    for (const char* zone : {"UTC", "America/Los_Angeles", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        const Testing::TimeZone phone(zone);
+        const QDate monday(2026, 3, 2);
+        EXPECT_EQ(Labels(FilterType::Week, monday, 3, 1).join(", "), "0 Mon, 1 Tue, 2 Wed");
+        EXPECT_EQ(Labels(FilterType::Month, monday, 30, 1).join(", "),
+                  "0 Mar 02, 6 Mar 08, 12 Mar 14, 18 Mar 20, 24 Mar 26, 29 Mar 31");
+        EXPECT_EQ(Labels(FilterType::Year, monday, 4, 20).join(", "), "0 Mar, 2 Apr, 3 May");
+    }
     EXPECT_TRUE(ApplyAxisLabels({1, 2}, FilterType::Day).empty());
 }
 

@@ -3,6 +3,7 @@
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskEdits.h"
 #include "support/BackendTest.h"
+#include "support/TimeZone.h"
 
 #include <gmock/gmock.h>
 
@@ -26,8 +27,10 @@ protected:
     TaskEvents& events = Bus().TaskEvents;
 };
 
-TEST_F(TaskController, TheDashboardAsksForTwoUtcDaysAndAWorkerOnlyForActiveStatuses)
+// In Auckland 23:59:59 UTC is already the afternoon of the next day, whose midnight the window starts from.
+TEST_F(TaskController, TheDashboardAsksForThePhonesTwoDaysAndAWorkerOnlyForActiveStatuses)
 {
+    const Testing::TimeZone phone("Pacific/Auckland");
     Clock::SetNow(QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59), Qt::UTC));
     Data().UserData.User.Id = Testing::Sandbox::SeedId(1, 1);
     Data().ActiveStatusNames = QStringList{"To Do"};
@@ -36,8 +39,8 @@ TEST_F(TaskController, TheDashboardAsksForTwoUtcDaysAndAWorkerOnlyForActiveStatu
     ASSERT_TRUE(WaitUntil([&] { return !sandbox.Requests("DashboardPage").empty(); }));
 
     const auto request = sandbox.Requests("DashboardPage").front();
-    EXPECT_EQ(request.Variable("dailyTasksFilter.fromTime"), "1772668800");
-    EXPECT_EQ(request.Variable("dailyTasksFilter.toTime"), "1772841599");
+    EXPECT_EQ(request.Variable("dailyTasksFilter.fromTime"), "1772708400"); // 2026-03-06 00:00 NZDT
+    EXPECT_EQ(request.Variable("dailyTasksFilter.toTime"), "1772881199");   // 2026-03-07 23:59:59 NZDT
     EXPECT_EQ(request.Variable("dailyTasksFilter.assigneeID"), Data().UserData.User.Id);
     EXPECT_EQ(request.Variable("dailyTasksFilter.statusNames"), R"(["To Do"])");
     EXPECT_EQ(request.Variable("tasksFilter.statusNames"), R"(["Done"])");

@@ -1,5 +1,7 @@
 #include "FacilityJourney.h"
+#include "core/text/Formats.h"
 #include "features/sensors/graphs/SensorDetailPanel.h"
+#include "support/TimeZone.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +22,15 @@ protected:
     {
         WaitUntil("the curves", [count] { return Curves().size() == count; });
         WaitUntilLoaded();
+    }
+
+    /// The texts under the chart's x axis, left to right.
+    static QStringList AxisLabels()
+    {
+        QStringList texts;
+        for (const QVariant& tick : Find<SensorDetailPanel>()->graphChart->horizontalTicks)
+            texts.append(tick.toMap().value("text").toString());
+        return texts;
     }
 };
 
@@ -46,6 +57,33 @@ TEST_F(SensorGraphs, TwoSensorsAreComparedInTheChosenAttribute)
 
     Tap("Year");
     EXPECT_EQ(WaitForRequest("TimeSeries", 6).Variable("filter.aggregationPeriod"), "Month");
+}
+
+// The backend makes its days and months in UTC; west of Greenwich each was named by the one before.
+TEST_F(SensorGraphs, EachPointIsNamedByThePeriodItStandsFor)
+{
+    const Testing::TimeZone phone("America/Los_Angeles");
+    OpenFacility();
+    OpenSensor("Climate North");
+    WaitForCurves(1);
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    const struct {
+        const char* range;
+        const char* pattern;
+    } ranges[] = {{"Month", "MMM dd"}, {"Week", "ddd"}, {"Year", "MMM"}};
+    std::size_t loads = 1;
+    for (const auto& [range, pattern] : ranges) {
+        SCOPED_TRACE(range);
+        Tap(range);
+        WaitForRequest("TimeSeries", ++loads);
+        WaitUntilLoaded();
+        const QString latest = Formats::Date(now, QString(pattern));
+        WaitUntil("the latest period named " + latest, [&] {
+            const QStringList labels = AxisLabels();
+            return !labels.isEmpty() && labels.back() == latest;
+        });
+    }
+    Screenshot("sensor-graph-year-in-los-angeles");
 }
 
 TEST_F(SensorGraphs, AFailedLoadKeepsTheSensorsOwnCurveButNeverAnothers)

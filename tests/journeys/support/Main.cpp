@@ -7,6 +7,9 @@
 
 int main(int argc, char** argv)
 {
+    // The phone's zone is UTC, whatever the machine's, unless the run names one or a test sets one (Testing::TimeZone).
+    if (!qEnvironmentVariableIsSet("TZ"))
+        qputenv("TZ", "UTC");
     testing::InitGoogleMock(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();

@@ -275,7 +275,7 @@ TEST_F(TaskDashboard, TheFilterKeepsItsChoicesUntilCleared)
     Tap(QLocale().toString(day, QLocale::LongFormat));
     Tap("Apply");
     const auto request = WaitForRequest("RetrieveTasks", 3);
-    EXPECT_EQ(request.Variable("filter.toTime"), QString::number(day.startOfDay().toSecsSinceEpoch()));
+    EXPECT_EQ(request.Variable("filter.toTime"), QString::number(day.addDays(1).startOfDay().toSecsSinceEpoch() - 1));
     EXPECT_EQ(request.Variable("filter.labels"), "[2]");
     EXPECT_EQ(request.Variable("filter.statusNames"), R"(["To Do"])");
     EXPECT_EQ(request.Variable("filter.priorities"), "[]");

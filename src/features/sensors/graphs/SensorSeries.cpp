@@ -1,6 +1,6 @@
 #include "features/sensors/graphs/SensorSeries.h"
 
-#include "core/text/Formats.h"
+#include "core/text/Days.h"
 #include "core/text/TimeUtils.h"
 #include "engine/runtime/Clock.h"
 
@@ -32,9 +32,10 @@ Window WindowOf(FilterType range)
     }
 }
 
-QString LocalDate(double unixSeconds, QStringView pattern)
+/// The backend makes its days and months in UTC, and each point stands for the period that starts at its time.
+QString PeriodName(double unixSeconds, QStringView pattern)
 {
-    return Formats::Date(QDateTime::fromSecsSinceEpoch(qint64(unixSeconds)), pattern);
+    return Days::NameOfUtcPeriod(qint64(unixSeconds), pattern);
 }
 
 } // namespace
@@ -93,11 +94,11 @@ LineChart::LabelMap ApplyAxisLabels(const std::vector<double>& times, FilterType
     QString lastMonth;
     for (int index = 0; index < count; ++index) {
         if (range == FilterType::Week) {
-            labels[index] = LocalDate(times[index], u"ddd");
+            labels[index] = PeriodName(times[index], u"ddd");
         } else if (range == FilterType::Month) {
-            labels[index] = index % step == 0 || index == count - 1 ? LocalDate(times[index], u"MMM dd") : QString();
+            labels[index] = index % step == 0 || index == count - 1 ? PeriodName(times[index], u"MMM dd") : QString();
         } else if (range == FilterType::Year) {
-            const QString month = LocalDate(times[index], u"MMM");
+            const QString month = PeriodName(times[index], u"MMM");
             labels[index] = std::exchange(lastMonth, month) == month ? QString() : month;
         }
     }

@@ -1,7 +1,7 @@
 #include "features/tasks/controller/TaskEdits.h"
 
 #include "core/SessionRecords.h"
-#include "core/text/TimeUtils.h"
+#include "core/text/Days.h"
 
 namespace Tillora {
 
@@ -43,11 +43,11 @@ void ApplyUpdate(TaskDetailsData& task, const UpdateTaskPayloadInput& payload)
 
 TasksFilter DailyTasksFilter(int days)
 {
-    const QDateTime today = Clock::Now().date().startOfDay(Qt::UTC);
+    const auto [from, to] = Days::Window(Days::Today(), days);
     TasksFilter filter;
     filter.AssigneeID = Data().UserData.User.Id;
-    filter.FromTime = TimeUtils::DateTimeToUnixTimestamp(today);
-    filter.ToTime = TimeUtils::DateTimeToUnixTimestamp(today.addDays(days).addMSecs(-1));
+    filter.FromTime = from;
+    filter.ToTime = to;
     OrderByPriority(filter);
     return filter;
 }

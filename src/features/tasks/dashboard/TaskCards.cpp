@@ -2,15 +2,15 @@
 
 #include "core/DataManager.h"
 #include "core/settings/PriorityUtility.h"
-#include "core/text/Formats.h"
+#include "core/text/Days.h"
 #include "core/text/TimeUtils.h"
 
 namespace Tillora {
 
 QString FormatDueDate(std::optional<quint64> dueTime, QStringView pattern, const QString& none)
 {
-    const auto due = TimeUtils::UnixTimestampToDateTime(dueTime);
-    return due ? Formats::Date(due->toUTC(), pattern) : none;
+    // Nothing to name beyond the year 9999.
+    return TimeUtils::UnixTimestampToDateTime(dueTime) ? Days::Name(*dueTime, pattern) : none;
 }
 
 void TaskCardLogic::Setup(const TaskData& shown)

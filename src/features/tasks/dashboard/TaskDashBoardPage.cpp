@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventBus.h"
+#include "core/text/Days.h"
 #include "core/text/Formats.h"
 #include "features/tasks/dashboard/TaskCards.h"
 #include "features/tasks/dashboard/TaskListRule.h"
@@ -62,6 +63,16 @@ void Remove(std::vector<TaskData>& tasks, Engine::CardModel& cards, quint64 task
 }
 
 } // namespace
+
+void TaskDashBoardPage::OnWake()
+{
+    BuildStatusButtons();
+    dayWatch = GetNode()->AddComponent<DayWatch>();
+    dayWatch->OnNextDay.Add(this, [this](QDate) {
+        Log::Info("A new day began: the board is loaded again");
+        Open();
+    });
+}
 
 void TaskDashBoardPage::OnEnable()
 {
@@ -159,9 +170,11 @@ void TaskDashBoardPage::SelectStatusButton(TaskStatusButtonLogic* button, bool r
 void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params)
 {
     HideLoading();
-    const QDateTime today = Clock::Now().toLocalTime();
-    Set(dateText, Formats::Date(today, u"MMMM dd"));
-    Set(weekdayText, Formats::Date(today, u"dddd"));
+    // The date above the list is the day that its window was made for.
+    const QDate day = Days::Of(params.DailyTasksFilter.FromTime.value_or(0));
+    Set(dateText, Formats::Date(Days::Start(day), u"MMMM dd"));
+    Set(weekdayText, Formats::Date(Days::Start(day), u"dddd"));
+    dayWatch->Watch(day);
 
     dailyFilter = params.DailyTasksFilter;
     Store().DailyTasks = std::move(data.DailyTasks).value_or(Paginatable<TaskData>());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayWatch.h"
 #include "core/SceneName.h"
 #include "engine/widgets/CardModel.h"
 #include "features/tasks/dashboard/TaskCompleteBox.h"
@@ -59,7 +60,7 @@ public:
     Event<> OpenTaskFilterPanelRequest;
 
 protected:
-    void OnWake() override { BuildStatusButtons(); }
+    void OnWake() override;
     void OnEnable() override;
 
 private:
@@ -92,6 +93,8 @@ private:
     QString dateText;
     QString weekdayText;
     bool filtered = false;
+    /// The daily list and the date above it are those of one day, and are loaded again when the next one begins.
+    Ref<DayWatch> dayWatch;
     /// What each list was last loaded with; none before its first load.
     std::optional<TasksFilter> dailyFilter;
     std::optional<TasksFilter> allFilter;

@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/EventBus.h"
+#include "core/text/Days.h"
 #include "core/text/TimeUtils.h"
 #include "features/tasks/labels/ChipCards.h"
 
@@ -60,13 +61,13 @@ bool TaskFilterPage::HasChoices(const TaskFilters& filters)
 void TaskFilterPage::OnEnable()
 {
     ListenToPickers();
-    // Both are single-date calendars, which report their one date as the start.
+    // Both are single-date calendars, which report their one date as the start. The bounds cover whole days.
     Listen(calendarStartDateUIManager->OnFinalStartDateSet, [this](const OptionalDate& date) {
-        Filters().StartDate = TimeUtils::DateTimeToUnixTimestamp(date);
+        Filters().StartDate = Days::FirstSecondOf(date);
         ShowChoices();
     });
     Listen(calendarEndDateUIManager->OnFinalStartDateSet, [this](const OptionalDate& date) {
-        Filters().EndDate = TimeUtils::DateTimeToUnixTimestamp(date);
+        Filters().EndDate = Days::LastSecondOf(date);
         ShowChoices();
     });
 }

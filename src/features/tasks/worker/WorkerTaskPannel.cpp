@@ -4,6 +4,7 @@
 #include "backend/SaveOutcome.h"
 #include "backend/requests/TaskRequests.h"
 #include "core/EventBus.h"
+#include "core/text/Days.h"
 #include "features/assistant/overview/AITaskOverviewBox.h"
 #include "features/tasks/controller/TaskEdits.h"
 #include "features/tasks/dashboard/TaskDashBoardPage.h"
@@ -18,6 +19,15 @@ FailureReport Report(const QString& logText, const QString& title, const QString
 }
 
 } // namespace
+
+void WorkerTaskPannel::OnWake()
+{
+    dayWatch = GetNode()->AddComponent<DayWatch>();
+    dayWatch->OnNextDay.Add(this, [this](QDate) {
+        Log::Info("[WorkerTaskPannel] A new day began: its tasks are loaded again");
+        RefreshTasks();
+    });
+}
 
 void WorkerTaskPannel::OnEnable()
 {
@@ -43,6 +53,7 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
                 Report("Failed to retrieve daily tasks", "Error", "Failed to retrieve daily tasks")))
         co_return loadingIndicator->SetActive(false);
 
+    dayWatch->Watch(Days::Of(filter.FromTime.value_or(0)));
     const auto tasks = result.ResponseData->Tasks.value_or(Paginatable<TaskData>()).Items;
     Data().TaskRelatedData.DailyTasks.Items = tasks;
     if (tasks.empty())

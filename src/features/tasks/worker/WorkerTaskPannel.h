@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayWatch.h"
 #include "engine/widgets/CardModel.h"
 #include "features/tasks/worker/WorkerTaskCard.h"
 #include "toolkit/feedback/EmptyStateCardLogic.h"
@@ -28,6 +29,7 @@ public:
     Engine::CardModel* Cards() { return &workerCardContainer; }
 
 protected:
+    void OnWake() override;
     void OnEnable() override;
 
 private:
@@ -50,6 +52,8 @@ private:
     /// Each is shared with its card.
     std::vector<std::shared_ptr<TaskDetailsData>> cachedTaskDetails;
     quint64 loads = 0;
+    /// The list is of one day, and is loaded again when the next one begins.
+    Ref<DayWatch> dayWatch;
 };
 
 } // namespace Tillora

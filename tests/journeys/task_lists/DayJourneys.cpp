@@ -1,0 +1,216 @@
+#include "core/text/Formats.h"
+#include "features/tasks/fields/TaskDatesEditor.h"
+#include "features/tasks/worker/WorkerTaskCard.h"
+#include "features/tasks/worker/WorkerTaskPannel.h"
+#include "journeys/task_lists/TaskListJourney.h"
+#include "support/TimeZone.h"
+#include "toolkit/calendar/CalendarController.h"
+
+namespace Tillora {
+namespace {
+
+using testing::Contains;
+
+const QString GreenValley = Testing::Sandbox::SeedId(2, 1);
+
+/// The app on phones set to other zones than UTC: a day is the phone's own, on every card and in every list.
+class PhonesDay : public TaskListJourney {
+protected:
+    /// The phone's date now.
+    static QDate Today() { return QDateTime::currentDateTime().date(); }
+
+    /// The calendar's name of a day, which a person taps.
+    static QString Cell(QDate day) { return QLocale().toString(day, QLocale::LongFormat); }
+
+    static CalendarUIManager* Dates() { return Find<TaskDatesEditor>()->calendar.Get(); }
+
+    /// Taps a day in the open calendar of the task's dates, turning its months as far as need be.
+    void PickDay(QDate day)
+    {
+        const auto* calendar = Dates()->calendarController.Get();
+        const auto month = [](QDate date) { return date.year() * 12 + date.month(); };
+        while (month(calendar->CurrentMonthDate()) != month(day)) {
+            const int shown = month(calendar->CurrentMonthDate());
+            Tap(month(day) < shown ? "Previous month" : "Next month");
+            WaitUntil("the month turned", [&] { return month(calendar->CurrentMonthDate()) != shown; });
+        }
+        Tap(Cell(day));
+    }
+
+    /// Opens the task from its card and picks its dates, and waits until the backend has them.
+    void Redate(const QString& title, QDate start, QDate due)
+    {
+        Tap(title);
+        See("Task #*");
+        WaitUntilLoaded();
+        Tap("Dates");
+        PickDay(start);
+        PickDay(due);
+        WaitForRequest("UpdateTask", ++updates);
+        WaitUntilLoaded();
+    }
+
+    /// The due day that the task's card on the board shows.
+    static QString DueOnCard(quint64 taskId)
+    {
+        const auto* card = Find<TaskDashBoardPage>()->AllCards()->Find<AllTaskCardLogic>(
+            [taskId](const AllTaskCardLogic& shown) { return shown.taskId == taskId; });
+        return card ? card->SetFormatedDueDate() : QString();
+    }
+
+    /// While an answer is on its way, the phone's midnight passes: from UTC it moves to a zone whose day began a moment
+    /// ago, and where the UTC midnight that began its last day is still on that day.
+    static std::unique_ptr<Testing::TimeZone> PastMidnight()
+    {
+        const QDateTime utc = QDateTime::currentDateTimeUtc();
+        const int past = utc.time().msecsSinceStartOfDay() / 1000;
+        const int ahead = 24 * 3600 - past + std::min(30, past - 1);
+        auto zone = std::make_unique<Testing::TimeZone>(QString("AHD-%1:%2:%3")
+                                                            .arg(ahead / 3600)
+                                                            .arg(ahead / 60 % 60, 2, 10, QChar('0'))
+                                                            .arg(ahead % 60, 2, 10, QChar('0'))
+                                                            .toLatin1());
+        EXPECT_EQ(Today(), utc.date().addDays(1));
+        return zone;
+    }
+
+    std::size_t updates = 0;
+};
+
+// In Auckland and Kolkata the picked 12th was the 11th on the card; at UTC+14 a seeded task was a day apart.
+TEST_F(PhonesDay, APickedDueDayIsThatDayOnItsPageAndOnItsCard)
+{
+    for (const char* zone : {"UTC", "Pacific/Auckland", "Asia/Kolkata", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        sandbox.Reset();
+        updates = 0;
+        const Testing::TimeZone phone(zone);
+        StartAtTasks();
+        const QString seededCard = DueOnCard(109);
+        Tap("Plan the spring sowing");
+        See("Task #109");
+        WaitUntilLoaded();
+        const QDate seededDue = Dates()->GetCurrentEndDate()->date();
+        EXPECT_EQ(seededCard, Formats::Date(seededDue.startOfDay(), u"MMM dd"));
+        Tap("Back");
+
+        const QDate month = seededDue.addDays(1 - seededDue.day());
+        Redate("Plan the spring sowing", month.addDays(9), month.addDays(11));
+        EXPECT_EQ(Dates()->endDateText, QLocale().toString(month.addDays(11), u"MMM d, yyyy"));
+        Screenshot(QString("task-dates-in-%1").arg(QString(zone).replace('/', '-')));
+        Tap("Back");
+        WaitUntil("the card to follow", [&] { return DueOnCard(109) != seededCard; });
+        EXPECT_EQ(DueOnCard(109), Formats::Date(month.addDays(11).startOfDay(), u"MMM dd"));
+        QuitApp();
+    }
+}
+
+// In Berlin and Kolkata a task made due today was under the list's UTC day, which began after its start.
+TEST_F(PhonesDay, ATaskMadeDueTodayStaysInTodaysList)
+{
+    for (const char* zone : {"UTC", "Europe/Berlin", "Asia/Kolkata"}) {
+        SCOPED_TRACE(zone);
+        sandbox.Reset();
+        updates = 0;
+        const Testing::TimeZone phone(zone);
+        StartAtTasks();
+        const QString seededCard = DueOnCard(109);
+        Redate("Plan the spring sowing", Today().addDays(-1), Today());
+        Tap("Back");
+        WaitUntil("the card to follow", [&] { return DueOnCard(109) != seededCard; });
+        EXPECT_THAT(Daily(), Contains("Plan the spring sowing"));
+
+        QuitApp();
+        StartAtTasks();
+        EXPECT_THAT(Daily(), Contains("Plan the spring sowing"));
+        QuitApp();
+    }
+}
+
+// The worker's day began at UTC midnight, and his cards named UTC days.
+TEST_F(PhonesDay, TheWorkersDayIsThePhonesDay)
+{
+    for (const char* zone : {"UTC", "Europe/Berlin", "Pacific/Kiritimati"}) {
+        SCOPED_TRACE(zone);
+        sandbox.Reset();
+        const Testing::TimeZone phone(zone);
+        // The owner has moved the inspection to the first moment of the worker's today.
+        const qint64 midnight = Today().startOfDay().toSecsSinceEpoch();
+        sandbox.As("owner", GreenValley,
+                   QString("mutation { updateTask(filter: {taskID: 101}, input: {startTime: %1, dueTime: %1, "
+                           "updateMask: [\"StartTime\", \"DueTime\"]}) { id } }")
+                       .arg(midnight));
+        StartWorkersDay();
+        See("Harvest the cherry tomatoes");
+        See("Inspect the tomato rows");
+
+        const auto& tasks = Data().TaskRelatedData.DailyTasks.Items;
+        const auto harvest = std::ranges::find(tasks, 107u, &TaskData::Id);
+        ASSERT_NE(harvest, tasks.end());
+        const QDate due = QDateTime::fromSecsSinceEpoch(qint64(*harvest->DueTime)).date();
+        const auto* card = Find<WorkerTaskPannel>()->Cards()->Find<WorkerTaskCard>([](const WorkerTaskCard& shown) {
+            return shown.property("taskTitleText") == "Harvest the cherry tomatoes";
+        });
+        ASSERT_TRUE(card);
+        EXPECT_EQ(card->property("dueDateText").toString(), Formats::Date(due.startOfDay(), u"MMM dd, yyyy"));
+        QuitApp();
+    }
+}
+
+// The board was made for the day of its request; when that day is over before its answer shows, or while it stays
+// open, it is loaded for the new one.
+TEST_F(PhonesDay, ABoardWhoseDayIsOverIsLoadedForTheNext)
+{
+    const Testing::TimeZone greenwich("UTC");
+    sandbox.AddFault({.operation = "DashboardPage", .hold = true});
+    StartSignedIn();
+    See("Tomato Greenhouse");
+    Tap("Tasks");
+    WaitUntil("the board's request", [&] { return sandbox.HeldCount() == 1; });
+    const auto phone = PastMidnight();
+    sandbox.Release();
+
+    const auto reload = WaitForRequest("DashboardPage", 2);
+    EXPECT_EQ(reload.Variable("dailyTasksFilter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
+    See(Formats::Date(Today().startOfDay(), u"MMMM dd"));
+    See(Formats::Date(Today().startOfDay(), u"dddd"));
+}
+
+TEST_F(PhonesDay, AWorkersDayThatIsOverIsLoadedForTheNext)
+{
+    const Testing::TimeZone greenwich("UTC");
+    StartInWorkerView();
+    const std::size_t before = sandbox.Requests("RetrieveTasks").size();
+    sandbox.AddFault({.operation = "RetrieveTasks", .hold = true});
+    Tap("Today's tasks");
+    WaitUntil("the day's request", [&] { return sandbox.HeldCount() == 1; });
+    const auto phone = PastMidnight();
+    sandbox.Release();
+
+    const auto reload = WaitForRequest("RetrieveTasks", before + 2);
+    EXPECT_EQ(reload.Variable("filter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
+    See("Harvest the cherry tomatoes");
+}
+
+// The end date was sent as the first second of its day, so that the day's own tasks fell outside it.
+TEST_F(PhonesDay, AOneDayFilterFindsThatDaysTasks)
+{
+    const Testing::TimeZone phone("UTC");
+    StartAtTasks();
+    Tap("Filter");
+    Tap("Start Date");
+    Tap(Cell(Today()));
+    Tap("End Date");
+    Tap(Cell(Today()));
+    Tap("Apply");
+    const auto request = WaitForRequest("RetrieveTasks");
+    EXPECT_EQ(request.Variable("filter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
+    EXPECT_EQ(request.Variable("filter.toTime"),
+              QString::number(Today().addDays(1).startOfDay().toSecsSinceEpoch() - 1));
+    WaitUntilLoaded();
+    EXPECT_THAT(Listed(), Contains("Review the climate settings"));
+    EXPECT_THAT(Listed(), Contains("Inspect the tomato rows"));
+}
+
+} // namespace
+} // namespace Tillora
