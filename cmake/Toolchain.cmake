@@ -3,6 +3,7 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_L
 endif()
 
 option(TILLORA_SANITIZE "Build with the address and undefined-behaviour sanitizers" OFF)
+option(TILLORA_SANITIZE_THREAD "Build with the thread sanitizer" OFF)
 option(TILLORA_FUZZ "Build the fuzzers, and trace the coverage that guides them" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
@@ -28,6 +29,9 @@ endif()
 if(TILLORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+elseif(TILLORA_SANITIZE_THREAD)
+    add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=thread)
 else()
     # A folder that uses one it does not link fails here, which keeps the layers honest.
     add_link_options(LINKER:--no-undefined)

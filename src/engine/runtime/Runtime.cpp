@@ -17,6 +17,7 @@ void Shutdown(double workerLimit)
         Log::Warning(
             "[Runtime] {0} worker task(s) did not end within {1} s of the shutdown, which goes on without them",
             running, workerLimit);
+    Detail::RunPostedCalls();
     QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
     Clock::Reset();
 }

@@ -9,6 +9,8 @@ namespace Detail {
 Async<> RunInPool(std::function<void()> work);
 /// Waits up to `seconds` for the tasks on the workers to end. Gives the number of those that did not.
 int WaitForWorkers(double seconds);
+/// Runs the calls handed to the main thread that have not run yet.
+void RunPostedCalls();
 } // namespace Detail
 
 /// Runs `work` on a worker thread and gives its result on the main thread. `work` must own all that it touches.

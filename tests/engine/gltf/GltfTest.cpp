@@ -226,6 +226,34 @@ TEST_F(Models, ManyMeshesAreDecodedTogetherAndKeepTheirOrderAndTheFirstFault)
     EXPECT_EQ(asset->LoadError(), "there is no entry 7 in \"materials\"");
 }
 
+TEST_F(Models, ShadersRegisteredDuringADecodeLeaveItsMaterialsWhole)
+{
+    // Each triangle has a material of its own, so that the worker looks the shader up all through the decode.
+    constexpr int Count = 2000;
+    QJsonObject model = QJsonDocument::fromJson(Row(Count, [](int index, QJsonObject& primitive) {
+                            primitive["material"] = index;
+                        })).object();
+    QJsonArray materials;
+    for (int index = 0; index < Count; ++index)
+        materials.append(QJsonObject{{"pbrMetallicRoughness", QJsonObject{{"roughnessFactor", index % 2}}}});
+    model["materials"] = materials;
+    server.On("/models/row", {QJsonDocument(model).toJson(QJsonDocument::Compact)});
+
+    // The viewer registers its shaders the first time each is used, which may be while a model is decoded.
+    auto* loader = Node::Root()->CreateChild<Transform>()->AddComponent<GltfAsset>();
+    const auto load = loader->Load(server.Url("/models/row"));
+    int registered = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        Shader::Register({.name = QStringLiteral("Registered during a decode %1").arg(++registered)});
+        return load.IsDone();
+    }));
+    ASSERT_TRUE(load.Result()) << loader->LoadError().toStdString();
+    const auto renderers = ActiveRenderersIn(*loader->GetNode());
+    ASSERT_EQ(renderers.size(), Count);
+    for (const auto* renderer : renderers)
+        ASSERT_EQ(renderer->Materials().at(0)->GetShader(), Shader::Lit());
+}
+
 TEST_F(Models, AMalformedFileIsRefusedWithItsReason)
 {
     const std::array<const char*, 3> faults[] = {

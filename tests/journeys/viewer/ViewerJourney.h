@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/scene3d/drawing/Renderer.h"
 #include "engine/scene3d/view/SceneView.h"
 #include "features/ar/pictures/TrackingImagesManager.h"
 #include "features/viewer/bim/IfcModelMapper.h"
@@ -69,6 +70,13 @@ protected:
         if (found == elements.end())
             throw std::runtime_error("no element " + ifcName.toStdString());
         return **found;
+    }
+
+    /// Whether the view draws the element: nothing above it hides it, and it has something to draw.
+    static bool Drawn(const QString& ifcName)
+    {
+        const auto* node = Element(ifcName).GetNode();
+        return node->IsActiveInHierarchy() && !Engine::ActiveRenderersIn(*node).empty();
     }
 
     /// Where a point of the model's file shows in the window.

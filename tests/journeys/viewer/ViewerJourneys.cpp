@@ -48,6 +48,68 @@ TEST_F(ViewerJourney, ReadsAWallHidesATypeGroupAndSwitchesALayer)
     EXPECT_TRUE(TakeToasts().isEmpty());
 }
 
+TEST_F(ViewerJourney, AfterHideAllAnOpenedEyeDrawsWhatItNames)
+{
+    OpenViewer();
+    Switch("Types", {"Glazing"});
+    Tap("Tree");
+    Tap("Collapse all");
+    Tap("Expand all");
+    Tap("Hide all");
+    ASSERT_FALSE(Drawn("Water tank"));
+
+    // The storey, with all that it holds.
+    Tap("Show BuildingStorey");
+    See("Hide BuildingStorey");
+    EXPECT_TRUE(Drawn("Water tank"));
+    EXPECT_TRUE(Drawn("Annex south wall"));
+    Tap("Hide BuildingStorey");
+    EXPECT_FALSE(Drawn("Water tank"));
+
+    // One element, and nothing beside it.
+    ScrollTo("Show Tank");
+    Tap("Show Tank");
+    See("Hide Tank");
+    EXPECT_TRUE(Drawn("Water tank"));
+    EXPECT_FALSE(Drawn("Extractor fan"));
+    EXPECT_FALSE(Drawn("Annex south wall"));
+
+    // A type group.
+    ScrollTo("Show Glazing");
+    Tap("Show Glazing");
+    See("Hide Glazing");
+    EXPECT_TRUE(Drawn("North gable"));
+    EXPECT_FALSE(Drawn("Extractor fan"));
+    Screenshot("viewer-tree-after-hide-all");
+
+    Tap("Show all");
+    EXPECT_TRUE(Drawn("Extractor fan"));
+    EXPECT_TRUE(TakeToasts().isEmpty());
+}
+
+TEST_F(ViewerJourney, ATypeGroupSwitchedOffAndOnAgainSaysWhetherItsElementsAreDrawn)
+{
+    OpenViewer();
+    Switch("Types", {"Glazing"});
+    Tap("Tree");
+    Tap("Collapse all");
+    Tap("Expand Groups");
+    Tap("Hide Glazing");
+    See("Show Glazing");
+    ASSERT_FALSE(Drawn("North gable"));
+    Press(Qt::Key_Escape);
+
+    Switch("Types", {"Glazing"});
+    Switch("Types", {"Glazing"});
+    Tap("Tree");
+    Tap("Expand Groups");
+    See("Show Glazing");
+    EXPECT_FALSE(Drawn("North gable"));
+    Tap("Show Glazing");
+    See("Hide Glazing");
+    EXPECT_TRUE(Drawn("North gable"));
+}
+
 TEST_F(ViewerJourney, ASensorLandsOnItsBenchAndNotOnAMirrorImage)
 {
     OpenViewer();

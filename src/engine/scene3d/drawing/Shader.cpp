@@ -1,5 +1,8 @@
 #include "engine/scene3d/drawing/Shader.h"
 
+#include <mutex>
+#include <shared_mutex>
+
 namespace Engine {
 namespace {
 
@@ -15,9 +18,16 @@ std::map<QString, Shader> BuiltInShaders()
             {"Lit", {"Lit", QUrl("qrc:/scene3d/shaders/Lit.frag"), lit}}};
 }
 
-std::map<QString, Shader>& Registry()
+/// Models are decoded on workers, which look shaders up while the main thread registers its own. A shader stays where
+/// it is once registered, so only the table needs the lock.
+struct Shaders {
+    std::shared_mutex lock;
+    std::map<QString, Shader> byName = BuiltInShaders();
+};
+
+Shaders& Registry()
 {
-    static auto shaders = BuiltInShaders();
+    static Shaders shaders;
     return shaders;
 }
 
@@ -25,24 +35,30 @@ std::map<QString, Shader>& Registry()
 
 const Shader* Shader::Unlit()
 {
-    return Find(QStringLiteral("Unlit"));
+    static const Shader* const unlit = Find(QStringLiteral("Unlit"));
+    return unlit;
 }
 
 const Shader* Shader::Lit()
 {
-    return Find(QStringLiteral("Lit"));
+    static const Shader* const lit = Find(QStringLiteral("Lit"));
+    return lit;
 }
 
 const Shader* Shader::Register(Shader shader)
 {
+    auto& shaders = Registry();
+    const std::scoped_lock writing(shaders.lock);
     const QString name = shader.name;
-    return &Registry().try_emplace(name, std::move(shader)).first->second;
+    return &shaders.byName.try_emplace(name, std::move(shader)).first->second;
 }
 
 const Shader* Shader::Find(const QString& name)
 {
-    const auto found = Registry().find(name);
-    return found == Registry().end() ? nullptr : &found->second;
+    auto& shaders = Registry();
+    const std::shared_lock reading(shaders.lock);
+    const auto found = shaders.byName.find(name);
+    return found == shaders.byName.end() ? nullptr : &found->second;
 }
 
 } // namespace Engine

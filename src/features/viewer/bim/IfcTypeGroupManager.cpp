@@ -62,7 +62,7 @@ void IfcTypeGroupManager::OnGroupToggled(const QString& groupId, bool isOn)
         return;
     group->active = isOn;
     if (isOn)
-        hierarchyPanel->AddGroupHeader(group->name);
+        hierarchyPanel->AddGroupHeader(group->name, NodesOf(*group));
     else
         hierarchyPanel->RemoveGroupHeader(group->name);
 }
@@ -80,23 +80,29 @@ void IfcTypeGroupManager::OnHierarchyGroupVisibilityToggled(const QString& group
         for (const auto& element : other.elements)
             heldByOthers.insert(element);
     }
+    if (visible)
+        return hierarchyPanel->Show(NodesOf(*group));
     for (const auto& element : group->elements) {
-        if (element && (visible || !heldByOthers.contains(element)))
-            element->SetNodeActive(visible);
+        if (element && !heldByOthers.contains(element))
+            element->SetNodeActive(false);
     }
 }
 
 void IfcTypeGroupManager::OnHierarchyGroupSelected(const std::optional<QString>& groupName)
 {
     const Group* group = groupName ? Find(&Group::name, *groupName) : nullptr;
-    if (!group)
-        return;
+    if (group)
+        hierarchyPanel->HighlightTransforms(NodesOf(*group));
+}
+
+ModelTreeRows::Nodes IfcTypeGroupManager::NodesOf(const Group& group)
+{
     ModelTreeRows::Nodes nodes;
-    for (const auto& element : group->elements) {
+    for (const auto& element : group.elements) {
         if (element)
             nodes.push_back(element->GetTransform());
     }
-    hierarchyPanel->HighlightTransforms(nodes);
+    return nodes;
 }
 
 } // namespace Tillora

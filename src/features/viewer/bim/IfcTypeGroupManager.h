@@ -40,6 +40,7 @@ private:
     void OnGroupToggled(const QString& groupId, bool isOn);
     void OnHierarchyGroupVisibilityToggled(const QString& groupName, bool visible);
     void OnHierarchyGroupSelected(const std::optional<QString>& groupName);
+    static ModelTreeRows::Nodes NodesOf(const Group& group);
 
     Ref<Engine::Transform> modelRoot;
     std::vector<Group> groups;

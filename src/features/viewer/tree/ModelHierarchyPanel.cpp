@@ -37,9 +37,9 @@ void ModelHierarchyPanel::BuildTree(Transform* modelRoot, int skipLevels, const 
     RebuildVisibleRows();
 }
 
-void ModelHierarchyPanel::AddGroupHeader(const QString& groupName)
+void ModelHierarchyPanel::AddGroupHeader(const QString& groupName, const ModelTreeRows::Nodes& members)
 {
-    rows.AddSubGroup(groupName);
+    rows.AddSubGroup(groupName, members);
     RebuildVisibleRows();
 }
 

@@ -31,14 +31,17 @@ public:
 
     /// Lists the nodes `skipLevels` below the root, makes them pickable, and clears the selection.
     void BuildTree(Engine::Transform* modelRoot, int skipLevels = 0, const ModelTreeRows::GroupRoots& groups = {});
-    /// A row below "Groups", whose eye and selection are left to the listeners.
-    void AddGroupHeader(const QString& groupName);
+    /// A row below "Groups", whose eye is open while all of `members` are drawn. What its eye and its selection do is
+    /// left to the listeners.
+    void AddGroupHeader(const QString& groupName, const ModelTreeRows::Nodes& members = {});
     void RemoveGroupHeader(const QString& groupName);
     /// A group at the top level, until the next build.
     void AddVirtualGroup(const QString& groupName, const ModelTreeRows::Nodes& children);
     void RemoveVirtualGroup(const QString& groupName, bool rebuild = true);
     /// For whoever has renamed, shown or hidden nodes.
     void RefreshRows();
+    /// Draws each with all that it holds, as its eye does.
+    void Show(const ModelTreeRows::Nodes& nodes) const;
 
     /// Selects the row of the node or of its nearest listed ancestor; deselects it when it was selected.
     void SelectByTransform(const Engine::Transform* target);

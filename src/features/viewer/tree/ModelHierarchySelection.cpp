@@ -66,9 +66,24 @@ void ModelHierarchyPanel::OnRowDoubleClicked(const Row& row)
 
 void ModelHierarchyPanel::OnRowVisibilityToggled(const Row& row)
 {
-    if (row->showVisibility)
-        OnGroupVisibilityToggled.Raise(row->groupName, row->IsVisible());
+    const bool visible = !row->IsVisible();
+    if (row->showVisibility) {
+        row->isGroupVisible = visible;
+        OnGroupVisibilityToggled.Raise(row->groupName, visible);
+    } else if (row->target && visible) {
+        rows.Show(*row->target);
+    } else if (row->target) {
+        row->target->SetActive(false);
+    }
     RefreshRows();
+}
+
+void ModelHierarchyPanel::Show(const ModelTreeRows::Nodes& nodes) const
+{
+    for (auto* node : nodes) {
+        if (node)
+            rows.Show(*node);
+    }
 }
 
 void ModelHierarchyPanel::HideSelected()

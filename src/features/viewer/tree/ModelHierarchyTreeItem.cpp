@@ -9,6 +9,7 @@ void ModelHierarchyTreeItem::Setup(ModelTreeRows::Row shownRow, int index, bool 
     row = std::move(shownRow);
     position = index;
     highlighted = isSelected;
+    shown = !HasEye() || row->IsVisible();
     emit changed();
 }
 
@@ -22,8 +23,8 @@ void ModelHierarchyTreeItem::ToggleExpand()
 
 void ModelHierarchyTreeItem::ToggleVisibility()
 {
-    row->SetVisible(!row->IsVisible());
-    OnVisibilityToggled.Raise(ModelTreeRows::Row(row));
+    if (HasEye())
+        OnVisibilityToggled.Raise(ModelTreeRows::Row(row));
 }
 
 void ModelHierarchyTreeItem::Tap()

@@ -39,7 +39,8 @@ public:
     bool IsExpanded() const { return row->isExpanded; }
     bool IsGroup() const { return row->isGroup; }
     bool HasEye() const { return !row->isGroup || row->showVisibility; }
-    bool IsVisible() const { return !HasEye() || row->IsVisible(); }
+    /// What the view drew when the row was last set up.
+    bool IsVisible() const { return shown; }
 
     // Each carries the row, which the view may have left by the time a handler ends.
     Event<ModelTreeRows::Row> OnExpandToggled;
@@ -53,6 +54,7 @@ private:
     ModelTreeRows::Row row = std::make_shared<VirtualRow>();
     int position = -1;
     bool highlighted = false;
+    bool shown = false;
     std::optional<double> lastSelectClickTime;
 };
 

@@ -1,5 +1,7 @@
 #include "features/viewer/tree/ModelTreeRows.h"
 
+#include <ranges>
+
 namespace Tillora {
 namespace {
 
@@ -22,6 +24,15 @@ bool IsOverlay(const Node* node)
 }
 
 } // namespace
+
+bool VirtualRow::IsVisible() const
+{
+    if (!isGroup)
+        return target && target->IsActiveInHierarchy();
+    if (members.empty())
+        return isGroupVisible;
+    return std::ranges::all_of(members, [](const auto& member) { return !member || member->IsActiveInHierarchy(); });
+}
 
 void VirtualRow::SetVisible(bool visible)
 {
@@ -114,7 +125,7 @@ void ModelTreeRows::AddGroup(const QString& name, const Members& members)
     }
 }
 
-void ModelTreeRows::AddSubGroup(const QString& name)
+void ModelTreeRows::AddSubGroup(const QString& name, const Nodes& members)
 {
     if (FindHeader(GroupsParentName) == allRows.end())
         AddHeader(GroupsParentName);
@@ -122,8 +133,13 @@ void ModelTreeRows::AddSubGroup(const QString& name)
     const auto end = EndOfGroup(header);
     if (std::ranges::find(header + 1, end, name, &VirtualRow::groupName) != end)
         return;
-    allRows.insert(
-        end, MakeRow({.depth = 1, .isExpanded = false, .isGroup = true, .groupName = name, .showVisibility = true}));
+    allRows.insert(end,
+                   MakeRow({.depth = 1,
+                            .isExpanded = false,
+                            .isGroup = true,
+                            .groupName = name,
+                            .showVisibility = true,
+                            .members = {members.begin(), members.end()}}));
 }
 
 void ModelTreeRows::RemoveSubGroup(const QString& name)
@@ -193,6 +209,32 @@ void ModelTreeRows::ExpandDownTo(const VirtualRow& row) const
         return;
     for (Row above = RowOf(row.target->ParentTransform()); above; above = RowOf(above->target->ParentTransform()))
         above->isExpanded = true;
+}
+
+void ModelTreeRows::Show(Transform& node) const
+{
+    // What was hidden below stays hidden when a row above it opens: the other rows below each such node close first.
+    std::vector<Transform*> path{&node};
+    for (Transform* above = node.ParentTransform(); above && !above->IsActiveInHierarchy() && RowOf(above);
+         above = above->ParentTransform()) {
+        for (auto* child : above->ChildTransforms()) {
+            if (child != path.back() && RowOf(child))
+                child->SetActive(false);
+        }
+        path.push_back(above);
+    }
+    // From below, so that each node comes into the view once.
+    std::vector<Transform*> below{&node};
+    for (std::size_t next = 0; next < below.size(); ++next) {
+        for (auto* child : below[next]->ChildTransforms()) {
+            if (RowOf(child))
+                below.push_back(child);
+        }
+    }
+    for (auto* shown : below | std::views::drop(1) | std::views::reverse)
+        shown->SetActive(true);
+    for (auto* shown : path)
+        shown->SetActive(true);
 }
 
 ModelTreeRows::Position ModelTreeRows::FindHeader(const QString& name)

@@ -9,8 +9,10 @@ namespace Tillora {
 
 /// One row of the model tree: a node, or a group that has only a name.
 struct VirtualRow {
-    /// A node's row has no flag of its own, so its eye can never disagree with the node.
-    bool IsVisible() const { return isGroup ? isGroupVisible : target && target->IsActive(); }
+    /// Whether the view draws it. A node's row has no flag of its own, so its eye can never disagree with the node;
+    /// a group below "Groups" is drawn when all its members are.
+    bool IsVisible() const;
+    /// Only its own node, or its own flag: what it needs above and below it is the tree's.
     void SetVisible(bool visible);
     QString Name() const { return target ? target->Name() : groupName; }
 
@@ -23,6 +25,8 @@ struct VirtualRow {
     /// A group below "Groups", which has an eye and can be selected.
     bool showVisibility = false;
     bool isGroupVisible = true;
+    /// What a group below "Groups" stands for; without any, its eye is a flag of its own.
+    std::vector<Ref<Engine::Transform>> members;
     std::shared_ptr<VirtualRow> parentGroupRow;
 };
 
@@ -44,7 +48,7 @@ public:
 
     /// What was expanded stays so, and "Groups" is kept with its rows.
     void Build(Engine::Transform& modelRoot, int skipLevels, const GroupRoots& groups);
-    void AddSubGroup(const QString& name);
+    void AddSubGroup(const QString& name, const Nodes& members = {});
     void RemoveSubGroup(const QString& name);
     void AddVirtualGroup(const QString& name, const Nodes& children);
     void RemoveVirtualGroup(const QString& name);
@@ -55,6 +59,8 @@ public:
     /// The row of `node`, or of its nearest ancestor that has one; else null.
     Row NearestTo(const Engine::Transform* node) const;
     void ExpandDownTo(const VirtualRow& row) const;
+    /// Draws `node` with all that it holds, and shows the rows above it that hid it without drawing anything beside.
+    void Show(Engine::Transform& node) const;
 
 private:
     using Position = std::vector<Row>::iterator;
