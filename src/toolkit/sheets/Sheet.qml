@@ -25,6 +25,7 @@ Panel {
         SheetSurface {
             id: surface
             owner: root
+            leaving: logic.closing
             onDismissed: root.hide()
 
             Panel {

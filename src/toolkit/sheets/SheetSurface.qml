@@ -9,6 +9,8 @@ FocusScope {
 
     required property Item owner
     property Item host: Stage.sheetLayer
+    // While it slides away it is no longer the topmost layer: Escape and Back go to the one below it.
+    property bool leaving: false
 
     signal dismissed
 
@@ -18,7 +20,7 @@ FocusScope {
     InputBlocker {
         onClicked: root.dismissed()
     }
-    BackHandler { onBack: root.dismissed() }
+    BackHandler { enabled: !root.leaving; onBack: root.dismissed() }
     TabFence {}
     FocusLoan { scope: root; shown: root.owner.visible }
 }

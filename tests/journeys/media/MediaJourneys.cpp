@@ -47,8 +47,9 @@ TEST_F(MediaTour, PicturesAndTheImageViewer)
     See("Delete");
     SeeNo("Download"); // a picture without a file cannot be saved
     Tap("Close");
-    SeeNo("Delete");
-    Tap("Close viewer");
+    Press(Qt::Key_Escape); // while the sheet slides away, the key is for the viewer below it
+    See("Image");
+    SeeNo("Close viewer");
     Screenshots("gallery-media");
 
     Tap("Image");
