@@ -5,6 +5,7 @@
 #include "core/settings/OptionsManager.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/widgets/CardView.h"
+#include "features/tasks/controller/TaskEdits.h"
 #include "features/tasks/dashboard/TaskDashBoardPage.h"
 
 #include <QEventLoop>
@@ -49,12 +50,14 @@ TaskDashboardPageResponseData AnswerWith(int count)
 double FirstFrameTime(QQuickWindow& window, Panel& scene, int count)
 {
     auto& page = *scene.GetComponentInChildren<TaskDashBoardPage>();
+    // As the board asks for it: a list made for a day gone by would be loaded again.
+    const DashboardPageParams params{.DailyTasksFilter = DailyTasksFilter(2)};
     return Bench::Median(15, [&] {
         page.Open();
         QTest::qWait(200);
         auto answer = AnswerWith(count);
         const double time = Bench::Milliseconds([&] {
-            page.InitDashBoardPage(std::move(answer), {});
+            page.InitDashBoardPage(std::move(answer), params);
             QEventLoop loop;
             QObject::connect(&window, &QQuickWindow::frameSwapped, &loop, &QEventLoop::quit, Qt::QueuedConnection);
             loop.exec();

@@ -26,7 +26,7 @@ template<class T, class... Payload>
 /// the open task themselves. A field sent without a value is cleared.
 void ApplyUpdate(TaskDetailsData& task, const UpdateTaskPayloadInput& payload);
 
-/// The signed-in user's tasks, most urgent first, over so many UTC days from the start of today.
+/// The signed-in user's tasks, most urgent first, over so many of the phone's days from the start of today.
 TasksFilter DailyTasksFilter(int days);
 void OrderByPriority(TasksFilter& filter);
 
