@@ -37,6 +37,14 @@ protected:
         Tap(Cell(day));
     }
 
+    /// The owner's board on the seeded farm, on a phone in the zone that the caller has set.
+    void StartAfresh()
+    {
+        sandbox.Reset();
+        updates = 0;
+        StartAtTasks();
+    }
+
     /// Opens the task from its card and picks its dates, and waits until the backend has them.
     void Redate(const QString& title, QDate start, QDate due)
     {
@@ -82,10 +90,8 @@ TEST_F(PhonesDay, APickedDueDayIsThatDayOnItsPageAndOnItsCard)
 {
     for (const char* zone : {"UTC", "Pacific/Auckland", "Asia/Kolkata", "Pacific/Kiritimati"}) {
         SCOPED_TRACE(zone);
-        sandbox.Reset();
-        updates = 0;
         const Testing::TimeZone phone(zone);
-        StartAtTasks();
+        StartAfresh();
         const QString seededCard = DueOnCard(109);
         Tap("Plan the spring sowing");
         See("Task #109");
@@ -110,10 +116,8 @@ TEST_F(PhonesDay, ATaskMadeDueTodayStaysInTodaysList)
 {
     for (const char* zone : {"UTC", "Europe/Berlin", "Asia/Kolkata"}) {
         SCOPED_TRACE(zone);
-        sandbox.Reset();
-        updates = 0;
         const Testing::TimeZone phone(zone);
-        StartAtTasks();
+        StartAfresh();
         const QString seededCard = DueOnCard(109);
         Redate("Plan the spring sowing", Today().addDays(-1), Today());
         Tap("Back");
