@@ -79,6 +79,15 @@ protected:
         return node->IsActiveInHierarchy() && !Engine::ActiveRenderersIn(*node).empty();
     }
 
+    /// The tree of the model with the "Glazing" type group switched on, every row folded.
+    void OpenTreeWithGlazing()
+    {
+        OpenViewer();
+        Switch("Types", {"Glazing"});
+        Tap("Tree");
+        Tap("Collapse all");
+    }
+
     /// Where a point of the model's file shows in the window.
     static QPoint PointAt(const QVector3D& inFile)
     {

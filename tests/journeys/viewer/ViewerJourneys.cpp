@@ -50,10 +50,7 @@ TEST_F(ViewerJourney, ReadsAWallHidesATypeGroupAndSwitchesALayer)
 
 TEST_F(ViewerJourney, AfterHideAllAnOpenedEyeDrawsWhatItNames)
 {
-    OpenViewer();
-    Switch("Types", {"Glazing"});
-    Tap("Tree");
-    Tap("Collapse all");
+    OpenTreeWithGlazing();
     Tap("Expand all");
     Tap("Hide all");
     ASSERT_FALSE(Drawn("Water tank"));
@@ -89,10 +86,7 @@ TEST_F(ViewerJourney, AfterHideAllAnOpenedEyeDrawsWhatItNames)
 
 TEST_F(ViewerJourney, ATypeGroupSwitchedOffAndOnAgainSaysWhetherItsElementsAreDrawn)
 {
-    OpenViewer();
-    Switch("Types", {"Glazing"});
-    Tap("Tree");
-    Tap("Collapse all");
+    OpenTreeWithGlazing();
     Tap("Expand Groups");
     Tap("Hide Glazing");
     See("Show Glazing");
