@@ -25,7 +25,7 @@ void GlobalsWiring::OnWake()
     Wire(globals.TrackingImagesManager);
     Wire(globals.HazardManager);
     Wire(globals.Keycloak);
-    globals.Keycloak->Configure(Configuration::Identity());
+    globals.Keycloak->Configure(Configuration::Identity(), Configuration::Backend().GetTimeout());
     Wire(globals.BatchPolicyHandler);
     Wire(globals.OrganizationSessionManager);
     Wire(globals.GraphQL);

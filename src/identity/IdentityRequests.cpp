@@ -60,22 +60,23 @@ IdentityAnswer InterpretTokens(const Engine::HttpResponse& response, const Form&
     return answer;
 }
 
-Async<IdentityAnswer> Send(QString url, Form form, decltype(&Interpret) interpret)
+Async<IdentityAnswer> Send(QString url, Form form, double timeoutSeconds, decltype(&Interpret) interpret)
 {
-    const auto response = co_await Engine::HttpClient().Post(url, Engine::HttpBytes::Form(form));
+    const auto response = co_await Engine::HttpClient().Send(
+        {.url = url, .body = Engine::HttpBytes::Form(form), .timeoutSeconds = timeoutSeconds});
     co_return co_await Engine::RunOnWorker([=] { return interpret(response, form); });
 }
 
 } // namespace
 
-Async<IdentityAnswer> Post(QString url, Form form)
+Async<IdentityAnswer> Post(QString url, Form form, double timeoutSeconds)
 {
-    return Send(std::move(url), std::move(form), Interpret);
+    return Send(std::move(url), std::move(form), timeoutSeconds, Interpret);
 }
 
-Async<IdentityAnswer> PostForTokens(QString url, Form form)
+Async<IdentityAnswer> PostForTokens(QString url, Form form, double timeoutSeconds)
 {
-    return Send(std::move(url), std::move(form), InterpretTokens);
+    return Send(std::move(url), std::move(form), timeoutSeconds, InterpretTokens);
 }
 
 } // namespace Tillora::IdentityRequests

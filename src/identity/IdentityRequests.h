@@ -26,9 +26,10 @@ namespace IdentityRequests {
 
 using Form = std::vector<std::pair<QString, QString>>;
 
-Async<IdentityAnswer> Post(QString url, Form form);
+/// `timeoutSeconds` limits the whole exchange; 0 for no limit of its own.
+Async<IdentityAnswer> Post(QString url, Form form, double timeoutSeconds);
 /// Also reads the answer's tokens. One without an access token is unreadable.
-Async<IdentityAnswer> PostForTokens(QString url, Form form);
+Async<IdentityAnswer> PostForTokens(QString url, Form form, double timeoutSeconds);
 
 } // namespace IdentityRequests
 

@@ -101,10 +101,10 @@ void KeycloakAuthManager::StartRefreshToken()
 
 Routine KeycloakAuthManager::RefreshAuthToken()
 {
-    const auto answer = co_await IdentityRequests::PostForTokens(Endpoint("token"),
-                                                                 {{"client_id", clientId},
-                                                                  {"grant_type", "refresh_token"},
-                                                                  {"refresh_token", latestCredentials->refresh_token}});
+    const auto answer = co_await IdentityRequests::PostForTokens(
+        Endpoint("token"),
+        {{"client_id", clientId}, {"grant_type", "refresh_token"}, {"refresh_token", latestCredentials->refresh_token}},
+        requestTimeoutSeconds);
     _refreshTokenInProgress = false;
     if (answer.Succeeded()) {
         Accept(answer.credentials.WithRefreshTokenOf(*latestCredentials));
@@ -132,7 +132,8 @@ void KeycloakAuthManager::StartLogout()
 Routine KeycloakAuthManager::PerformLogout()
 {
     const auto answer = co_await IdentityRequests::Post(
-        Endpoint("logout"), {{"client_id", clientId}, {"refresh_token", latestCredentials->refresh_token}});
+        Endpoint("logout"), {{"client_id", clientId}, {"refresh_token", latestCredentials->refresh_token}},
+        requestTimeoutSeconds);
     if (!answer.Succeeded())
         Log::Warning("Logout call failed: {0}", answer.error);
 

@@ -55,6 +55,8 @@ public:
     QString dummyUsername;
     QString dummyPassword;
     QString redirectUri = "invalid.app:/callback";
+    /// The limit of each call to the identity server; 0 for none but the transfer's own stall limit.
+    double requestTimeoutSeconds = 0;
     Ref<KeycloakWebEvents> keycloakWebEvents;
     Ref<KeycloakAuthEvents> keycloakAuthEvents;
 

@@ -95,7 +95,8 @@ Routine KeycloakAuthManager::ExchangeCodeForToken(QString code)
                                                                   {"client_id", clientId},
                                                                   {"code", code},
                                                                   {"redirect_uri", redirectUri},
-                                                                  {"code_verifier", _codeVerifier}});
+                                                                  {"code_verifier", _codeVerifier}},
+                                                                 requestTimeoutSeconds);
 
     latestCredentials.reset();
     switch (answer.outcome) {
@@ -139,7 +140,8 @@ Routine KeycloakAuthManager::PerformDirectLogin(QString username, QString passwo
                                                                   {"grant_type", "password"},
                                                                   {"username", username},
                                                                   {"password", password},
-                                                                  {"scope", "openid"}});
+                                                                  {"scope", "openid"}},
+                                                                 requestTimeoutSeconds);
     if (answer.Succeeded()) {
         Accept(answer.credentials);
         Raise(&KeycloakAuthEvents::OnLoginSuccess, answer.credentials);

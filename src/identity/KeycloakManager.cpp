@@ -4,7 +4,7 @@
 
 namespace Tillora {
 
-void KeycloakManager::Configure(const IdentitySettings& settings) const
+void KeycloakManager::Configure(const IdentitySettings& settings, std::chrono::seconds requestTimeout) const
 {
     KeycloakAuthManager& auth = *AuthManager;
     auth.baseUrl = settings.baseUrl;
@@ -14,6 +14,7 @@ void KeycloakManager::Configure(const IdentitySettings& settings) const
     auth.saveLoginCredentialsToDisk = settings.saveLoginCredentialsToDisk;
     auth.dummyUsername = settings.dummyUsername;
     auth.dummyPassword = settings.dummyPassword;
+    auth.requestTimeoutSeconds = static_cast<double>(requestTimeout.count());
 
     KeycloakWebViewManager& web = *WebViewManager;
     web.animateShowHide = settings.animateShowHide;

@@ -5,6 +5,8 @@
 #include "identity/web/KeycloakWebEvents.h"
 #include "identity/web/KeycloakWebViewManager.h"
 
+#include <chrono>
+
 namespace Tillora {
 
 struct IdentitySettings;
@@ -19,8 +21,9 @@ class KeycloakManager : public Engine::Component {
     Q_PROPERTY(Tillora::KeycloakAuthEvents* authEvents MEMBER AuthEvents)
 
 public:
-    /// Call it before the components start.
-    void Configure(const IdentitySettings& settings) const;
+    /// Call it before the components start. A call to the identity server gives up after `requestTimeout`, as one to
+    /// the backend does.
+    void Configure(const IdentitySettings& settings, std::chrono::seconds requestTimeout) const;
 
     Ref<KeycloakAuthManager> AuthManager;
     Ref<KeycloakWebViewManager> WebViewManager;
