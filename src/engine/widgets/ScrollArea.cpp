@@ -150,9 +150,12 @@ void ScrollArea::ScrollToEnd()
 
 void ScrollArea::Reveal(QQuickItem* item)
 {
-    if (!item)
-        return;
-    const QRectF place = mapRectFromItem(item, {QPointF(), item->size()});
+    if (item)
+        Reveal(mapRectFromItem(item, {QPointF(), item->size()}));
+}
+
+void ScrollArea::Reveal(const QRectF& place)
+{
     const qreal before = Along(place.topLeft());
     const qreal after = Along(place.bottomRight()) - ViewportSize();
     if (before < 0 && after < 0)

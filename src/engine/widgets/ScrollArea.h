@@ -59,6 +59,8 @@ public:
     Q_INVOKABLE void ScrollToEnd();
     /// Scrolls just far enough to show an item of the content.
     Q_INVOKABLE void Reveal(QQuickItem* item);
+    /// The same for a place in the area's own coordinates.
+    void Reveal(const QRectF& place);
 
     /// The offset's change in a second: positive towards the end.
     qreal Velocity() const { return velocity; }

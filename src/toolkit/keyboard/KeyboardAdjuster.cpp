@@ -2,6 +2,7 @@
 
 #include "engine/widgets/ForceLayout.h"
 #include "engine/widgets/ItemPose.h"
+#include "engine/widgets/ScrollArea.h"
 #include "engine/widgets/SoftKeyboard.h"
 
 #include <QQuickWindow>
@@ -100,7 +101,7 @@ void KeyboardAdjuster::HandleDeselect()
 void KeyboardAdjuster::ForgetFocus()
 {
     isFocused = initialAdjustmentDone = false;
-    lastInputFieldHeight = -1;
+    lastInputFieldBottom = -1;
     focusCheck.Stop();
 }
 
@@ -136,12 +137,51 @@ Routine KeyboardAdjuster::CheckGrowth()
     co_await EndOfFrame();
     if (!FollowsGrowth())
         co_return;
-    Engine::ForceLayout(targetInputField);
-    const qreal height = targetInputField->implicitHeight();
-    if (const qreal growth = height - lastInputFieldHeight; std::abs(growth) > heightChangeThreshold) {
-        lastInputFieldHeight = height;
-        StartMovement(targetPosition + growth, false);
+    LayOut();
+    RevealCursor();
+    const qreal bottom = InputBottomAtRest();
+    if (const qreal growth = bottom - lastInputFieldBottom; std::abs(growth) > heightChangeThreshold) {
+        lastInputFieldBottom = bottom;
+        // Measured afresh: an input that began high up grows a long way before the keyboard is in its way.
+        StartMovement(fixedMoveAmount > 0 ? targetPosition + growth : MeasuredMoveAmount(), false);
     }
+}
+
+/// Text typed beyond the end of the scroll view around the input comes into sight there: lifting the view would
+/// lift its end too.
+void KeyboardAdjuster::RevealCursor() const
+{
+    auto* area = Engine::ScrollArea::Around(targetInputField);
+    const auto* editor = targetInputField->Editor();
+    if (!area || !editor)
+        return;
+    const QRectF cursor = editor->inputMethodQuery(Qt::ImCursorRectangle).toRectF();
+    area->Reveal(area->mapRectFromItem(editor, cursor));
+}
+
+void KeyboardAdjuster::LayOut() const
+{
+    Engine::ForceLayout(targetInputField);
+    const QQuickItem* last = objectToMove ? objectToMove->parentItem() : nullptr;
+    for (QQuickItem* item = targetInputField->parentItem(); item; item = item->parentItem()) {
+        item->ensurePolished();
+        if (item == last)
+            break;
+    }
+}
+
+/// A field that scrolls in a box of its own, or that a layout lets grow upwards, ends no lower as its text grows: what
+/// the keyboard must clear is the bottom of what shows of it, wherever its layout puts it.
+qreal KeyboardAdjuster::InputBottomAtRest() const
+{
+    qreal bottom = targetInputField->mapToScene({0, targetInputField->height()}).y();
+    for (const QQuickItem* item = targetInputField->parentItem(); item; item = item->parentItem()) {
+        if (item->clip())
+            bottom = std::min(bottom, item->mapToScene({0, item->height()}).y());
+        if (item == objectToMove.Get())
+            break;
+    }
+    return bottom + Lift();
 }
 
 qreal KeyboardAdjuster::ScaleFactor() const
@@ -162,14 +202,16 @@ qreal KeyboardAdjuster::GetInputFieldBottomInScreenPixels() const
         Log::Error("KeyboardAdjuster on '{0}' is in no window.", Name());
         return -1;
     }
-    const qreal bottom = targetInputField->mapToScene({0, targetInputField->height()}).y() + Lift();
-    return std::max(0.0, window->height() - bottom) * ScaleFactor();
+    return std::max(0.0, window->height() - InputBottomAtRest()) * ScaleFactor();
 }
 
 qreal KeyboardAdjuster::CalculateInitialMoveAmount() const
 {
-    if (fixedMoveAmount > 0)
-        return fixedMoveAmount;
+    return fixedMoveAmount > 0 ? fixedMoveAmount : MeasuredMoveAmount();
+}
+
+qreal KeyboardAdjuster::MeasuredMoveAmount() const
+{
     const qreal bottom = GetInputFieldBottomInScreenPixels();
     if (bottom < 0)
         return 0;
@@ -198,7 +240,7 @@ Routine KeyboardAdjuster::AnimateMovement(bool initial)
     SetLift(targetPosition);
     if (initial && isFocused) {
         initialAdjustmentDone = true;
-        lastInputFieldHeight = targetInputField->implicitHeight();
+        lastInputFieldBottom = InputBottomAtRest();
     }
 }
 

@@ -48,7 +48,14 @@ private:
 
     qreal GetKeyboardHeightPixels() const;
     qreal GetInputFieldBottomInScreenPixels() const;
+    /// In the window, as if `objectToMove` were at rest.
+    qreal InputBottomAtRest() const;
+    /// The input, and the layouts around it up to the one that places `objectToMove`, as they will be drawn.
+    void LayOut() const;
     qreal CalculateInitialMoveAmount() const;
+    /// How far the input's bottom is below the keyboard's top, and the gap above it.
+    qreal MeasuredMoveAmount() const;
+    void RevealCursor() const;
     qreal ScaleFactor() const;
 
     void StartMovement(qreal target, bool initial);
@@ -60,7 +67,7 @@ private:
 
     Ref<Engine::InputField> targetInputField;
     qreal targetPosition = 0;
-    qreal lastInputFieldHeight = -1;
+    qreal lastInputFieldBottom = -1;
     bool isFocused = false;
     bool initialAdjustmentDone = false;
     bool isInitialized = false;

@@ -10,6 +10,8 @@ Page {
     property alias actions: buttons.data
     property alias title: header.title
     property alias canGoBack: header.canGoBack
+    // What an input's keyboard adjuster moves.
+    readonly property alias scrollView: scroll
 
     signal back
 

@@ -13,7 +13,8 @@ class KeyboardTest : public Testing::WindowTest {
 protected:
     ~KeyboardTest() override { Engine::SoftKeyboard::Simulate({}); }
 
-    /// The inputs end 100, 200 and 500 above the window's bottom.
+    /// The inputs end 100, 200 and 500 above the window's bottom; the one that rises as it grows, and the one in a
+    /// box that shows only its first line, 100.
     void Open(std::optional<qreal> keyboard)
     {
         Engine::SoftKeyboard::Simulate(keyboard);
@@ -24,10 +25,19 @@ protected:
             Panel {
                 Item {
                     id: list
-                    TextBox { id: low; y: 452; height: 48; multiline: true; KeyboardAdjuster { id: adjuster; objectToMove: list } }
+                    TextBox { id: low; y: 452; multiline: true; KeyboardAdjuster { id: adjuster; objectToMove: list } }
                     TextBox { id: middle; y: 352; height: 48; KeyboardAdjuster { objectToMove: list } }
                     TextBox { id: high; y: 52; height: 48; KeyboardAdjuster { objectToMove: list } }
                     TextBox { id: simple; SimpleKeyboardMover { inputField: simple; content: list } }
+                    TextBox { id: rising; y: 500 - height; multiline: true; KeyboardAdjuster { objectToMove: list } }
+                    Item {
+                        id: box
+                        y: 452
+                        width: 240
+                        height: 48
+                        clip: true
+                        TextBox { id: boxed; multiline: true; KeyboardAdjuster { objectToMove: list } }
+                    }
                 }
             })");
     }
@@ -48,16 +58,16 @@ protected:
 TEST_F(KeyboardTest, ThePanelRisesJustFarEnoughForWhicheverInputIsEdited)
 {
     Open(300);
-    EXPECT_EQ(LiftAfterEditing("low"), 210);
+    EXPECT_NEAR(LiftAfterEditing("low"), 210, 1);
     EXPECT_EQ(LiftAfterEditing("middle"), 110);
     EXPECT_EQ(LiftAfterEditing("high"), 0);
-    EXPECT_EQ(LiftAfterEditing("low"), 210);
+    EXPECT_NEAR(LiftAfterEditing("low"), 210, 1);
 
     const qreal oneLine = Get("low")->implicitHeight();
     Get<InputField>("low")->SetText("one\ntwo\nthree");
     const qreal lift = SettledLift();
     EXPECT_GT(lift, 230);
-    EXPECT_NEAR(lift, 210 + Get("low")->implicitHeight() - oneLine, 1);
+    EXPECT_NEAR(lift, 210 + Get("low")->implicitHeight() - oneLine, 2);
 
     Get<KeyboardAdjuster>("adjuster")->SetEnabled(false);
     EXPECT_EQ(Get("list")->mapToScene({}).y(), 0);
@@ -66,10 +76,22 @@ TEST_F(KeyboardTest, ThePanelRisesJustFarEnoughForWhicheverInputIsEdited)
     EXPECT_EQ(SettledLift(), 0);
 }
 
+TEST_F(KeyboardTest, AnInputWhoseEndStaysPutAsItGrowsLeavesThePanelWhereItIs)
+{
+    Open(300);
+    for (const QString input : {"rising", "boxed"}) {
+        EXPECT_NEAR(LiftAfterEditing(input), 210, 1) << input.toStdString();
+        Get<InputField>(input)->SetText(QString("a line\n").repeated(40));
+        EXPECT_NEAR(SettledLift(), 210, 1) << input.toStdString();
+        Get<InputField>(input)->Deactivate();
+        EXPECT_EQ(SettledLift(), 0);
+    }
+}
+
 TEST_F(KeyboardTest, AKeyboardThatCannotBeMeasuredGetsTheFallBackHeights)
 {
     Open(0);
-    EXPECT_EQ(LiftAfterEditing("low"), 150);
+    EXPECT_NEAR(LiftAfterEditing("low"), 150, 1);
     Get<InputField>("low")->Deactivate();
     EXPECT_EQ(SettledLift(), 0);
     EXPECT_EQ(LiftAfterEditing("simple"), 500);

@@ -53,6 +53,7 @@ ContentPage {
                 validator.minNonWhiteSpaceChars: 1
 
                 EditedText {}
+                KeyboardAdjuster { objectToMove: root.scrollView }
                 Binding { target: nameInput.editor; property: "rightPadding"; value: Theme.target }
                 Icon {
                     x: nameInput.width - Theme.target
@@ -75,6 +76,7 @@ ContentPage {
                 validator.maxLength: FacilityLimits.description
 
                 EditedText {}
+                KeyboardAdjuster { objectToMove: root.scrollView }
             }
             Chip { text: page.facilityTypeText; Layout.leftMargin: Theme.spaceM; Layout.topMargin: Theme.spaceXS }
         }
