@@ -101,7 +101,7 @@ void KeyboardAdjuster::HandleDeselect()
 void KeyboardAdjuster::ForgetFocus()
 {
     isFocused = initialAdjustmentDone = false;
-    lastInputFieldBottom = -1;
+    lastInputFieldHeight = -1;
     focusCheck.Stop();
 }
 
@@ -140,8 +140,8 @@ Routine KeyboardAdjuster::CheckGrowth()
     LayOut();
     RevealCursor();
     const qreal bottom = InputBottomAtRest();
-    if (const qreal growth = bottom - lastInputFieldBottom; std::abs(growth) > heightChangeThreshold) {
-        lastInputFieldBottom = bottom;
+    if (const qreal growth = bottom - lastInputFieldHeight; std::abs(growth) > heightChangeThreshold) {
+        lastInputFieldHeight = bottom;
         // Measured afresh: an input that began high up grows a long way before the keyboard is in its way.
         StartMovement(fixedMoveAmount > 0 ? targetPosition + growth : MeasuredMoveAmount(), false);
     }
@@ -240,7 +240,7 @@ Routine KeyboardAdjuster::AnimateMovement(bool initial)
     SetLift(targetPosition);
     if (initial && isFocused) {
         initialAdjustmentDone = true;
-        lastInputFieldBottom = InputBottomAtRest();
+        lastInputFieldHeight = InputBottomAtRest();
     }
 }
 

@@ -67,7 +67,8 @@ private:
 
     Ref<Engine::InputField> targetInputField;
     qreal targetPosition = 0;
-    qreal lastInputFieldBottom = -1;
+    /// How far down the window what shows of the input reached, when the lift last followed it.
+    qreal lastInputFieldHeight = -1;
     bool isFocused = false;
     bool initialAdjustmentDone = false;
     bool isInitialized = false;
