@@ -155,6 +155,7 @@ void ProcedureDemo::LeavePart()
 {
     if (pointer)
         pointer->Destroy();
+    partHolder->DestroyChildren();
     if (!playing)
         return;
     playing->StopAll();
