@@ -3,7 +3,6 @@ import QtQuick.Layouts
 import Tillora.DevPages
 import Tillora.Runtime
 import Tillora.Toolkit
-import Tillora.Widgets
 
 // The plain list of developer pages, and the one that is open.
 Panel {
@@ -26,7 +25,6 @@ Panel {
 
         onOpened: show()
     }
-    BackHandler { visible: gate.waiting; onBack: gate.Cancel() }
     Page {
         active: page.status !== Loader.Ready && !gate.waiting
 

@@ -42,12 +42,6 @@ void SignInGate::Pass()
     Bus().SceneHandlerEvents.OpenSceneRequest.Raise(SceneName::LoginScene);
 }
 
-void SignInGate::Cancel() const
-{
-    if (waiting && LoginPage().IsOpen())
-        LoginPage().CloseWebView(true);
-}
-
 void SignInGate::SessionStarted()
 {
     started = true;

@@ -13,8 +13,6 @@ class SignInGate : public Engine::Component {
 public:
     /// Emits `opened` as soon as there is a session. A sign-in that is cancelled or fails leads back to the list.
     Q_INVOKABLE void Pass();
-    /// Closes the login page, as Back and its toolbar do.
-    Q_INVOKABLE void Cancel() const;
 
     /// The login scene has the screen.
     bool waiting = false;

@@ -45,7 +45,7 @@ protected:
         ASSERT_GE(asked.size(), 2u);
         const auto& items = asked.back();
         boost::json::value data =
-            sandbox.As("owner", Testing::Sandbox::SeedId(2, 1), items.query, items.variables).Tree();
+            sandbox.As("owner", items.Header("organization"), items.query, items.variables).Tree();
         for (auto& object : data.at("sceneObjects").at("items").as_array())
             change(object.at("metadata").as_object());
         sandbox.AddFault({.operation = "RetrieveSceneData", .count = int(asked.size()) - 1});

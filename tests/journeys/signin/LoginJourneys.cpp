@@ -202,10 +202,6 @@ TEST_F(SignInJourney, ALockedDeveloperPageWhoseSignInFailsLeadsBackToTheList)
     EXPECT_EQ(SeeToast("Request Error"), "The sign-in was cancelled, so the page did not open.");
     See("Developer pages");
     EXPECT_FALSE(IsOpen(SceneName::LoginScene)) << "it would ask again, over the list";
-    Tap("Sensor graph test");
-    WaitOnLoginPage("(document.activeElement.blur(), document.activeElement == document.body)");
-    Press(Qt::Key_Back);
-    EXPECT_EQ(SeeToast("Request Error"), "The sign-in was cancelled, so the page did not open.");
 
     Tap("Sensor graph test");
     SignInOnLoginPage("owner");
