@@ -11,7 +11,7 @@ class SignInGate : public Engine::Component {
     Q_PROPERTY(bool waiting MEMBER waiting NOTIFY changed)
 
 public:
-    /// Emits `opened` as soon as there is a session.
+    /// Emits `opened` as soon as there is a session. A sign-in that is cancelled or fails leads back to the list.
     Q_INVOKABLE void Pass();
 
     /// The login scene has the screen.
@@ -25,8 +25,14 @@ protected:
 
 private:
     void SessionStarted();
+    void SignInFailed(const QString& error);
+    void TurnBack(const QString& reason);
+    void StopWaiting();
 
     bool started = false;
+    bool hadToolbar = false;
+    /// The attempt ended in the web view, whose own event tells why.
+    bool endedInWeb = false;
 };
 
 } // namespace Tillora

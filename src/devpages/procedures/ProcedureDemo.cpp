@@ -6,6 +6,7 @@
 #include "features/ar/procedures/ThumbnailCardSteps.h"
 #include "placement/procedures/SceneObjectsNetworkingManager.h"
 #include "records/placement/CoordinateConverter.h"
+#include "toolkit/Feedback.h"
 #include "toolkit/media/viewer/MediaViewerGlobalManager.h"
 
 namespace Tillora {
@@ -32,6 +33,19 @@ void ShowCopy(const Transform& original, Transform& holder)
         return;
     const float scale = 1 / box->Size().length();
     copy->SetLocal(-box->center * scale, {}, {scale, scale, scale});
+}
+
+/// How far from its centre a zone warns, in centimetres, or nothing when it gives no size. A zone warns over all that
+/// it draws, so a rectangle that gives only one side is made a square.
+std::optional<float> CompleteReach(WarningArea& area)
+{
+    if (!area.width)
+        area.width = area.height;
+    if (!area.height)
+        area.height = area.width;
+    if (area.radius || !area.width)
+        return area.radius;
+    return std::min(*area.width, *area.height) / 2;
 }
 
 void OpenInViewer(const AttachmentData& file)
@@ -123,10 +137,16 @@ void ProcedureDemo::AddZone(const ProcedurePlanItemMetadata& warning)
     const auto* part = Part(warning.nodeID);
     if (!part || !warning.area)
         return;
+    WarningArea area = *warning.area;
+    const auto reach = CompleteReach(area);
+    if (!reach) {
+        return NotifyNegative(
+            "Request Error",
+            Format("The warning \"{0}\" gives its zone no size, so it cannot be shown.", warning.title));
+    }
     const QVector3D onFloor(part->Position().x(), machine->Position().y(), part->Position().z());
     auto* zone = PlaceCopy(*zoneTemplate, GetNode(), onFloor)->GetComponent<HLPTargetGameObjectWrapper>();
-    const WarningArea& area = *warning.area;
-    zone->proximityRadius = area.radius.value_or(std::min(area.width, area.height).value_or(0) / 2) / 100;
+    zone->proximityRadius = *reach / 100;
     zone->notificationTitle = warning.title;
     zone->notificationDescription = warning.description;
     zone->SetWarningArea(area);
@@ -155,6 +175,7 @@ void ProcedureDemo::LeavePart()
 {
     if (pointer)
         pointer->Destroy();
+    partHolder->DestroyChildren();
     if (!playing)
         return;
     playing->StopAll();

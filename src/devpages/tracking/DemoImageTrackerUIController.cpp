@@ -17,6 +17,10 @@ void DemoImageTrackerUIController::OnStart()
     imageTracker->OnTrackingReset.Add(this, [this] { ShowIdle("Experience reset"); });
     imageTracker->OnReadyToScan.Add(this, &DemoImageTrackerUIController::ShowScanning);
     imageTracker->OnTrackingLost.Add(this, &DemoImageTrackerUIController::ShowLost);
+    imageTracker->OnSetTrackedImagesCompleted.Add(this, [this] {
+        if (std::exchange(trackWhenBuilt, false))
+            Track();
+    });
     ShowIdle(FirstStep);
 }
 
@@ -35,7 +39,13 @@ void DemoImageTrackerUIController::Track()
 {
     if (!imageTracker->HasImages())
         return UpdateStatus("Error: No images available. Please set local images first.");
+    // Tapped while the pictures are still being compiled: the scan starts once they are.
+    trackWhenBuilt = imageTracker->IsBuildingLibrary();
+    if (trackWhenBuilt)
+        return UpdateStatus(imageTracker->Status());
     imageTracker->StartImageTracking();
+    if (imageTracker->CurrentState() != ConfigurableImageTracker::TrackingState::ReadyToScan)
+        return UpdateStatus(imageTracker->Status());
     if (autoManagePlanes)
         ShowPlanes();
     Set(scanQRRect, true);

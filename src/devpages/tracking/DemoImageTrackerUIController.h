@@ -52,6 +52,7 @@ private:
     bool canTrack = false;
     bool resetShown = false;
     bool scanQRRect = false;
+    bool trackWhenBuilt = false;
 };
 
 } // namespace Tillora

@@ -57,6 +57,19 @@ TEST_F(TrackingPagesTour, TheTrackerDemoTracksAndResets)
     See("Press 'Set Local Images' to begin");
 }
 
+TEST_F(TrackingPagesTour, TrackTappedWhileThePicturesCompileScansOnceTheyAre)
+{
+    OpenDeveloperPage("Image tracker demo");
+    Site();
+    Tap("Set Local Images");
+    ASSERT_TRUE(Find<ConfigurableImageTracker>()->IsBuildingLibrary());
+    Tap("Track Image");
+    See("Ready! Please scan for images.");
+    EXPECT_EQ(Find<ConfigurableImageTracker>()->CurrentState(), ConfigurableImageTracker::TrackingState::ReadyToScan);
+    WalkTo("Demo-1");
+    See("Tracked image: Demo-1");
+}
+
 TEST_F(TrackingPagesTour, ACalibrationIsSavedToAFileAndLoadedNextTime)
 {
     OpenDeveloperPage("Calibration to a file");

@@ -1,40 +1,13 @@
+#include "ProcedureJourney.h"
 #include "devpages/procedures/ProcedureDemo.h"
 #include "engine/scene3d/drawing/TextLabel.h"
 #include "features/ar/guides/ARLazyFollowTrail.h"
-#include "features/ar/hazards/HazardManager.h"
 #include "features/ar/procedures/ARObjectClickHandler.h"
-#include "journeys/support/ARJourney.h"
 #include "placement/procedures/SceneObjectsNetworkingManager.h"
 
 namespace Tillora {
 
-namespace {
-
-constexpr QVector3D Pump(1.8f, 0.35f, -9.2f);
-constexpr QVector3D BeforeThePump(0.5f, 1.6f, -7.3f);
-
-class ProcedureTour : public Testing::ARJourney {
-protected:
-    void Open()
-    {
-        OpenDeveloperPage("Procedure in AR");
-        See("Switch off the motor");
-        LookAt(Pump, BeforeThePump);
-    }
-
-    void Choose(const QStringList& visuals)
-    {
-        Tap("Visuals");
-        for (const auto& visual : visuals)
-            Tap(visual);
-        Press(Qt::Key_Escape);
-        SeeNo("Guide");
-    }
-
-    static bool AlarmSounds() { return Find<HazardManager>()->GetComponent<Engine::AudioSource>()->IsPlaying(); }
-};
-
-} // namespace
+using ProcedureTour = ProcedureJourney;
 
 TEST_F(ProcedureTour, StepsAnimateTheirPartsAndShowTheirMedia)
 {

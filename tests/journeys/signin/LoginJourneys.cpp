@@ -182,6 +182,32 @@ TEST_F(SignInJourney, ADeveloperPageThatNeedsASessionSignsInFirst)
     EXPECT_EQ(sandbox.Requests("authorization_code").size(), 1u);
 }
 
+TEST_F(SignInJourney, ALockedDeveloperPageWhoseSignInFailsLeadsBackToTheList)
+{
+    sandbox.AddFault({.path = "/realms/", .count = 1000, .drop = true});
+    StartApp({.developerPages = true});
+    Tap("Sensor graph test");
+    See("The login page could not be loaded*");
+    Snapshot("dev-sign-in-failed");
+    EXPECT_EQ(SeeToast("Request Error"), "The login page could not be loaded, so the page did not open.");
+    Tap("Gallery: controls");
+    SeeNo("Developer pages");
+    Tap("Back");
+
+    sandbox.ClearFaults();
+    Tap("Sensor graph test");
+    SeeLoginPage();
+    Screenshot("dev-sign-in-for-a-page");
+    Tap("Close the login page");
+    EXPECT_EQ(SeeToast("Request Error"), "The sign-in was cancelled, so the page did not open.");
+    See("Developer pages");
+    EXPECT_FALSE(IsOpen(SceneName::LoginScene)) << "it would ask again, over the list";
+
+    Tap("Sensor graph test");
+    SignInOnLoginPage("owner");
+    See("Greenhouse Temp Sensor");
+}
+
 using SignInTour = Testing::Journey;
 
 TEST_F(SignInTour, LoginPage)

@@ -133,6 +133,7 @@ void ConfigurableImageTracker::SetState(TrackingState state)
 
 void ConfigurableImageTracker::UpdateStatus(const QString& message)
 {
+    status = message;
     Log::Info("[Status]: {}", message);
 }
 

@@ -44,6 +44,8 @@ public:
     void ResetExperience();
 
     TrackingState CurrentState() const { return currentState; }
+    /// What it reported last; after a start that it refused, the reason.
+    const QString& Status() const { return status; }
     bool IsLibraryReady() const { return libraryInitialized; }
     bool IsBuildingLibrary() const { return libraryBuild.IsRunning(); }
     bool HasImages() const { return !availableImages.empty(); }
@@ -69,14 +71,14 @@ protected:
     void OnDisable() override { StopListening(); }
 
 private:
-    static void UpdateStatus(const QString& message);
+    void UpdateStatus(const QString& message);
     void SetState(TrackingState state);
 
     Routine BuildLibrary();
     Routine CompileImages();
     Routine Compile(LocalTrackedImage image);
     void InstallLibrary();
-    bool HasManager() const;
+    bool HasManager();
 
     void StopListening();
     void DropPendingRoots();
@@ -88,6 +90,7 @@ private:
     bool libraryInitialized = false;
     RoutineHandle libraryBuild;
     TrackingState currentState = TrackingState::NotInitialized;
+    QString status;
     std::vector<LocalTrackedImage> availableImages;
     QSet<QString> _registeredImageNames;
     /// A name stays here until the next reset, even when someone else destroys its node.

@@ -103,7 +103,7 @@ void ConfigurableImageTracker::InstallLibrary()
     }
 }
 
-bool ConfigurableImageTracker::HasManager() const
+bool ConfigurableImageTracker::HasManager()
 {
     if (!trackedImageManager)
         UpdateStatus("Error: No AR Tracked Image Manager assigned");
