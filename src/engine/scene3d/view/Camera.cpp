@@ -55,10 +55,11 @@ Ray Camera::ScreenPointToRay(const QVector2D& point) const
 
 QVector3D Camera::WorldToViewportPoint(const QVector3D& point) const
 {
+    // A micrometre: far enough out, and still finite for any point of a site.
+    constexpr float Nearest = 1e-6F;
     const QVector3D seen = GetTransform()->InverseTransformDirection(point - GetTransform()->Position());
-    if (seen.z() == 0)
-        return {};
-    return QVector3D((seen.toVector2D() / seen.z() / HalfFrame() + QVector2D(1, 1)) / 2, seen.z());
+    const float depth = seen.z() == 0 ? Nearest : seen.z();
+    return QVector3D((seen.toVector2D() / depth / HalfFrame() + QVector2D(1, 1)) / 2, seen.z());
 }
 
 QVector3D Camera::WorldToScreenPoint(const QVector3D& point) const
