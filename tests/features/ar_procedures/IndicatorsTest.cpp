@@ -111,7 +111,7 @@ TEST_F(Indicators, PointToATargetBesideTheCameraAtEveryDepth)
     auto* manager = Spawn<OffScreenIndicatorManager>();
     auto* target = Place();
     manager->AddTrackedObject(target);
-    for (const float depth : {-1.f, -0.01f, 0.f, 0.01f, 1.f}) {
+    for (const float depth : {-1.f, -0.01f, -0.f, 0.f, 1e-30f, 0.01f, 1.f}) {
         SCOPED_TRACE(depth);
         target->SetPosition({2, 0, depth}); // on the camera's right
         Frames();
