@@ -55,6 +55,24 @@ TEST_F(SceneRecords, OnlyAnItemSurvivesBadMetadata)
     EXPECT_THROW(Read("Procedure Plan Item", "[]"), Json::ReadError);
 }
 
+TEST_F(SceneRecords, AnAnimationOfANewerKindLeavesItsItemWhole)
+{
+    const QByteArray item = R"({"title": "Close the valve", "area": {"shape": "circle"}, "animation": {"config": )";
+    for (const QByteArray config :
+         {R"({"type": "spin"})", R"({"type": 7})", R"({"type": "rotate", "loop": "pingpong"})",
+          R"({"type": "translate", "axis": "w"})"}) {
+        const auto read = Read("Procedure Plan Item", item + config + "}}").PlanItem();
+        ASSERT_TRUE(read) << config.toStdString();
+        EXPECT_EQ(read->title, "Close the valve");
+        EXPECT_EQ(read->area.value().shape, "circle");
+        EXPECT_TRUE(read->Animation.value().config) << config.toStdString();
+    }
+    EXPECT_TRUE(log.Contains("Unknown kind 'spin' at metadata.animation.config.type"));
+    EXPECT_FALSE(log.Contains("Failed to deserialize"));
+    // What is no kind's name at all still fails the item's metadata.
+    EXPECT_TRUE(IsDefault(Read("Procedure Plan Item", R"({"animation": {"config": {"type": true}}})")));
+}
+
 TEST_F(SceneRecords, AnUnknownEasingFallsBack)
 {
     using enum AnimationEasing;

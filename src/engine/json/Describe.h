@@ -84,6 +84,17 @@ QString EnumName(E value)
     return QString::number(static_cast<int>(value));
 }
 
+/// Whether the value is one of the described enumerators.
+template<class E>
+bool IsEnumerator(E value)
+{
+    for (const auto& enumerator : Json::Enumerators<E>) {
+        if (enumerator.value == static_cast<int>(value))
+            return true;
+    }
+    return false;
+}
+
 template<class E>
 std::optional<E> EnumFromName(QStringView text, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive)
 {

@@ -142,6 +142,13 @@ QString Reader::String() const
 
 int Reader::Enum(std::span<const Enumerator> enumerators) const
 {
+    if (const auto number = FindEnum(enumerators))
+        return *number;
+    Fail("Unknown value '" + String() + "'.");
+}
+
+std::optional<int> Reader::FindEnum(std::span<const Enumerator> enumerators) const
+{
     const auto* text = value->if_string();
     if (!text && !value->is_number())
         FailExpecting("a name");
@@ -149,7 +156,7 @@ int Reader::Enum(std::span<const Enumerator> enumerators) const
         if (text ? SameName(name, *text) : WholeNumber(*value) == number)
             return number;
     }
-    Fail("Unknown value '" + String() + "'.");
+    return std::nullopt;
 }
 
 Value Reader::Copy() const

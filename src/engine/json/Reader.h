@@ -34,6 +34,8 @@ public:
     QString String() const;
     /// By name in any letter case, or by number.
     int Enum(std::span<const Enumerator> enumerators) const;
+    /// The same, but empty for a name or number that is none of them.
+    std::optional<int> FindEnum(std::span<const Enumerator> enumerators) const;
     Value Copy() const;
 
     std::size_t ElementCount() const;

@@ -117,13 +117,14 @@ void Timeline::Insert(double at, const std::shared_ptr<Timeline>& child)
     duration = std::max(duration, at + child->TotalDuration());
 }
 
-void Timeline::Seek(double time)
+void Timeline::Seek(double time, bool backward)
 {
     if (killed || time + Tolerance < delay)
         return;
     if (set && !target.IsAlive())
         return Kill();
-    const bool ends = time + Tolerance >= TotalDuration();
+    // Going back, the very end is still the end's value; only what lies before it is not.
+    const bool ends = backward ? time - Tolerance > TotalDuration() : time + Tolerance >= TotalDuration();
     if (ends && atEnd)
         return;
 
@@ -131,25 +132,34 @@ void Timeline::Seek(double time)
     const bool repeats = duration > 0 && std::isfinite(duration);
     const double newCycle = ends ? loops - 1 : (repeats ? std::floor(played / duration) : 0);
     if (newCycle != cycle && loopType == LoopType::Restart) {
-        Show(duration);
+        Show(duration, backward);
         Rewind();
     }
     cycle = newCycle;
     const double local = ends ? duration : (repeats ? played - cycle * duration : played);
-    Show(loopType == LoopType::Yoyo && std::fmod(cycle, 2) == 1 ? duration - local : local);
+    const bool mirrored = loopType == LoopType::Yoyo && std::fmod(cycle, 2) == 1;
+    Show(mirrored ? duration - local : local, backward != mirrored);
 
     atEnd = ends;
     if (ends && !killed && onComplete)
         Guarded("a tween's callback", onComplete);
 }
 
-void Timeline::Show(double time)
+void Timeline::Show(double time, bool backward)
 {
+    const auto ahead = [time](const Entry& entry) { return time - entry.at + Tolerance < 0; };
+    // A child that has begun, and whose place now lies ahead, returns to its start. Those go first, from the last, so
+    // that what comes before them has the last word on a property that they share.
+    const bool rewinds = loopType == LoopType::Yoyo || backward;
+    for (std::size_t index = entries.size(); index-- > 0 && !killed;) {
+        const auto entry = entries[index];
+        if (rewinds && ahead(entry) && entry.timeline->begun)
+            entry.timeline->Seek(0, true);
+    }
     for (std::size_t index = 0; index < entries.size() && !killed; ++index) {
         const auto entry = entries[index];
-        // On the way back, a child that has begun returns to its start.
-        entry.timeline->Seek(entry.timeline->begun && loopType == LoopType::Yoyo ? std::max(0.0, time - entry.at)
-                                                                                 : time - entry.at);
+        if (!ahead(entry))
+            entry.timeline->Seek(time - entry.at, backward);
     }
     if (!entries.empty() && std::ranges::all_of(entries, [](const Entry& entry) { return entry.timeline->killed; }))
         Kill();
@@ -163,7 +173,11 @@ void Timeline::Show(double time)
     Guarded("a tween", [&] {
         if (!from.isValid())
             from = get();
-        set(time >= duration ? to : Interpolate(from, to, ease.valueForProgress(time / duration)));
+        // Of no time, a run ends at once: forth at the end value, back at the start.
+        if (duration <= 0)
+            set(backward ? from : to);
+        else
+            set(time >= duration ? to : Interpolate(from, to, ease.valueForProgress(time / duration)));
     });
 }
 

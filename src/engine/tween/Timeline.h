@@ -18,7 +18,8 @@ struct Timeline : std::enable_shared_from_this<Timeline> {
 
     double TotalDuration() const;
     void Insert(double at, const std::shared_ptr<Timeline>& child);
-    void Seek(double time);
+    /// `backward`: the time runs back, as in the backward run of a yoyo that holds this one.
+    void Seek(double time, bool backward = false);
     void Kill();
 
     Lifetime target;
@@ -48,7 +49,7 @@ struct Timeline : std::enable_shared_from_this<Timeline> {
     bool killed = false;
 
 private:
-    void Show(double time);
+    void Show(double time, bool backward);
     void TakeOverProperty();
     void Rewind();
 };

@@ -1,6 +1,7 @@
 #include "records/scene/ProcedureMetadata.h"
 
 #include "engine/json/Json.h"
+#include "engine/runtime/Log.h"
 
 namespace Tillora {
 
@@ -21,7 +22,35 @@ constexpr EasingNames Easings[] = {
     {AnimationEasing::Back, "back", "back.out(1.7)"},
 };
 
+/// Past every kind that this app knows.
+constexpr int NewerKind = -1;
+
+template<class Kind>
+void ReadKind(const Json::Reader& reader, Kind& kind)
+{
+    const auto known = reader.FindEnum(Json::Enumerators<Kind>);
+    if (!known)
+        Log::Warning("[ProcedurePlanItemMetadata] Unknown kind '{0}' at {1}: that animation is left out.",
+                     reader.String(), reader.Path());
+    kind = static_cast<Kind>(known.value_or(NewerKind));
+}
+
 } // namespace
+
+void ReadJson(const Json::Reader& reader, AnimationType& type)
+{
+    ReadKind(reader, type);
+}
+
+void ReadJson(const Json::Reader& reader, AnimationAxis& axis)
+{
+    ReadKind(reader, axis);
+}
+
+void ReadJson(const Json::Reader& reader, AnimationLoopMode& loop)
+{
+    ReadKind(reader, loop);
+}
 
 void ReadJson(const Json::Reader& reader, AnimationEasing& easing)
 {

@@ -28,6 +28,12 @@ BOOST_DESCRIBE_ENUM(AnimationLoopMode, None, Loop, Yoyo)
 enum class AnimationEasing { Linear, EaseIn, EaseOut, EaseInOut, Bounce, Elastic, Back };
 BOOST_DESCRIBE_ENUM(AnimationEasing, Linear, EaseIn, EaseOut, EaseInOut, Bounce, Elastic, Back)
 
+/// A kind that a newer editor wrote, and this app does not know, reads as a value outside its enumeration, with a
+/// warning: the item keeps its place and its texts, and that animation adds nothing.
+void ReadJson(const Engine::Json::Reader& reader, AnimationType& type);
+void ReadJson(const Engine::Json::Reader& reader, AnimationAxis& axis);
+void ReadJson(const Engine::Json::Reader& reader, AnimationLoopMode& loop);
+
 /// Also knows the web editor's names for the curves. Anything unknown is `EaseInOut`.
 void ReadJson(const Engine::Json::Reader& reader, AnimationEasing& easing);
 void WriteJson(Engine::Json::Writer writer, AnimationEasing easing);

@@ -105,3 +105,19 @@ TEST_F(Indicators, PointToWhatIsOutOfViewAndGoWithIt)
     Frames();
     EXPECT_FALSE(pool[0]->shown);
 }
+
+TEST_F(Indicators, PointToATargetBesideTheCameraAtEveryDepth)
+{
+    auto* manager = Spawn<OffScreenIndicatorManager>();
+    auto* target = Place();
+    manager->AddTrackedObject(target);
+    for (const float depth : {-1.f, -0.01f, -0.f, 0.f, 1e-30f, 0.01f, 1.f}) {
+        SCOPED_TRACE(depth);
+        target->SetPosition({2, 0, depth}); // on the camera's right
+        Frames();
+        const auto pool = manager->ActiveIndicators()->All<ClusterIndicatorUI>();
+        ASSERT_EQ(pool.size(), 1u);
+        EXPECT_EQ(pool[0]->position.toPoint(), QPoint(312, 446));
+        EXPECT_NEAR(pool[0]->arrowPivot, -90, 0.01);
+    }
+}

@@ -48,6 +48,13 @@ TEST_F(Motion, EachStepAnimationIsWhereItShouldBe)
         {{.type = Shake}, 1.5},
         {{.type = Bounce, .loop = AnimationLoopMode::Loop, .height = 1}, 2.2, {1, 0.75f, 0}},
         {{.type = Translate, .duration = 0, .loop = AnimationLoopMode::Loop, .distance = 1}, 0.1, {1, 1, 0}},
+        {{.type = Bounce, .loop = AnimationLoopMode::Yoyo, .repeatCount = 2, .height = 0.15f}, 2.5},
+        {.config = {.type = Scale, .duration = 0, .scaleFactor = 1.5f}, .seconds = 0.1},
+        {.config = {.type = Pulse, .duration = -1}, .seconds = 0.1},
+        // Kinds of a newer editor add nothing.
+        {{.type = AnimationType(7), .distance = 2}, 0.5},
+        {{.type = Translate, .loop = AnimationLoopMode(-1), .distance = 2}, 0.5},
+        {{.type = Translate, .axis = AnimationAxis(-1), .distance = 2}, 0.5},
     };
     for (int index = 0; const auto& each : cases) {
         SCOPED_TRACE(index++);
@@ -77,6 +84,10 @@ TEST_F(Motion, AHighlightGlowsOnItsOwnPartOnlyAndEndsWithItsController)
     Frames(30);
     EXPECT_EQ(glow(renderer->OwnMaterial()), "#000000");
     EXPECT_THAT(node->LocalPosition(), IsAt(1, 1, 0));
+
+    animator->Play({{AnimationConfig{.type = Highlight, .duration = 0, .color = "#FF5630"}}});
+    Frames(2);
+    EXPECT_EQ(glow(renderer->OwnMaterial()), "#000000");
     animator->Destroy();
     EXPECT_THAT(node->LocalPosition(), IsAt(1, 0, 0));
 }

@@ -2,6 +2,8 @@
 
 #include "engine/scene3d/view/SceneView.h"
 
+#include <algorithm>
+
 namespace Engine {
 namespace {
 
@@ -55,10 +57,12 @@ Ray Camera::ScreenPointToRay(const QVector2D& point) const
 
 QVector3D Camera::WorldToViewportPoint(const QVector3D& point) const
 {
+    // Nearer to the camera's plane than a micrometre counts as a micrometre: far out, in the point's own direction,
+    // and still finite for any point of a site.
+    constexpr float Nearest = 1e-6F;
     const QVector3D seen = GetTransform()->InverseTransformDirection(point - GetTransform()->Position());
-    if (seen.z() == 0)
-        return {};
-    return QVector3D((seen.toVector2D() / seen.z() / HalfFrame() + QVector2D(1, 1)) / 2, seen.z());
+    const float depth = seen.z() < 0 ? std::min(seen.z(), -Nearest) : std::max(seen.z(), Nearest);
+    return QVector3D((seen.toVector2D() / depth / HalfFrame() + QVector2D(1, 1)) / 2, seen.z());
 }
 
 QVector3D Camera::WorldToScreenPoint(const QVector3D& point) const

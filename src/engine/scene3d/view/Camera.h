@@ -41,7 +41,8 @@ public:
 
     /// From the camera's position, with a direction of length 1.
     Ray ScreenPointToRay(const QVector2D& point) const;
-    /// Z is the distance along the view axis: negative behind the camera.
+    /// Z is the distance along the view axis: negative behind the camera. A point beside the camera, at distance 0,
+    /// lies far out on the screen's plane in its own direction, as one just in front of the camera would.
     QVector3D WorldToScreenPoint(const QVector3D& point) const;
     /// The same with X and Y from 0 to 1 across the screen.
     QVector3D WorldToViewportPoint(const QVector3D& point) const;

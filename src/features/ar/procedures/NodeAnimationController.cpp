@@ -101,6 +101,9 @@ void NodeAnimationController::StopAll()
 
 std::optional<Tween> NodeAnimationController::Build(const AnimationConfig& config) const
 {
+    // A kind of a newer editor adds nothing; of a type that this app lacks, the switch finds no case.
+    if (!Engine::IsEnumerator(config.loop) || (config.axis && !Engine::IsEnumerator(*config.axis)))
+        return {};
     switch (config.type) {
     case AnimationType::Rotate:
         return Rotate(config);
