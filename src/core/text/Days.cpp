@@ -67,9 +67,9 @@ QString Days::Name(quint64 unixSeconds, QStringView pattern)
     return Formats::Date(QDateTime::fromSecsSinceEpoch(qint64(unixSeconds), Qt::UTC).toLocalTime(), pattern);
 }
 
-QString Days::NameOfUtcPeriod(qint64 unixSeconds, QStringView pattern)
+QString Days::NameOfPeriod(qint64 unixSeconds, int offset, QStringView pattern)
 {
-    return Formats::Date(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC), pattern);
+    return Formats::Date(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::OffsetFromUTC, offset), pattern);
 }
 
 } // namespace Tillora
