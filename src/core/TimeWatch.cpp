@@ -1,20 +1,9 @@
 #include "core/TimeWatch.h"
 
+#include "core/text/Days.h"
 #include "engine/runtime/Node.h"
 
-#include <algorithm>
-
 namespace Tillora {
-
-namespace {
-
-/// Real seconds until the clock's next whole second.
-double ToNextSecond()
-{
-    return std::max(0.05, double(1000 - Clock::Now().time().msec()) / 1000);
-}
-
-} // namespace
 
 void TimeWatch::Watch(std::function<void()> shown)
 {
@@ -54,7 +43,7 @@ void TimeWatch::OnDisable()
 Routine TimeWatch::Watching()
 {
     for (;;) {
-        co_await RealSeconds(ToNextSecond());
+        co_await RealSeconds(Days::NextLook());
         show();
     }
 }

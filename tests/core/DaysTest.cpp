@@ -91,7 +91,7 @@ TEST_F(DaysTest, APeriodOfTheBackendIsNamedAsItWasMade)
 }
 
 // What shows a day is told when it is over: at the phone's midnight, at once for a day already gone, and within a
-// minute when the phone changes its zone.
+// second when the phone changes its zone, also to one where the date is the same but the day begins at another instant.
 TEST_F(DaysTest, AWatchTellsWhenTheShownDayIsOver)
 {
     const Testing::TimeZone phone("Asia/Kolkata");
@@ -112,8 +112,12 @@ TEST_F(DaysTest, AWatchTellsWhenTheShownDayIsOver)
     EXPECT_EQ(told.size(), 2);
 
     const Testing::TimeZone west("America/Los_Angeles"); // where it is still the morning of the 24th
-    Advance(59);
-    EXPECT_EQ(told.size(), 2);
-    Advance(2);
+    Advance(1.1);
     EXPECT_EQ(told.back(), day);
+    const Testing::TimeZone nearer("America/Denver"); // the same morning, an hour later
+    Advance(1.1);
+    EXPECT_EQ(told.size(), 4);
+    EXPECT_EQ(told.back(), day);
+    Advance(10);
+    EXPECT_EQ(told.size(), 4);
 }

@@ -14,8 +14,7 @@ QDate Days::Today()
 
 double Days::NextLook()
 {
-    const QDateTime now = Engine::Clock::Now();
-    return std::clamp(double(now.msecsTo(Start(Of(now).addDays(1)))) / 1000, 0.1, 60.0);
+    return std::max(0.05, double(1000 - Engine::Clock::Now().time().msec()) / 1000);
 }
 
 QDate Days::Of(const QDateTime& instant)

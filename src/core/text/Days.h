@@ -14,8 +14,8 @@ namespace Days {
 
 /// The phone's date at the clock's "now".
 QDate Today();
-/// Real seconds to wait before asking again whether the day has turned: until the phone's next midnight, and at
-/// most a minute, since a phone that sleeps or changes its zone moves it.
+/// Real seconds to wait before asking again whether the day has turned: until the clock's next whole second, since a
+/// phone that sleeps or changes its zone moves its midnight, and a text of time in seconds grows with each.
 double NextLook();
 /// The phone's date of an instant.
 QDate Of(const QDateTime& instant);
