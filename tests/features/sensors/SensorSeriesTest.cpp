@@ -51,13 +51,13 @@ TEST_F(SensorData, ALongSeriesIsAveragedWithoutLosingItsLastReading)
 
 TEST_F(SensorData, TimestampsAreDatesOrNumbers)
 {
-    EXPECT_EQ(ParseTimestamp("1970-01-01T02:00:10.9000000+02:00"), 10);
-    EXPECT_EQ(ParseTimestamp("1700000000.25"), 1700000000.25);
-    EXPECT_EQ(ReadTimestamp("2026-12-17T00:00:00+01:00").offset, 3600);
-    EXPECT_EQ(ReadTimestamp("2026-12-17T00:00:00-08:00").offset, -8 * 3600);
-    EXPECT_EQ(ReadTimestamp("1700000000.25").offset, 0);
+    EXPECT_EQ(ParseTimestamp("1970-01-01T02:00:10.9000000+02:00").seconds, 10);
+    EXPECT_EQ(ParseTimestamp("1970-01-01T02:00:10.9000000+02:00").offset, 2 * 3600);
+    EXPECT_EQ(ParseTimestamp("2026-12-17T00:00:00-08:00").offset, -8 * 3600);
+    EXPECT_EQ(ParseTimestamp("1700000000.25").seconds, 1700000000.25);
+    EXPECT_EQ(ParseTimestamp("1700000000.25").offset, 0);
     for (const auto* unreadable : {"", "yesterday", "1e300", "nan"})
-        EXPECT_EQ(ParseTimestamp(unreadable), 0) << unreadable;
+        EXPECT_EQ(ParseTimestamp(unreadable).seconds, 0) << unreadable;
 }
 
 // Each point is named by the date that its stamp writes, in UTC or in the farm's zone, on either side of Greenwich.

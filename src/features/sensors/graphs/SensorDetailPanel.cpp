@@ -196,7 +196,7 @@ SensorGraphData SensorDetailPanel::ToGraphData(const DeviceData& device, const T
     };
     const TimeSeries reduced = SensorSeries::AggregateTimeSeries(series);
     for (const TimeSeriesDataPoint& point : reduced.DataPoints.value()) {
-        const SensorSeries::Stamp stamp = SensorSeries::ReadTimestamp(point.Timestamp);
+        const SensorSeries::Stamp stamp = SensorSeries::ParseTimestamp(point.Timestamp);
         data.TimeIndexes.push_back(stamp.seconds);
         data.TimeOffsets.push_back(stamp.offset);
         data.SensorValues.push_back(point.Value);

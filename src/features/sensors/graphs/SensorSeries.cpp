@@ -76,7 +76,7 @@ double RoundValue(double value)
     return std::nearbyint(value * 100) / 100;
 }
 
-Stamp ReadTimestamp(const QString& timestamp)
+Stamp ParseTimestamp(const QString& timestamp)
 {
     const auto time = TimeUtils::ParseTimestamp(timestamp);
     if (!time)
@@ -84,11 +84,6 @@ Stamp ReadTimestamp(const QString& timestamp)
     bool isNumber = false;
     const double number = timestamp.toDouble(&isNumber);
     return {isNumber ? number : double(time->toSecsSinceEpoch()), time->offsetFromUtc()};
-}
-
-double ParseTimestamp(const QString& timestamp)
-{
-    return ReadTimestamp(timestamp).seconds;
 }
 
 LineChart::LabelMap ApplyAxisLabels(const SensorGraphData& series, FilterType range)

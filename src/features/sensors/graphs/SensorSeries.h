@@ -26,9 +26,7 @@ struct Stamp {
     int offset = 0;
 };
 /// {0, 0} for a text that is no time.
-Stamp ReadTimestamp(const QString& timestamp);
-/// Unix seconds; 0 for a text that is no time.
-double ParseTimestamp(const QString& timestamp);
+Stamp ParseTimestamp(const QString& timestamp);
 
 /// Each point named by the date that its stamp writes. Empty for the ranges whose axis shows plain numbers.
 LineChart::LabelMap ApplyAxisLabels(const std::vector<Stamp>& stamps, FilterType range);
