@@ -1,8 +1,10 @@
 #include "core/text/Formats.h"
+#include "features/tasks/filter/TaskFilterPage.h"
 #include "features/tasks/worker/WorkerTaskCard.h"
 #include "features/tasks/worker/WorkerTaskPannel.h"
 #include "journeys/task_lists/TaskListJourney.h"
 #include "support/TimeZone.h"
+#include "toolkit/calendar/CalendarUIManager.h"
 
 namespace Tillora {
 namespace {
@@ -45,6 +47,28 @@ protected:
         return zone;
     }
 
+    /// From UTC to a zone whose day began a moment ago.
+    static std::unique_ptr<Testing::TimeZone> PastMidnight()
+    {
+        const int past = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay() / 1000;
+        const int ahead = 24 * 3600 - past + std::min(30, past - 1);
+        return std::make_unique<Testing::TimeZone>(QString("AHD-%1:%2:%3")
+                                                       .arg(ahead / 3600)
+                                                       .arg(ahead / 60 % 60, 2, 10, QChar('0'))
+                                                       .arg(ahead % 60, 2, 10, QChar('0'))
+                                                       .toLatin1());
+    }
+
+    /// The day that the calendar marks as today, if it shows one.
+    static QDate MarkedToday(CalendarController& calendar)
+    {
+        for (const CalendarDay& cell : calendar.DayCells()) {
+            if (cell.background == calendar.colors.todayBackground)
+                return cell.date;
+        }
+        return {};
+    }
+
     static QString DueOnCard(quint64 taskId)
     {
         const auto* card = Find<TaskDashBoardPage>()->AllCards()->Find<AllTaskCardLogic>(
@@ -72,6 +96,25 @@ TEST_F(PhonesZone, TheBoardFollowsThePhoneIntoAnotherZone)
               QString::number(QDate::currentDate().startOfDay().toSecsSinceEpoch()));
     WaitUntil("the card to follow", [&] { return DueOnCard(109) == Formats::Date(due.toLocalTime(), u"MMM dd"); });
     EXPECT_NE(DueOnCard(109), Formats::Date(due, u"MMM dd"));
+}
+
+// A calendar left open across the phone's midnight went on marking the day before as today.
+TEST_F(PhonesZone, AnOpenCalendarMarksTheNewDayAsToday)
+{
+    const Testing::TimeZone greenwich("UTC");
+    StartAtTasks();
+    Tap("Filter");
+    Tap("Start Date");
+    const auto* field = Find<TaskFilterPage>()->property("calendarStartDateUIManager").value<CalendarUIManager*>();
+    auto& calendar = *field->calendarController;
+    EXPECT_EQ(MarkedToday(calendar), QDate::currentDate());
+
+    const auto phone = PastMidnight();
+    const QDate today = QDate::currentDate();
+    if (calendar.CurrentMonthDate().month() != today.month())
+        Tap("Next month");
+    WaitUntil("the new day marked", [&] { return MarkedToday(calendar) == today; });
+    Screenshot("calendar-after-midnight");
 }
 
 // The worker's day, asked for from the midnight of the zone left behind, was no longer the phone's after a flight.
