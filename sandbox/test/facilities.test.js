@@ -121,6 +121,21 @@ describe('facilities', () => {
     assert.ok([12, 13].includes((await series({ aggregationPeriod: 'Month' })).length));
   });
 
+  it("stamps the weather mast's days and months at the farm's midnight", async () => {
+    const stamps = async (period) =>
+      (
+        await owner.get(`{
+        timeSeries(deviceId: "${deviceId(5)}", attributeName: "wind_speed", filter: {aggregationPeriod: ${period}}) {
+          dataPoints { timestamp }
+        }
+      }`)
+      ).dataPoints.map(({ timestamp }) => timestamp);
+    const days = await stamps('Day');
+    assert.match(days.at(-1), /^\d{4}-\d\d-\d\dT00:00:00\+01:00$/);
+    assert.equal(Date.parse(days.at(-1)) - Date.parse(days.at(-2)), day * 1000);
+    assert.match((await stamps('Month')).at(-1), /^\d{4}-\d\d-01T00:00:00\+01:00$/);
+  });
+
   it("names the model's nodes by the ids of the tree, all within the depth that the app asks for", async () => {
     const { glbUrl } = await owner.get(`{ project(filter: {projectID: "${tomatoGreenhouse}"}) { glbUrl } }`);
     const { bytes } = await sandbox.request(glbUrl);

@@ -6,8 +6,9 @@
 
 namespace Tillora {
 
-/// Tells what shows one day of the phone's when that day is over: at the phone's midnight, and within a minute when
-/// the phone slept past it or changed its zone. A list that was made for a day already gone is told at once.
+/// Tells what shows one day of the phone's when that day is over, or begins at another instant: at the phone's
+/// midnight, and within a second when the phone slept past it or changed its zone, also to one where the date is the
+/// same. A list that was made for a day already gone is told at once.
 class DayWatch : public Engine::Component {
     Q_OBJECT
 
@@ -15,7 +16,7 @@ public:
     /// From here on, what is shown is `day`'s.
     void Watch(QDate day);
 
-    /// The phone's new day.
+    /// The phone's day now: the next one, or the same date in the phone's new zone.
     Event<QDate> OnNextDay;
 
 protected:
@@ -25,6 +26,7 @@ private:
     Routine Watching();
 
     QDate day;
+    quint64 firstSecond = 0; ///< of `day`, in the zone that it was shown in
     Engine::RoutineHandle watching;
 };
 

@@ -78,18 +78,20 @@ TEST_F(DaysTest, TodayTurnsAtThePhonesMidnight)
     }
 }
 
-// The backend's periods are UTC ones: west of Greenwich, December's start is still named December.
+// A period of the backend is named by the date of its stamp: west of Greenwich, December's start in UTC is still
+// December, and so is its start an hour ahead of UTC, which in UTC is still November.
 TEST_F(DaysTest, APeriodOfTheBackendIsNamedAsItWasMade)
 {
     const Testing::TimeZone phone("America/Los_Angeles");
     const qint64 december = Utc("2026-12-01T00:00:00Z").toSecsSinceEpoch();
-    EXPECT_EQ(Days::NameOfUtcPeriod(december, u"MMM"), "Dec");
-    EXPECT_EQ(Days::NameOfUtcPeriod(december, u"ddd MMM dd"), "Tue Dec 01");
+    EXPECT_EQ(Days::NameOfPeriod(december, 0, u"MMM"), "Dec");
+    EXPECT_EQ(Days::NameOfPeriod(december, 0, u"ddd MMM dd"), "Tue Dec 01");
     EXPECT_EQ(Days::Name(quint64(december), u"MMM dd"), "Nov 30");
+    EXPECT_EQ(Days::NameOfPeriod(december - 3600, 3600, u"ddd MMM dd"), "Tue Dec 01");
 }
 
 // What shows a day is told when it is over: at the phone's midnight, at once for a day already gone, and within a
-// minute when the phone changes its zone.
+// second when the phone changes its zone, also to one where the date is the same but the day begins at another instant.
 TEST_F(DaysTest, AWatchTellsWhenTheShownDayIsOver)
 {
     const Testing::TimeZone phone("Asia/Kolkata");
@@ -110,8 +112,12 @@ TEST_F(DaysTest, AWatchTellsWhenTheShownDayIsOver)
     EXPECT_EQ(told.size(), 2);
 
     const Testing::TimeZone west("America/Los_Angeles"); // where it is still the morning of the 24th
-    Advance(59);
-    EXPECT_EQ(told.size(), 2);
-    Advance(2);
+    Advance(1.1);
     EXPECT_EQ(told.back(), day);
+    const Testing::TimeZone nearer("America/Denver"); // the same morning, an hour later
+    Advance(1.1);
+    EXPECT_EQ(told.size(), 4);
+    EXPECT_EQ(told.back(), day);
+    Advance(10);
+    EXPECT_EQ(told.size(), 4);
 }

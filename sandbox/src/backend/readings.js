@@ -1,6 +1,6 @@
 // Sensor readings are a function of the device and the hour, so they are always up to date and need no storage.
 import { badRequest, notFound } from '../graphql/errors.js';
-import { day, hour, isoTime, now } from '../support/time.js';
+import { day, hour, isoTimeAt, now } from '../support/time.js';
 
 const year = 365 * day;
 const celsius = { unitCode: 'CEL', unitName: 'degree Celsius' };
@@ -43,11 +43,12 @@ const aggregates = {
   Count: (values) => values.length,
 };
 
-function periodStart(time, period) {
-  const date = new Date(time * 1000);
-  if (period === 'Year') return Date.UTC(date.getUTCFullYear(), 0) / 1000;
-  if (period === 'Month') return Date.UTC(date.getUTCFullYear(), date.getUTCMonth()) / 1000;
-  return period === 'Day' ? time - (time % day) : time;
+/** The start of the period that holds `time`, in a zone `offset` seconds east of UTC. */
+function periodStart(time, period, offset) {
+  const local = new Date((time + offset) * 1000);
+  if (period === 'Year') return Date.UTC(local.getUTCFullYear(), 0) / 1000 - offset;
+  if (period === 'Month') return Date.UTC(local.getUTCFullYear(), local.getUTCMonth()) / 1000 - offset;
+  return period === 'Day' ? time - ((((time + offset) % day) + day) % day) : time;
 }
 
 function readDate(text, fallback) {
@@ -62,16 +63,18 @@ function dataPoints(device, name, { fromDate, toDate, lastN, aggregationMethod, 
   const from = Math.max(readDate(fromDate, -Infinity), now() - year);
   const to = Math.min(readDate(toDate, Infinity), now());
 
+  // A device stamps its periods in its farm's zone, where it has one, and otherwise in UTC.
+  const offset = (device.utcOffset ?? 0) * 60;
   const periods = new Map();
   for (let time = Math.ceil(from / hour) * hour; time <= to; time += hour) {
-    const start = periodStart(time, aggregationPeriod);
+    const start = periodStart(time, aggregationPeriod, offset);
     if (!periods.has(start)) periods.set(start, []);
     periods.get(start).push(readingAt(device, name, time));
   }
   const aggregate = aggregates[aggregationMethod ?? 'Average'];
   return [...periods]
     .slice(lastN ? -Number(lastN) : 0)
-    .map(([start, values]) => ({ timestamp: isoTime(start), value: rounded(aggregate(values), 2) }));
+    .map(([start, values]) => ({ timestamp: isoTimeAt(start, offset), value: rounded(aggregate(values), 2) }));
 }
 
 export default {

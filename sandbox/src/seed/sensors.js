@@ -20,7 +20,7 @@ export const devices = () =>
     { ...climate, name: 'Climate South' },
     { ...soil, name: 'Bench 3 Soil Probe' },
     { ...soil, name: '' },
-    { ...weather, name: 'Weather Mast', projects: [tomatoGreenhouse, northField] },
+    { ...weather, name: 'Weather Mast', projects: [tomatoGreenhouse, northField], utcOffset: 60 },
     { type: 'data-logger', name: 'Spare Logger', quantities: [], projects: [] },
   ].map((device, index) =>
     row(380, {

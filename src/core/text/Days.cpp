@@ -14,8 +14,7 @@ QDate Days::Today()
 
 double Days::NextLook()
 {
-    const QDateTime now = Engine::Clock::Now();
-    return std::clamp(double(now.msecsTo(Start(Of(now).addDays(1)))) / 1000, 0.1, 60.0);
+    return std::max(0.05, double(1000 - Engine::Clock::Now().time().msec()) / 1000);
 }
 
 QDate Days::Of(const QDateTime& instant)
@@ -67,9 +66,9 @@ QString Days::Name(quint64 unixSeconds, QStringView pattern)
     return Formats::Date(QDateTime::fromSecsSinceEpoch(qint64(unixSeconds), Qt::UTC).toLocalTime(), pattern);
 }
 
-QString Days::NameOfUtcPeriod(qint64 unixSeconds, QStringView pattern)
+QString Days::NameOfPeriod(qint64 unixSeconds, int offset, QStringView pattern)
 {
-    return Formats::Date(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::UTC), pattern);
+    return Formats::Date(QDateTime::fromSecsSinceEpoch(unixSeconds, Qt::OffsetFromUTC, offset), pattern);
 }
 
 } // namespace Tillora

@@ -9,13 +9,13 @@ namespace Tillora {
 
 /// What a day is, for every screen. The days that the user picks, sees and lists are the phone's own: each runs from
 /// its local midnight to the next, however long a change of clocks makes it. A period that the backend made, such as
-/// a sensor's day or month, is a UTC one, and is named as the backend made it.
+/// a sensor's day or month, is named as the backend made it: by the date that its stamp writes.
 namespace Days {
 
 /// The phone's date at the clock's "now".
 QDate Today();
-/// Real seconds to wait before asking again whether the day has turned: until the phone's next midnight, and at
-/// most a minute, since a phone that sleeps or changes its zone moves it.
+/// Real seconds to wait before asking again whether the day has turned: until the clock's next whole second, since a
+/// phone that sleeps or changes its zone moves its midnight, and a text of time in seconds grows with each.
 double NextLook();
 /// The phone's date of an instant.
 QDate Of(const QDateTime& instant);
@@ -40,8 +40,9 @@ std::optional<quint64> LastSecondOf(const std::optional<QDateTime>& picked);
 
 /// An instant, named in the phone's zone with one of Qt's patterns ("MMM dd").
 QString Name(quint64 unixSeconds, QStringView pattern);
-/// The start of a period that the backend made in UTC, named as that period.
-QString NameOfUtcPeriod(qint64 unixSeconds, QStringView pattern);
+/// The start of a period that the backend made, named by its date in the zone `offset` seconds east of UTC that the
+/// backend stamped it in.
+QString NameOfPeriod(qint64 unixSeconds, int offset, QStringView pattern);
 
 } // namespace Days
 

@@ -27,6 +27,7 @@ struct State {
     float deltaTime = 0;
     quint64 frameCount = 0;
     QDateTime origin = QDateTime::currentDateTimeUtc();
+    qint64 setAhead = 0; ///< milliseconds by which the running clock's "now" was set ahead of the system's
     bool inFrame = false;
     bool rested = true;
 
@@ -178,12 +179,14 @@ QDateTime Clock::Now()
 {
     // The running clock asks the system, whose time also passes while the device sleeps.
     if (TheClock().driver)
-        return QDateTime::currentDateTimeUtc();
+        return QDateTime::currentDateTimeUtc().addMSecs(TheClock().setAhead);
     return TheClock().origin.addMSecs(std::llround(RealTime() * 1000));
 }
 
 void Clock::SetNow(const QDateTime& now)
 {
+    if (TheClock().driver)
+        TheClock().setAhead = QDateTime::currentDateTimeUtc().msecsTo(now);
     TheClock().origin = now.toUTC().addMSecs(-std::llround(RealTime() * 1000));
 }
 

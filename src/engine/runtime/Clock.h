@@ -22,6 +22,7 @@ public:
     /// The date and time, in UTC.
     static QDateTime Now();
 
+    /// A running clock goes on from there, as after the phone's clock was set.
     static void SetNow(const QDateTime& now);
     static void SetTimeScale(double scale);
     static void SetTargetFrameRate(int framesPerSecond);

@@ -1,5 +1,7 @@
 #include "features/sensors/SensorCard.h"
 
+#include "core/TimeWatch.h"
+
 namespace Tillora {
 
 namespace {
@@ -25,7 +27,8 @@ void SensorCard::Initialize(const std::shared_ptr<DeviceData>& deviceData)
     Set(latestValueText, LatestValue(*device));
     Set(weatherStationText, device->MeasurementCategory());
     Set(sensorTypeText, readings > 0 ? Format("{0} sensors", readings) : device->Type);
-    Set(lastUpdatedText, device->LastUpdated > 0 ? FormatLastUpdated(device->LastUpdated) : "N/A");
+    TimeWatch::Of(*this).Watch(
+        [this] { Set(lastUpdatedText, device->LastUpdated > 0 ? FormatLastUpdated(device->LastUpdated) : "N/A"); });
     Set(statusIndicator, device->IsActive() ? activeColor : inactiveColor);
 }
 

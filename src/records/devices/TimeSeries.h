@@ -51,6 +51,8 @@ struct SensorGraphData {
     QString SensorId;
     QString CategoryName;
     std::vector<double> TimeIndexes;
+    std::vector<int>
+        TimeOffsets; ///< Of each point's stamp: the seconds east of UTC of the zone that it was written in.
     std::vector<double> SensorValues;
     QColor LineColor;
 };

@@ -21,6 +21,18 @@ CalendarController::CalendarController()
     LayOutMonth(Days::Today());
 }
 
+void CalendarController::OnWake()
+{
+    dayWatch = GetNode()->AddComponent<DayWatch>();
+    dayWatch->OnNextDay.Add(this, [this](QDate) { Redraw(); });
+}
+
+void CalendarController::OnEnable()
+{
+    Redraw();
+    dayWatch->Watch(Days::Today());
+}
+
 void CalendarController::GoToDate(QDate date)
 {
     if (date.isValid() && !IsShown(date))

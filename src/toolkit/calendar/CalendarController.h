@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/DayWatch.h"
 #include "engine/runtime/Vocabulary.h"
 #include "toolkit/calendar/CalendarDay.h"
 
@@ -61,7 +62,8 @@ public:
     Event<QDate> OnMonthChanged;
 
 protected:
-    void OnEnable() override { Redraw(); }
+    void OnWake() override;
+    void OnEnable() override;
 
 private:
     QList<QObject*> DayCellObjects();
@@ -81,6 +83,7 @@ private:
     QSet<QDate> eventDates;
     Cells dayCells;
     QLocale cultureInfo;
+    Ref<DayWatch> dayWatch; ///< moves the mark of today on while the calendar stays open
 };
 
 } // namespace Tillora

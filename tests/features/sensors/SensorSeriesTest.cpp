@@ -19,11 +19,14 @@ std::vector<TimeSeriesDataPoint> Reduced(int count)
     return AggregateTimeSeries({.DataPoints = points}).DataPoints.value();
 }
 
-QStringList Labels(FilterType range, QDate first, int count, int daysApart)
+/// The labels of periods that the backend stamped at midnight in a zone `offset` seconds east of UTC.
+QStringList Labels(FilterType range, QDate first, int count, int daysApart, int offset = 0)
 {
-    std::vector<double> times;
-    for (int index = 0; index < count; ++index)
-        times.push_back(double(first.addDays(index * daysApart).startOfDay(Qt::UTC).toSecsSinceEpoch()));
+    std::vector<Stamp> times;
+    for (int index = 0; index < count; ++index) {
+        const QDateTime midnight = first.addDays(index * daysApart).startOfDay(Qt::OffsetFromUTC, offset);
+        times.push_back({double(midnight.toSecsSinceEpoch()), offset});
+    }
     QStringList shown;
     for (const auto& [index, text] : ApplyAxisLabels(times, range)) {
         if (!text.isEmpty())
@@ -48,25 +51,31 @@ TEST_F(SensorData, ALongSeriesIsAveragedWithoutLosingItsLastReading)
 
 TEST_F(SensorData, TimestampsAreDatesOrNumbers)
 {
-    EXPECT_EQ(ParseTimestamp("1970-01-01T02:00:10.9000000+02:00"), 10);
-    EXPECT_EQ(ParseTimestamp("1700000000.25"), 1700000000.25);
+    EXPECT_EQ(ParseTimestamp("1970-01-01T02:00:10.9000000+02:00").seconds, 10);
+    EXPECT_EQ(ParseTimestamp("1970-01-01T02:00:10.9000000+02:00").offset, 2 * 3600);
+    EXPECT_EQ(ParseTimestamp("2026-12-17T00:00:00-08:00").offset, -8 * 3600);
+    EXPECT_EQ(ParseTimestamp("1700000000.25").seconds, 1700000000.25);
+    EXPECT_EQ(ParseTimestamp("1700000000.25").offset, 0);
     for (const auto* unreadable : {"", "yesterday", "1e300", "nan"})
-        EXPECT_EQ(ParseTimestamp(unreadable), 0) << unreadable;
+        EXPECT_EQ(ParseTimestamp(unreadable).seconds, 0) << unreadable;
 }
 
-// The backend's days and months are UTC ones, and each point is named by its own, on either side of Greenwich.
+// Each point is named by the date that its stamp writes, in UTC or in the farm's zone, on either side of Greenwich.
 TEST_F(SensorData, EachRangeLabelsItsAxisInItsOwnWay)
 {
-    for (const char* zone : {"UTC", "America/Los_Angeles", "Pacific/Kiritimati"}) {
-        SCOPED_TRACE(zone);
-        const Testing::TimeZone phone(zone);
-        const QDate monday(2026, 3, 2);
-        EXPECT_EQ(Labels(FilterType::Week, monday, 3, 1).join(", "), "0 Mon, 1 Tue, 2 Wed");
-        EXPECT_EQ(Labels(FilterType::Month, monday, 30, 1).join(", "),
-                  "0 Mar 02, 6 Mar 08, 12 Mar 14, 18 Mar 20, 24 Mar 26, 29 Mar 31");
-        EXPECT_EQ(Labels(FilterType::Year, monday, 4, 20).join(", "), "0 Mar, 2 Apr, 3 May");
+    for (const char* zone : {"UTC", "Europe/Berlin", "America/Los_Angeles", "Pacific/Kiritimati"}) {
+        for (const int offset : {0, 3600, -8 * 3600}) {
+            SCOPED_TRACE(Format("{} with stamps at {} s", zone, offset).toStdString());
+            const Testing::TimeZone phone(zone);
+            const QDate monday(2026, 3, 2);
+            EXPECT_EQ(Labels(FilterType::Week, monday, 3, 1, offset).join(", "), "0 Mon, 1 Tue, 2 Wed");
+            EXPECT_EQ(Labels(FilterType::Month, monday, 30, 1, offset).join(", "),
+                      "0 Mar 02, 6 Mar 08, 12 Mar 14, 18 Mar 20, 24 Mar 26, 29 Mar 31");
+            EXPECT_EQ(Labels(FilterType::Year, monday, 4, 20, offset).join(", "), "0 Mar, 2 Apr, 3 May");
+        }
     }
-    EXPECT_TRUE(ApplyAxisLabels({1, 2}, FilterType::Day).empty());
+    EXPECT_EQ(Labels(FilterType::Year, QDate(2026, 1, 1), 3, 31, 3600).join(", "), "0 Jan, 1 Feb, 2 Mar");
+    EXPECT_TRUE(ApplyAxisLabels(std::vector<Stamp>{{1}, {2}}, FilterType::Day).empty());
 }
 
 TEST_F(SensorData, TheCurvePassesThroughEveryValueWithoutCorners)

@@ -32,6 +32,28 @@ protected:
             texts.append(tick.toMap().value("text").toString());
         return texts;
     }
+
+    /// Each range's latest period, today's or this month's, is named by the date that `now` has in its own zone.
+    void SeeTheLatestPeriodsNamedAsOn(const QDateTime& now)
+    {
+        WaitForCurves(1);
+        const struct {
+            const char* range;
+            const char* pattern;
+        } ranges[] = {{"Month", "MMM dd"}, {"Week", "ddd"}, {"Year", "MMM"}};
+        std::size_t loads = sandbox.Requests("TimeSeries").size();
+        for (const auto& [range, pattern] : ranges) {
+            SCOPED_TRACE(range);
+            Tap(range);
+            WaitForRequest("TimeSeries", ++loads);
+            WaitUntilLoaded();
+            const QString latest = Formats::Date(now, QString(pattern));
+            WaitUntil("the latest period named " + latest, [&] {
+                const QStringList labels = AxisLabels();
+                return !labels.isEmpty() && labels.back() == latest;
+            });
+        }
+    }
 };
 
 TEST_F(SensorGraphs, TwoSensorsAreComparedInTheChosenAttribute)
@@ -59,31 +81,25 @@ TEST_F(SensorGraphs, TwoSensorsAreComparedInTheChosenAttribute)
     EXPECT_EQ(WaitForRequest("TimeSeries", 6).Variable("filter.aggregationPeriod"), "Month");
 }
 
-// The backend makes its days and months in UTC; west of Greenwich each was named by the one before.
+// The backend makes these days and months in UTC; west of Greenwich each was named by the one before.
 TEST_F(SensorGraphs, EachPointIsNamedByThePeriodItStandsFor)
 {
     const Testing::TimeZone phone("America/Los_Angeles");
     OpenFacility();
     OpenSensor("Climate North");
-    WaitForCurves(1);
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const struct {
-        const char* range;
-        const char* pattern;
-    } ranges[] = {{"Month", "MMM dd"}, {"Week", "ddd"}, {"Year", "MMM"}};
-    std::size_t loads = 1;
-    for (const auto& [range, pattern] : ranges) {
-        SCOPED_TRACE(range);
-        Tap(range);
-        WaitForRequest("TimeSeries", ++loads);
-        WaitUntilLoaded();
-        const QString latest = Formats::Date(now, QString(pattern));
-        WaitUntil("the latest period named " + latest, [&] {
-            const QStringList labels = AxisLabels();
-            return !labels.isEmpty() && labels.back() == latest;
-        });
-    }
+    SeeTheLatestPeriodsNamedAsOn(QDateTime::currentDateTimeUtc());
     Screenshot("sensor-graph-year-in-los-angeles");
+}
+
+// The weather mast stamps its days and months at the farm's midnight, an hour ahead of UTC: named in UTC, Thursday's
+// reading was Wednesday's, and January's average December's.
+TEST_F(SensorGraphs, APeriodStampedInTheFarmsZoneIsNamedByItsOwnDate)
+{
+    const Testing::TimeZone phone("Europe/Berlin");
+    OpenFacility();
+    OpenSensor("Weather Mast");
+    SeeTheLatestPeriodsNamedAsOn(QDateTime::currentDateTimeUtc().toOffsetFromUtc(3600));
+    Screenshot("sensor-graph-year-in-the-farms-zone");
 }
 
 TEST_F(SensorGraphs, AFailedLoadKeepsTheSensorsOwnCurveButNeverAnothers)

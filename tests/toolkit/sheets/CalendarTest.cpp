@@ -106,6 +106,18 @@ TEST_F(CalendarTest, TheGridFollowsTheLocale)
     }
 }
 
+// A calendar left open across the phone's midnight kept marking yesterday as today.
+TEST_F(CalendarTest, TodayMovesOnAtMidnightWhileTheCalendarStaysOpen)
+{
+    Clock::SetNow(On(3, 13).addSecs(-30));
+    calendar = Spawn<CalendarController>();
+    const auto& colors = calendar->colors;
+    EXPECT_EQ(Cell(3, 12).background, colors.todayBackground);
+    Advance(31);
+    EXPECT_EQ(Cell(3, 13).background, colors.todayBackground);
+    EXPECT_NE(Cell(3, 12).background, colors.todayBackground);
+}
+
 TEST_F(CalendarTest, PaintsTodayTheRangeAndEvents)
 {
     calendar = Spawn<CalendarController>([](auto& made) { made.allowOtherMonthClicks = false; });

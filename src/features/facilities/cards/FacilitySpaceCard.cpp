@@ -2,6 +2,7 @@
 
 #include "core/DataManager.h"
 #include "core/SessionRecords.h"
+#include "core/TimeWatch.h"
 #include "core/text/Formats.h"
 #include "core/text/TimeUtils.h"
 #include "toolkit/sheets/ShowSpecificPopup.h"
@@ -17,14 +18,22 @@ void FacilitySpaceCard::Initialize(const std::shared_ptr<AnchorsGroup>& anchorsG
     Log::Info("Progress percentage: {0}", progress);
 
     Show(anchorsGroup->Name, Format("{0}/{1}", registered, images.size()), progress);
-    Set(createdAtText, TimeUtils::GetTimeAgo(GetCreatedAt(*anchorsGroup)));
+    ShowAge(GetCreatedAt(*anchorsGroup));
 }
 
 void FacilitySpaceCard::InitializeWithoutAnchors(const QString& projectName, qint64 createdAt)
 {
     selectedAnchorsGroup = nullptr;
     Show(projectName, "none", 0);
-    Set(createdAtText, createdAt > 0 ? TimeUtils::GetTimeAgo(createdAt) : QString());
+    if (createdAt > 0)
+        return ShowAge(quint64(createdAt));
+    TimeWatch::StopOn(*this);
+    Set(createdAtText, QString());
+}
+
+void FacilitySpaceCard::ShowAge(quint64 createdAt)
+{
+    TimeWatch::Of(*this).Watch([this, createdAt] { Set(createdAtText, TimeUtils::GetTimeAgo(createdAt)); });
 }
 
 void FacilitySpaceCard::Show(const QString& name, const QString& registeredImages, double progress)

@@ -36,6 +36,7 @@ public:
 
 private:
     void Show(const QString& name, const QString& registeredImages, double progress);
+    void ShowAge(quint64 createdAt);
 
     std::shared_ptr<AnchorsGroup> selectedAnchorsGroup;
 };

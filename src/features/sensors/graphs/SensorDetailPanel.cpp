@@ -196,7 +196,9 @@ SensorGraphData SensorDetailPanel::ToGraphData(const DeviceData& device, const T
     };
     const TimeSeries reduced = SensorSeries::AggregateTimeSeries(series);
     for (const TimeSeriesDataPoint& point : reduced.DataPoints.value()) {
-        data.TimeIndexes.push_back(SensorSeries::ParseTimestamp(point.Timestamp));
+        const SensorSeries::Stamp stamp = SensorSeries::ParseTimestamp(point.Timestamp);
+        data.TimeIndexes.push_back(stamp.seconds);
+        data.TimeOffsets.push_back(stamp.offset);
         data.SensorValues.push_back(point.Value);
     }
     return data;
@@ -209,9 +211,10 @@ void SensorDetailPanel::PopulateGraph(const std::vector<SensorGraphData>& allSer
         curves.push_back({curves.empty() ? "Player 1" : "Compare_" + series.SensorId, series.LineColor});
         SensorSeries::AddSmoothedCurvePoints(curves.back(), series.SensorValues);
     }
-    const std::vector<double> times = allSeries.empty() ? std::vector<double>() : allSeries.front().TimeIndexes;
-    graphChart->SetCurves(std::move(curves), SensorSeries::ApplyAxisLabels(times, currentFilter));
-    pinchZoom->OnGraphDataChanged(int(times.size()));
+    static const SensorGraphData none;
+    const SensorGraphData& main = allSeries.empty() ? none : allSeries.front();
+    graphChart->SetCurves(std::move(curves), SensorSeries::ApplyAxisLabels(main, currentFilter));
+    pinchZoom->OnGraphDataChanged(int(main.TimeIndexes.size()));
     UpdateLegend(allSeries);
 }
 

@@ -32,10 +32,10 @@ Window WindowOf(FilterType range)
     }
 }
 
-/// The backend makes its days and months in UTC, and each point stands for the period that starts at its time.
-QString PeriodName(double unixSeconds, QStringView pattern)
+/// Each point stands for the period that starts at its time, which the backend stamps in the zone it made it in.
+QString PeriodName(const Stamp& stamp, QStringView pattern)
 {
-    return Days::NameOfUtcPeriod(qint64(unixSeconds), pattern);
+    return Days::NameOfPeriod(qint64(stamp.seconds), stamp.offset, pattern);
 }
 
 } // namespace
@@ -76,17 +76,26 @@ double RoundValue(double value)
     return std::nearbyint(value * 100) / 100;
 }
 
-double ParseTimestamp(const QString& timestamp)
+Stamp ParseTimestamp(const QString& timestamp)
 {
     const auto time = TimeUtils::ParseTimestamp(timestamp);
     if (!time)
-        return 0;
+        return {};
     bool isNumber = false;
     const double number = timestamp.toDouble(&isNumber);
-    return isNumber ? number : double(time->toSecsSinceEpoch());
+    return {isNumber ? number : double(time->toSecsSinceEpoch()), time->offsetFromUtc()};
 }
 
-LineChart::LabelMap ApplyAxisLabels(const std::vector<double>& times, FilterType range)
+LineChart::LabelMap ApplyAxisLabels(const SensorGraphData& series, FilterType range)
+{
+    std::vector<Stamp> stamps;
+    for (std::size_t index = 0; index < series.TimeIndexes.size(); ++index)
+        stamps.push_back(
+            {series.TimeIndexes[index], index < series.TimeOffsets.size() ? series.TimeOffsets[index] : 0});
+    return ApplyAxisLabels(stamps, range);
+}
+
+LineChart::LabelMap ApplyAxisLabels(const std::vector<Stamp>& times, FilterType range)
 {
     LineChart::LabelMap labels;
     const int count = int(times.size());

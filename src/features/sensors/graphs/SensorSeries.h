@@ -19,11 +19,18 @@ TimeSeries AggregateTimeSeries(const TimeSeries& series, std::size_t maxPoints =
 /// To two decimals, with halves to the even neighbour.
 double RoundValue(double value);
 
-/// Unix seconds; 0 for a text that is no time.
-double ParseTimestamp(const QString& timestamp);
+/// A point's time: its Unix seconds, and the offset from UTC in seconds of the zone that its stamp was written in. A
+/// stamp that is a number has no zone, and counts as UTC; one without an offset counts as the phone's.
+struct Stamp {
+    double seconds = 0;
+    int offset = 0;
+};
+/// {0, 0} for a text that is no time.
+Stamp ParseTimestamp(const QString& timestamp);
 
-/// In local time. Empty for the ranges whose axis shows plain numbers.
-LineChart::LabelMap ApplyAxisLabels(const std::vector<double>& times, FilterType range);
+/// Each point named by the date that its stamp writes. Empty for the ranges whose axis shows plain numbers.
+LineChart::LabelMap ApplyAxisLabels(const std::vector<Stamp>& stamps, FilterType range);
+LineChart::LabelMap ApplyAxisLabels(const SensorGraphData& series, FilterType range);
 
 /// Makes `curve` a Catmull-Rom spline through the values, placed by their index.
 void AddSmoothedCurvePoints(LineChart::Curve& curve, const std::vector<double>& values);

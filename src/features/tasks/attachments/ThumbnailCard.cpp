@@ -1,5 +1,6 @@
 #include "features/tasks/attachments/ThumbnailCard.h"
 
+#include "core/TimeWatch.h"
 #include "core/text/TimeUtils.h"
 #include "engine/net/Url.h"
 
@@ -7,7 +8,8 @@ namespace Tillora {
 
 void ThumbnailCard::Setup(const AttachmentData& attachment)
 {
-    Describe(attachment, TimeUtils::GetTimeAgo(attachment.UpdatedAt));
+    Describe(attachment);
+    ShowAge();
     if (record.Thumb.isEmpty())
         return Log::Warning("Thumbnail URL is null or empty.");
     Engine::UseHttps(record.Thumb);
@@ -16,13 +18,16 @@ void ThumbnailCard::Setup(const AttachmentData& attachment)
 
 void ThumbnailCard::SetupFileOrAudioThumbnail(const QString& icon, const AttachmentData& attachment)
 {
-    Describe(attachment, TimeUtils::GetTimeAgo(attachment.UpdatedAt));
+    Describe(attachment);
+    ShowAge();
     Set(thumbnailImage, icon);
 }
 
 void ThumbnailCard::SetupPendingThumbnail(const AttachmentData& attachment)
 {
-    Describe(attachment, "Uploading...");
+    Describe(attachment);
+    TimeWatch::StopOn(*this);
+    Set(uploadDateText, "Uploading...");
     Set(pending, true);
 }
 
@@ -32,11 +37,15 @@ void ThumbnailCard::CommentCardHold() const
     OnHoldCard.Raise();
 }
 
-void ThumbnailCard::Describe(const AttachmentData& attachment, const QString& dateText)
+void ThumbnailCard::Describe(const AttachmentData& attachment)
 {
     record = attachment;
     Set(fileNameText, attachment.Name);
-    Set(uploadDateText, dateText);
+}
+
+void ThumbnailCard::ShowAge()
+{
+    TimeWatch::Of(*this).Watch([this] { Set(uploadDateText, TimeUtils::GetTimeAgo(record.UpdatedAt)); });
 }
 
 } // namespace Tillora

@@ -33,7 +33,9 @@ public:
     Event<> OnHoldCard;
 
 private:
-    void Describe(const AttachmentData& attachment, const QString& dateText);
+    void Describe(const AttachmentData& attachment);
+    /// How long ago it was uploaded, growing as the clock goes on.
+    void ShowAge();
 
     AttachmentData record;
     QString fileNameText;

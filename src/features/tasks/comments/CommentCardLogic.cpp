@@ -2,6 +2,7 @@
 
 #include "core/EventBus.h"
 #include "core/SessionRecords.h"
+#include "core/TimeWatch.h"
 #include "core/text/TimeUtils.h"
 
 namespace Tillora {
@@ -20,7 +21,8 @@ void CommentCardLogic::Setup(const CommentData& comment)
     const User author = comment.Author.value_or(User());
     Set(commenterFirstLetters, Initial(author.FirstName) + Initial(author.LastName));
     Set(commenterFullName, author.FirstName + ' ' + author.LastName);
-    Set(commentPostedTime, "about " + TimeUtils::GetTimeAgo(comment.CreatedAt));
+    TimeWatch::Of(*this).Watch(
+        [this, posted = comment.CreatedAt] { Set(commentPostedTime, "about " + TimeUtils::GetTimeAgo(posted)); });
     Set(isMine, IsAuthorMe(comment));
 
     commentContent->Show(comment.Content);
