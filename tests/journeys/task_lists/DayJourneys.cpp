@@ -118,10 +118,11 @@ TEST_F(PhonesDay, ATaskMadeDueTodayStaysInTodaysList)
         SCOPED_TRACE(zone);
         const Testing::TimeZone phone(zone);
         StartAfresh();
-        const QString seededCard = DueOnCard(109);
         Redate("Plan the spring sowing", Today().addDays(-1), Today());
         Tap("Back");
-        WaitUntil("the card to follow", [&] { return DueOnCard(109) != seededCard; });
+        // The seeded due day can already be today in a zone ahead of UTC, so the card is waited for by its text.
+        WaitUntil("the card to name today",
+                  [&] { return DueOnCard(109) == Formats::Date(Today().startOfDay(), u"MMM dd"); });
         EXPECT_THAT(Daily(), Contains("Plan the spring sowing"));
 
         QuitApp();

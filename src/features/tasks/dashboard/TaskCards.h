@@ -7,7 +7,7 @@
 
 namespace Tillora {
 
-/// The date in UTC, or `none` for a time that is absent or out of range.
+/// The phone's day of the time, or `none` for a time that is absent or out of range.
 QString FormatDueDate(std::optional<quint64> dueTime, QStringView pattern, const QString& none);
 
 /// What the cards of both lists show. A long list has few of them on screen, so texts are made when they are read.
