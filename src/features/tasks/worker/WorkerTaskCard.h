@@ -1,12 +1,15 @@
 #pragma once
 
 #include "engine/widgets/CardModel.h"
+#include "features/tasks/worker/SentEdits.h"
 #include "records/tasks/TaskData.h"
 #include "toolkit/pickers/tasks/TaskPickers.h"
 #include "toolkit/sheets/PopupController.h"
 #include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
+
+class WorkerStepsCardLogic;
 
 /// One task of a worker's day. It unfolds to its description, steps and findings, and the way into the inspection.
 class WorkerTaskCard : public Engine::Component {
@@ -31,16 +34,27 @@ public:
     void SetExpandedState(bool expanded) { Set(isExpanded, expanded); }
     Q_INVOKABLE void ToggleExpand() { SetExpandedState(!isExpanded); }
     Q_INVOKABLE void ToggleFindingsExpand() { Set(isFindingsExpanded, !isFindingsExpanded); }
+    /// Opens the shared status sheet; the panel takes the pick, for this card's task.
     Q_INVOKABLE void OnStatusButtonClicked();
     Q_INVOKABLE void HandleStartInspectionClicked() const;
+    /// Fills the status sheet that this card's task opened, with its status chosen.
+    void HandleStatusListViewOpened();
+    /// Shows an edit of the task, or of one of its steps, that has been sent and is not answered yet.
+    void ShowSent(const UpdateTaskPayloadInput& sent);
+    void ShowSent(const StepTick& tick);
     /// Takes the answer to an update of the task, or of one of its steps.
     void AnswerUpdate(SaveOutcome outcome, const UpdateTaskPayloadInput& sent);
     void AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, bool completed);
+    /// In worker view, the day holds only tasks of an active status.
+    static bool BelongsToDay(const QString& statusName);
 
     bool IsExpanded() const { return isExpanded; }
     quint64 TaskId() const { return taskData ? taskData->Id : 0; }
     Engine::CardModel* StepCards() { return &stepCards; }
     Engine::CardModel* FindingCards() { return &findingCards; }
+
+    /// The status button was tapped, and the sheet opens for this task.
+    Event<> OnStatusAsked;
 
 protected:
     void OnWake() override;
@@ -48,8 +62,7 @@ protected:
 private:
     void ShowStatus(const QString& statusName);
     void CreateRows();
-    void HandleStatusListViewOpened();
-    void HandleStatusSelected(const std::optional<TaskStatusData>& selectedStatus);
+    WorkerStepsCardLogic* RowOf(quint64 stepId) const;
     void HandleTaskUpdated(const TaskDetailsData& updated);
 
     QString taskTitleText;
