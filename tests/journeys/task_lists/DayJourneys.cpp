@@ -289,7 +289,7 @@ TEST_F(PhonesDay, AStatusSheetWhoseTaskLeftTheDayClosesAndSaysSo)
 }
 
 // The tick was saved after the reload had read the day: the backend kept the step done, and the new card showed it
-// open. One that is refused shows as the backend keeps it too.
+// open, and folded. One that is refused shows as the backend keeps it too.
 TEST_F(PhonesDay, AStepTickedAcrossTheWorkersMidnightShowsAsTheBackendKeepsIt)
 {
     for (const bool refused : {false, true}) {
@@ -312,7 +312,8 @@ TEST_F(PhonesDay, AStepTickedAcrossTheWorkersMidnightShowsAsTheBackendKeepsIt)
             const auto* row = WorkerCard(101)->StepCards()->At<WorkerStepsCardLogic>(2);
             return row && row->isCompleted;
         };
-        EXPECT_TRUE(shownTick()); // still on its way, as the worker left it
+        EXPECT_TRUE(WorkerCard(101)->IsExpanded()); // as the worker left it
+        EXPECT_TRUE(shownTick());                   // still on its way
         sandbox.Release(tick);
         const auto stored = [&] {
             const auto task =
@@ -329,7 +330,6 @@ TEST_F(PhonesDay, AStepTickedAcrossTheWorkersMidnightShowsAsTheBackendKeepsIt)
                     == R"([{"isCompleted":true},{"isCompleted":true},{"isCompleted":true},{"isCompleted":false}])";
             });
         }
-        Tap("Inspect the tomato rows");
         See("Walk benches 3 to 5");
         WaitUntil("the rebuilt card to show the step as stored", [&] { return shownTick() != refused; });
         Screenshot(refused ? "worker-step-refused-across-midnight" : "worker-step-saved-across-midnight");

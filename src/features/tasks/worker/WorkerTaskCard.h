@@ -11,6 +11,12 @@ namespace Tillora {
 
 class WorkerStepsCardLogic;
 
+/// How far a worker's card is unfolded.
+struct CardFold {
+    bool expanded = false;
+    bool findingsExpanded = true;
+};
+
 /// One task of a worker's day. It unfolds to its description, steps and findings, and the way into the inspection.
 class WorkerTaskCard : public Engine::Component {
     Q_OBJECT
@@ -32,6 +38,13 @@ public:
     void SetupTaskData(std::shared_ptr<TaskDetailsData> taskDetails);
 
     void SetExpandedState(bool expanded) { Set(isExpanded, expanded); }
+    CardFold Fold() const { return {isExpanded, isFindingsExpanded}; }
+    /// As the worker left the card that a reload replaced.
+    void SetFold(CardFold fold)
+    {
+        Set(isExpanded, fold.expanded);
+        Set(isFindingsExpanded, fold.findingsExpanded);
+    }
     Q_INVOKABLE void ToggleExpand() { SetExpandedState(!isExpanded); }
     Q_INVOKABLE void ToggleFindingsExpand() { Set(isFindingsExpanded, !isFindingsExpanded); }
     /// Opens the shared status sheet; the panel takes the pick, for this card's task.

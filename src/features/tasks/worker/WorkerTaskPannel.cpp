@@ -43,6 +43,8 @@ void WorkerTaskPannel::OnEnable()
 Async<> WorkerTaskPannel::LoadDailyTasks()
 {
     const quint64 load = ++loads;
+    for (const auto* card : workerCardContainer.All<WorkerTaskCard>())
+        folds[card->TaskId()] = card->Fold();
     overviewCards.Clear();
     workerCardContainer.Clear();
     cachedTaskDetails.clear();
@@ -94,6 +96,8 @@ Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
     auto* card = workerCardContainer.Add<WorkerTaskCard>();
     card->Initialize(popupController, statusPanelToShow, statusListViewManager);
     card->SetupTaskData(task);
+    if (const auto fold = folds.find(taskId); fold != folds.end())
+        card->SetFold(fold->second);
     sentEdits.ShowPending(*card);
     card->OnStatusAsked.Add(this, [this, taskId] { statusSheetTask = taskId; });
 }
@@ -109,6 +113,7 @@ void WorkerTaskPannel::EndLoad(bool succeeded)
     loading = false;
     loadingIndicator->SetActive(false);
     sentEdits.ForgetSaved();
+    folds.clear();
     // A failed load has told its failure already.
     CloseStatusSheetOfLostTask(succeeded);
 }

@@ -5,6 +5,8 @@
 #include "features/tasks/worker/WorkerTaskCard.h"
 #include "toolkit/feedback/EmptyStateCardLogic.h"
 
+#include <map>
+
 namespace Tillora {
 
 /// A worker's tasks of the day, on the facility dashboard. The task scene is not loaded there, so this sends the
@@ -59,6 +61,8 @@ private:
     quint64 loads = 0;
     bool loading = false;
     SentEdits sentEdits;
+    /// How the worker left the cards that a reload is building again.
+    std::map<quint64, CardFold> folds;
     /// The task that the status sheet was last opened for. A pick acts on it, also after a reload has built its card
     /// again.
     quint64 statusSheetTask = 0;
