@@ -30,6 +30,23 @@ TEST_F(TaskDashboard, StatusTabsNarrowTheListAndTheLastTapWins)
     EXPECT_EQ(Daily().size(), 2);
 }
 
+// The selected tab took no tap, so that its failed load could be tried again only from another tab.
+TEST_F(TaskDashboard, ATapOnATabWhoseLoadFailedLoadsItAgain)
+{
+    StartAtTasks();
+    sandbox.AddFault({.operation = "RetrieveTasks", .error = "No"});
+    Tap("In Progress");
+    See("The tasks could not be loaded.");
+    Tap("In Progress");
+    WaitForRequest("RetrieveTasks", 2);
+    SeeListed({"Inspect the tomato rows", "Review the climate settings"});
+    SeeNo("The tasks could not be loaded.");
+
+    Tap("In Progress"); // a tab that loaded takes no tap
+    See("Inspect the tomato rows");
+    EXPECT_EQ(sandbox.Requests("RetrieveTasks").size(), 2u);
+}
+
 TEST_F(TaskDashboard, TheCreateButtonAndTheStatusBarStayInReach)
 {
     StartAtTasks();

@@ -1,5 +1,6 @@
 #include "core/text/Formats.h"
 #include "features/tasks/fields/TaskDatesEditor.h"
+#include "features/tasks/worker/WorkerRows.h"
 #include "features/tasks/worker/WorkerTaskCard.h"
 #include "features/tasks/worker/WorkerTaskPannel.h"
 #include "journeys/task_lists/TaskListJourney.h"
@@ -80,6 +81,45 @@ protected:
                                                             .toLatin1());
         EXPECT_EQ(Today(), utc.date().addDays(1));
         return zone;
+    }
+
+    /// The owner has made the task due two days later, so that it is in the worker's day on both sides of midnight.
+    void KeepForTomorrow(quint64 taskId)
+    {
+        sandbox.As(
+            "owner", GreenValley,
+            QString("mutation { updateTask(filter: {taskID: %1}, input: {dueTime: %2, updateMask: [\"DueTime\"]}) "
+                    "{ id } }")
+                .arg(taskId)
+                .arg(Today().addDays(2).startOfDay().toSecsSinceEpoch()));
+    }
+
+    /// The phone's midnight passes while the worker's day is shown, and its watch looks at once, as it would within
+    /// the minute. Waits until the day's cards are loaded again, in the order that they show.
+    std::unique_ptr<Testing::TimeZone> MidnightOverTheWorkersDay(const QStringList& titles, bool waitForCards = true)
+    {
+        auto* panel = Find<WorkerTaskPannel>();
+        const std::size_t loads = sandbox.Requests("RetrieveTasks").size();
+        auto phone = PastMidnight();
+        panel->GetNode()->GetComponent<DayWatch>()->Watch(Today().addDays(-1));
+        WaitForRequest("RetrieveTasks", loads + 1);
+        if (waitForCards)
+            WaitUntil("the day's cards again", [&] { return WorkerCards() == titles; });
+        return phone;
+    }
+
+    static QStringList WorkerCards()
+    {
+        QStringList titles;
+        for (const auto* card : Find<WorkerTaskPannel>()->Cards()->All<WorkerTaskCard>())
+            titles.append(card->property("taskTitleText").toString());
+        return titles;
+    }
+
+    static WorkerTaskCard* WorkerCard(quint64 taskId)
+    {
+        return Find<WorkerTaskPannel>()->Cards()->Find<WorkerTaskCard>(
+            [taskId](const WorkerTaskCard& card) { return card.TaskId() == taskId; });
     }
 
     std::size_t updates = 0;
@@ -195,6 +235,107 @@ TEST_F(PhonesDay, AWorkersDayThatIsOverIsLoadedForTheNext)
     const auto reload = WaitForRequest("RetrieveTasks", before + 2);
     EXPECT_EQ(reload.Variable("filter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
     See("Harvest the cherry tomatoes");
+}
+
+// The sheet's pick went to the card that the reload had destroyed: nothing was sent, and nothing was said.
+TEST_F(PhonesDay, AStatusPickedAcrossTheWorkersMidnightActsOnItsTask)
+{
+    for (const bool whileLoading : {false, true}) {
+        SCOPED_TRACE(whileLoading ? "picked while the day loads again" : "picked once it is loaded again");
+        const Testing::TimeZone greenwich("UTC");
+        sandbox.Reset();
+        KeepForTomorrow(101);
+        KeepForTomorrow(104);
+        StartWorkersDay();
+        See("Inspect the tomato rows");
+        Tap("Status of Inspect the tomato rows");
+        See("Close");
+        if (whileLoading)
+            sandbox.AddFault({.operation = "Task", .count = 3, .hold = true});
+        const QStringList day{"Service the irrigation pump", "Inspect the tomato rows", "Harvest the cherry tomatoes"};
+        const auto phone = MidnightOverTheWorkersDay(day, !whileLoading);
+        Tap("Done");
+        const auto update = WaitForRequest("UpdateTask");
+        EXPECT_EQ(update.Variable("filter.taskID"), "101");
+        EXPECT_EQ(update.Variable("input.statusName"), "Done");
+        sandbox.Release();
+        WaitUntil("the finished task to leave the day", [&] {
+            return WorkerCards() == QStringList{"Service the irrigation pump", "Harvest the cherry tomatoes"};
+        });
+        QuitApp();
+    }
+}
+
+// The owner has closed the task meanwhile: the sheet stayed up after midnight, and its pick acted on nothing.
+TEST_F(PhonesDay, AStatusSheetWhoseTaskLeftTheDayClosesAndSaysSo)
+{
+    const Testing::TimeZone greenwich("UTC");
+    sandbox.Reset();
+    KeepForTomorrow(101);
+    StartWorkersDay();
+    Tap("Status of Service the irrigation pump");
+    See("Close");
+    sandbox.As(
+        "owner", GreenValley,
+        "mutation { updateTask(filter: {taskID: 104}, input: {statusName: \"Done\", updateMask: [\"StatusName\"]}) "
+        "{ id } }");
+    const auto phone = MidnightOverTheWorkersDay({"Inspect the tomato rows", "Harvest the cherry tomatoes"});
+    See("This task is no longer among today's tasks.");
+    Screenshot("worker-status-sheet-of-a-task-that-left-the-day");
+    EXPECT_EQ(SeeToast("Request Error"), "This task is no longer among today's tasks.");
+    SeeNo("Close");
+    Tap("Status of Inspect the tomato rows");
+    Tap("In Review");
+    EXPECT_EQ(WaitForRequest("UpdateTask").Variable("filter.taskID"), "101");
+}
+
+// The tick was saved after the reload had read the day: the backend kept the step done, and the new card showed it
+// open, and folded. One that is refused shows as the backend keeps it too.
+TEST_F(PhonesDay, AStepTickedAcrossTheWorkersMidnightShowsAsTheBackendKeepsIt)
+{
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused" : "saved");
+        const Testing::TimeZone greenwich("UTC");
+        sandbox.Reset();
+        KeepForTomorrow(101);
+        KeepForTomorrow(104);
+        StartWorkersDay();
+        Tap("Inspect the tomato rows");
+        Testing::Sandbox::Fault hold{.operation = "UpdateTaskStep", .hold = true};
+        if (refused)
+            hold.error = "No";
+        const auto tick = sandbox.AddFault(hold);
+        Tap("Walk benches 3 to 5");
+        WaitUntil("the tick's request", [&] { return sandbox.HeldCount() == 1; });
+        const auto phone = MidnightOverTheWorkersDay(
+            {"Service the irrigation pump", "Inspect the tomato rows", "Harvest the cherry tomatoes"});
+        const auto shownTick = [] {
+            const auto* row = WorkerCard(101)->StepCards()->At<WorkerStepsCardLogic>(2);
+            return row && row->isCompleted;
+        };
+        EXPECT_TRUE(WorkerCard(101)->IsExpanded()); // as the worker left it
+        EXPECT_TRUE(shownTick());                   // still on its way
+        sandbox.Release(tick);
+        const auto stored = [&] {
+            const auto task =
+                sandbox.As("worker", GreenValley, "{ task(filter: {taskID: 101}) { steps { isCompleted } } }");
+            return task["task"]["steps"].Serialize(Engine::Json::Layout::Compact);
+        };
+        if (refused) {
+            EXPECT_EQ(SeeToast("Update Failed"), "Could not update task step on server");
+            EXPECT_EQ(stored(),
+                      R"([{"isCompleted":true},{"isCompleted":true},{"isCompleted":false},{"isCompleted":false}])");
+        } else {
+            WaitUntil("the step to be stored as done", [&] {
+                return stored()
+                    == R"([{"isCompleted":true},{"isCompleted":true},{"isCompleted":true},{"isCompleted":false}])";
+            });
+        }
+        See("Walk benches 3 to 5");
+        WaitUntil("the rebuilt card to show the step as stored", [&] { return shownTick() != refused; });
+        Screenshot(refused ? "worker-step-refused-across-midnight" : "worker-step-saved-across-midnight");
+        QuitApp();
+    }
 }
 
 // The end date was sent as the first second of its day, so that the day's own tasks fell outside it.

@@ -146,8 +146,9 @@ TaskStatusButtonLogic* TaskDashBoardPage::AddStatusButton(const QString& statusN
 {
     auto* button = statusButtons.Add<TaskStatusButtonLogic>();
     button->Setup(statusName);
+    // The selected tab loads again only after its load failed.
     button->OnClick.Add(this, [this, button] {
-        if (!button->IsSelected)
+        if (!button->IsSelected || AllLoad().IsFailed())
             SelectStatusButton(button, true);
     });
     return button;

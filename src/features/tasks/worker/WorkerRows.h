@@ -19,6 +19,8 @@ public:
     /// The record is part of the card's task.
     void Setup(std::shared_ptr<TaskStepData> stepData, quint64 taskId);
     Q_INVOKABLE void OnToggleChanged(bool newValue);
+    /// Shows a tick that was sent, on a row built again before its answer.
+    void ShowSent(bool completed) { Set(isCompleted, completed); }
     /// Takes the answer to an update that sent this tick.
     void Answer(SaveOutcome outcome, bool completed);
     quint64 StepId() const { return storedStepData ? storedStepData->Id : 0; }

@@ -65,11 +65,7 @@ void WorkerTaskCard::OnStatusButtonClicked()
         return Log::Warning("[WorkerTaskCard] Status panel to show is not set. Cannot show status popup.");
     if (taskData && statusListViewManager) {
         HeldTask() = *taskData;
-        // A card whose sheet was closed without a choice must not hear this one's.
-        statusListViewManager->OnListViewOpened.Clear();
-        statusListViewManager->OnDataSelected.Clear();
-        statusListViewManager->OnListViewOpened.Once(this, &WorkerTaskCard::HandleStatusListViewOpened);
-        statusListViewManager->OnDataSelected.Once(this, &WorkerTaskCard::HandleStatusSelected);
+        OnStatusAsked.Raise();
     }
     popupController->StartShowPopup(statusPanelToShow);
 }
@@ -81,13 +77,9 @@ void WorkerTaskCard::HandleStatusListViewOpened()
     statusListViewManager->Initialize(statuses, current == statuses.end() ? std::nullopt : std::optional(*current));
 }
 
-void WorkerTaskCard::HandleStatusSelected(const std::optional<TaskStatusData>& selectedStatus)
+bool WorkerTaskCard::BelongsToDay(const QString& statusName)
 {
-    if (!selectedStatus)
-        return;
-    ShowStatus(selectedStatus->Name);
-    HeldTask() = *taskData;
-    Bus().TaskEvents.UpdateTask.Raise(taskData->Id, {.StatusName = selectedStatus->Name, .UpdateMask = {"StatusName"}});
+    return !Data().IsWorkerViewMode || Data().ActiveStatusNames.contains(statusName);
 }
 
 void WorkerTaskCard::HandleTaskUpdated(const TaskDetailsData& updated)
@@ -95,7 +87,7 @@ void WorkerTaskCard::HandleTaskUpdated(const TaskDetailsData& updated)
     if (!taskData || updated.Id != taskData->Id)
         return;
     if (Data().IsWorkerViewMode) {
-        const bool isActive = Data().ActiveStatusNames.contains(updated.StatusName);
+        const bool isActive = BelongsToDay(updated.StatusName);
         Log::Info("[WorkerTaskCard] Task {0} status changed to '{1}'. IsActiveStatus: {2}. ActiveStatusNames: [{3}]",
                   updated.Id, updated.StatusName, isActive, Data().ActiveStatusNames.join(", "));
         if (!isActive) {
@@ -108,6 +100,18 @@ void WorkerTaskCard::HandleTaskUpdated(const TaskDetailsData& updated)
     ShowStatus(updated.StatusName);
 }
 
+void WorkerTaskCard::ShowSent(const UpdateTaskPayloadInput& sent)
+{
+    if (sent.UpdateMask.contains("StatusName"))
+        ShowStatus(sent.StatusName.value_or(QString()));
+}
+
+void WorkerTaskCard::ShowSent(const StepTick& tick)
+{
+    if (auto* row = RowOf(tick.stepId))
+        row->ShowSent(tick.completed);
+}
+
 void WorkerTaskCard::AnswerUpdate(SaveOutcome outcome, const UpdateTaskPayloadInput& sent)
 {
     if (!taskData || !sent.UpdateMask.contains("StatusName"))
@@ -118,9 +122,14 @@ void WorkerTaskCard::AnswerUpdate(SaveOutcome outcome, const UpdateTaskPayloadIn
 
 void WorkerTaskCard::AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, bool completed)
 {
-    if (auto* step = stepCards.Find<WorkerStepsCardLogic>(
-            [stepId](const WorkerStepsCardLogic& row) { return row.StepId() == stepId; }))
-        step->Answer(outcome, completed);
+    if (auto* row = RowOf(stepId))
+        row->Answer(outcome, completed);
+}
+
+WorkerStepsCardLogic* WorkerTaskCard::RowOf(quint64 stepId) const
+{
+    return stepCards.Find<WorkerStepsCardLogic>(
+        [stepId](const WorkerStepsCardLogic& row) { return row.StepId() == stepId; });
 }
 
 void WorkerTaskCard::HandleStartInspectionClicked() const

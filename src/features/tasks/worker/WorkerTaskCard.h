@@ -1,12 +1,21 @@
 #pragma once
 
 #include "engine/widgets/CardModel.h"
+#include "features/tasks/worker/SentEdits.h"
 #include "records/tasks/TaskData.h"
 #include "toolkit/pickers/tasks/TaskPickers.h"
 #include "toolkit/sheets/PopupController.h"
 #include "toolkit/tracking/StoredValue.h"
 
 namespace Tillora {
+
+class WorkerStepsCardLogic;
+
+/// How far a worker's card is unfolded.
+struct CardFold {
+    bool expanded = false;
+    bool findingsExpanded = true;
+};
 
 /// One task of a worker's day. It unfolds to its description, steps and findings, and the way into the inspection.
 class WorkerTaskCard : public Engine::Component {
@@ -29,18 +38,36 @@ public:
     void SetupTaskData(std::shared_ptr<TaskDetailsData> taskDetails);
 
     void SetExpandedState(bool expanded) { Set(isExpanded, expanded); }
+    CardFold Fold() const { return {isExpanded, isFindingsExpanded}; }
+    /// As the worker left the card that a reload replaced.
+    void SetFold(CardFold fold)
+    {
+        Set(isExpanded, fold.expanded);
+        Set(isFindingsExpanded, fold.findingsExpanded);
+    }
     Q_INVOKABLE void ToggleExpand() { SetExpandedState(!isExpanded); }
     Q_INVOKABLE void ToggleFindingsExpand() { Set(isFindingsExpanded, !isFindingsExpanded); }
+    /// Opens the shared status sheet; the panel takes the pick, for this card's task.
     Q_INVOKABLE void OnStatusButtonClicked();
     Q_INVOKABLE void HandleStartInspectionClicked() const;
+    /// Fills the status sheet that this card's task opened, with its status chosen.
+    void HandleStatusListViewOpened();
+    /// Shows an edit of the task, or of one of its steps, that has been sent and is not answered yet.
+    void ShowSent(const UpdateTaskPayloadInput& sent);
+    void ShowSent(const StepTick& tick);
     /// Takes the answer to an update of the task, or of one of its steps.
     void AnswerUpdate(SaveOutcome outcome, const UpdateTaskPayloadInput& sent);
     void AnswerStepUpdate(quint64 stepId, SaveOutcome outcome, bool completed);
+    /// In worker view, the day holds only tasks of an active status.
+    static bool BelongsToDay(const QString& statusName);
 
     bool IsExpanded() const { return isExpanded; }
     quint64 TaskId() const { return taskData ? taskData->Id : 0; }
     Engine::CardModel* StepCards() { return &stepCards; }
     Engine::CardModel* FindingCards() { return &findingCards; }
+
+    /// The status button was tapped, and the sheet opens for this task.
+    Event<> OnStatusAsked;
 
 protected:
     void OnWake() override;
@@ -48,8 +75,7 @@ protected:
 private:
     void ShowStatus(const QString& statusName);
     void CreateRows();
-    void HandleStatusListViewOpened();
-    void HandleStatusSelected(const std::optional<TaskStatusData>& selectedStatus);
+    WorkerStepsCardLogic* RowOf(quint64 stepId) const;
     void HandleTaskUpdated(const TaskDetailsData& updated);
 
     QString taskTitleText;

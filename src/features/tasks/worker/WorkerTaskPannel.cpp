@@ -8,6 +8,7 @@
 #include "features/assistant/overview/AITaskOverviewBox.h"
 #include "features/tasks/controller/TaskEdits.h"
 #include "features/tasks/dashboard/TaskDashBoardPage.h"
+#include "toolkit/Feedback.h"
 
 namespace Tillora {
 namespace {
@@ -33,14 +34,22 @@ void WorkerTaskPannel::OnEnable()
 {
     Listen(Bus().TaskEvents.UpdateTask, &WorkerTaskPannel::UpdateTask);
     Listen(Bus().TaskEvents.UpdateTaskStep, &WorkerTaskPannel::UpdateTaskStep);
+    if (statusListViewManager) {
+        Listen(statusListViewManager->OnListViewOpened, &WorkerTaskPannel::FillStatusSheet);
+        Listen(statusListViewManager->OnDataSelected, &WorkerTaskPannel::HandleStatusSelected);
+    }
 }
 
 Async<> WorkerTaskPannel::LoadDailyTasks()
 {
     const quint64 load = ++loads;
+    for (const auto* card : workerCardContainer.All<WorkerTaskCard>())
+        folds[card->TaskId()] = card->Fold();
     overviewCards.Clear();
     workerCardContainer.Clear();
     cachedTaskDetails.clear();
+    sentEdits.ForgetSaved();
+    loading = true;
     emptyStateCard->Load().Begin();
     loadingIndicator->SetActive(true);
 
@@ -51,7 +60,7 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
         co_return;
     if (!Loaded(result, emptyStateCard->Load(), TaskDashBoardPage::DailyFailure,
                 Report("Failed to retrieve daily tasks", "Error", "Failed to retrieve daily tasks")))
-        co_return loadingIndicator->SetActive(false);
+        co_return EndLoad(false);
 
     dayWatch->Watch(Days::Of(filter.FromTime.value_or(0)));
     const auto tasks = result.ResponseData->Tasks.value_or(Paginatable<TaskData>()).Items;
@@ -65,7 +74,7 @@ Async<> WorkerTaskPannel::LoadDailyTasks()
         if (!IsCurrent(load))
             co_return;
     }
-    loadingIndicator->SetActive(false);
+    EndLoad(true);
 }
 
 Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
@@ -79,24 +88,74 @@ Async<> WorkerTaskPannel::LoadTaskDetails(quint64 taskId, quint64 load)
                 {.logPrefix = Format("[WorkerTaskPannel] Failed to retrieve task details for task ID {0}: ", taskId),
                  .keepOverlay = true}))
         co_return;
-    cachedTaskDetails.push_back(std::make_shared<TaskDetailsData>(*result.ResponseData->TaskDetails));
+    auto task = std::make_shared<TaskDetailsData>(*result.ResponseData->TaskDetails);
+    sentEdits.ApplySaved(*task);
+    if (!WorkerTaskCard::BelongsToDay(task->StatusName))
+        co_return; // closed since the day's list was read
+    cachedTaskDetails.push_back(task);
     auto* card = workerCardContainer.Add<WorkerTaskCard>();
     card->Initialize(popupController, statusPanelToShow, statusListViewManager);
-    card->SetupTaskData(cachedTaskDetails.back());
+    card->SetupTaskData(task);
+    if (const auto fold = folds.find(taskId); fold != folds.end())
+        card->SetFold(fold->second);
+    sentEdits.ShowPending(*card);
+    card->OnStatusAsked.Add(this, [this, taskId] { statusSheetTask = taskId; });
 }
 
 void WorkerTaskPannel::ShowEmptyState()
 {
     emptyStateCard->ShowEmpty("No Tasks", "You have no tasks assigned for today.");
+    EndLoad(true);
+}
+
+void WorkerTaskPannel::EndLoad(bool succeeded)
+{
+    loading = false;
     loadingIndicator->SetActive(false);
+    sentEdits.ForgetSaved();
+    folds.clear();
+    // A failed load has told its failure already.
+    CloseStatusSheetOfLostTask(succeeded);
+}
+
+void WorkerTaskPannel::FillStatusSheet()
+{
+    if (auto* card = CardOf(statusSheetTask))
+        card->HandleStatusListViewOpened();
+}
+
+void WorkerTaskPannel::HandleStatusSelected(const std::optional<TaskStatusData>& selectedStatus)
+{
+    const quint64 taskId = std::exchange(statusSheetTask, 0);
+    if (!selectedStatus || taskId == 0)
+        return;
+    if (const auto task = std::ranges::find(cachedTaskDetails, taskId, &TaskDetailsData::Id);
+        task != cachedTaskDetails.end())
+        HeldTask() = **task;
+    Bus().TaskEvents.UpdateTask.Raise(taskId, {.StatusName = selectedStatus->Name, .UpdateMask = {"StatusName"}});
+}
+
+void WorkerTaskPannel::CloseStatusSheetOfLostTask(bool tell)
+{
+    if (statusSheetTask == 0 || CardOf(statusSheetTask) || !popupController || popupController->IsClosing()
+        || popupController->CurrentActiveContent() != statusPanelToShow.Get())
+        return;
+    statusSheetTask = 0;
+    popupController->StartHidePopup();
+    if (tell)
+        NotifyNegative("Request Error", "This task is no longer among today's tasks.");
 }
 
 Async<> WorkerTaskPannel::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadInput payload)
 {
+    const quint64 edit = sentEdits.Add(selectedTaskId, payload);
+    if (auto* card = CardOf(selectedTaskId))
+        card->ShowSent(payload);
     const auto result = co_await TaskRequests().UpdateTask({.Filter = {selectedTaskId}, .Input = payload});
     const auto report = Report(Format("Failed to update task {0}", selectedTaskId), "Update Failed",
                                "Could not update task status on server");
     const bool saved = Accepted(result, &UpdateTaskResponseData::UpdateTask, report);
+    sentEdits.Answer(edit, saved, loading);
     if (auto* card = CardOf(selectedTaskId))
         card->AnswerUpdate(OutcomeOf(result, saved), payload);
     if (!saved)
@@ -109,14 +168,17 @@ Async<> WorkerTaskPannel::UpdateTask(quint64 selectedTaskId, UpdateTaskPayloadIn
     Log::Info("[WorkerTaskPannel] Firing OnTaskUpdated event for task {0} with status '{1}'", task->Id,
               task->StatusName);
     Bus().TaskEvents.OnTaskUpdated.Raise(*task);
+    CloseStatusSheetOfLostTask(true);
 }
 
 Async<> WorkerTaskPannel::UpdateTaskStep(quint64 taskId, quint64 stepId, TaskStepModificationPayloadInput change)
 {
+    const quint64 edit = change.IsCompleted ? sentEdits.Add(taskId, StepTick{stepId, *change.IsCompleted}) : 0;
     const auto result = co_await TaskRequests().UpdateTaskStep({{taskId, stepId}, change});
     const auto report =
         Report(Format("Failed to update step {0}", stepId), "Update Failed", "Could not update task step on server");
     const bool saved = Accepted(result, &UpdateTaskStepResponseData::Step, report);
+    sentEdits.Answer(edit, saved, loading);
     if (auto* card = CardOf(taskId); card && change.IsCompleted)
         card->AnswerStepUpdate(stepId, OutcomeOf(result, saved), *change.IsCompleted);
 }
