@@ -24,7 +24,6 @@ struct TaskFilters {
     void Clear();
     /// Drops the choices that name another organization's facility, label, status or member.
     void KeepOnlyThoseOf(const OrganizationRelatedResponseData& organization);
-    TasksFilter ToTasksFilter() const;
 };
 
 /// The task screens' part of the session store.

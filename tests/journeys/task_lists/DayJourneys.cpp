@@ -196,6 +196,37 @@ TEST_F(PhonesDay, AWorkersDayThatIsOverIsLoadedForTheNext)
     See("Harvest the cherry tomatoes");
 }
 
+// The board's loads of a new day, and of a switch back to it, asked for all tasks: the list showed 13, the filter
+// button lost its mark, and the filter page still named the facility.
+TEST_F(PhonesDay, ABoardLoadedAgainKeepsTheFilter)
+{
+    const Testing::TimeZone greenwich("UTC");
+    StartAtTasks();
+    Tap("Filter");
+    Tap("Facility");
+    Tap("Seedling House");
+    Tap("Apply");
+    SeeListed({"Plan the spring sowing"});
+
+    Tap("Organization");
+    See("Tomato Greenhouse");
+    sandbox.AddFault({.operation = "DashboardPage", .hold = true});
+    Tap("Tasks");
+    WaitUntil("the board's request", [&] { return sandbox.HeldCount() == 1; });
+    const auto phone = PastMidnight();
+    sandbox.Release();
+
+    const auto reload = WaitForRequest("DashboardPage", 3);
+    EXPECT_EQ(reload.Variable("dailyTasksFilter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
+    EXPECT_EQ(reload.Variable("tasksFilter.projectID"), Testing::Sandbox::SeedId(3, 2));
+    WaitUntilLoaded();
+    SeeListed({"Plan the spring sowing"});
+    EXPECT_TRUE(Find<TaskDashBoardPage>()->property("filtered").toBool());
+    Screenshot("task-board-keeps-its-filter-at-midnight");
+    Tap("Filter");
+    See("Seedling House");
+}
+
 // The end date was sent as the first second of its day, so that the day's own tasks fell outside it.
 TEST_F(PhonesDay, AOneDayFilterFindsThatDaysTasks)
 {

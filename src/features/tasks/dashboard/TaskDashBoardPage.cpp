@@ -181,7 +181,7 @@ void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, co
     Fill<DailyTaskCardLogic>(dailyCards, *dailyEmptyState, Store().DailyTasks.Items);
     ShowDailyProgress();
     if (data.Tasks) {
-        Set(filtered, false);
+        Set(filtered, TaskFilterPage::HasChoices(Store().TaskFilters));
         allFilter = params.TasksFilter;
         ShowAllTasks(std::move(*data.Tasks));
     }

@@ -4,6 +4,7 @@
 #include "core/EventBus.h"
 #include "core/text/Days.h"
 #include "core/text/TimeUtils.h"
+#include "features/tasks/filter/AllTasksFilter.h"
 #include "features/tasks/labels/ChipCards.h"
 
 namespace Tillora {
@@ -129,7 +130,7 @@ Routine TaskFilterPage::FadeOut()
 
 void TaskFilterPage::Apply()
 {
-    Bus().TaskEvents.TaskFiltersRequest.Raise(Filters().ToTasksFilter());
+    Bus().TaskEvents.TaskFiltersRequest.Raise(AllTasksFilter(Filters(), Filters().TaskStatus));
     Close();
 }
 
