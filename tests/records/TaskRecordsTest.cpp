@@ -56,14 +56,14 @@ TEST(TaskRecords, FiltersKeepOnlyWhatTheOrganizationHas)
                                                  .Projects = {{.Id = "p1"}}};
     TaskFilters kept{.Assignee = User{.Id = "u1"},
                      .ProjectID = "p1",
-                     .StartDate = 1,
+                     .StartDate = QDate(2026, 3, 10),
                      .Labels = {{.Id = 8}, {.Id = 3}},
                      .Priorities = {std::make_shared<PriorityLevelData1>("High")},
                      .TaskStatus = "Done"};
     kept.KeepOnlyThoseOf(organization);
     EXPECT_EQ(kept.Assignee->Id, "u1");
     EXPECT_EQ(kept.ProjectID, "p1");
-    EXPECT_EQ(kept.StartDate, 1u);
+    EXPECT_EQ(kept.StartDate, QDate(2026, 3, 10));
     ASSERT_EQ(kept.Labels.size(), 1u);
     EXPECT_EQ(kept.Labels.front().Id, 3u);
     EXPECT_EQ(kept.Priorities.size(), 1u);

@@ -227,6 +227,42 @@ TEST_F(PhonesDay, ABoardLoadedAgainKeepsTheFilter)
     See("Seedling House");
 }
 
+// A picked day was kept as its first or last instant in the zone of the pick: flown west, the filter read and asked
+// for the day before the start; flown east, the day after the end.
+TEST_F(PhonesDay, PickedDaysStayThoseDaysWhereverThePhoneFlies)
+{
+    auto phone = std::make_unique<Testing::TimeZone>("Europe/Berlin");
+    StartAtTasks();
+    const QDate start(Today().year(), Today().month(), 10);
+    const QDate end = start.addDays(2);
+    Tap("Filter");
+    Tap("Start Date");
+    Tap(Cell(start));
+    Tap("End Date");
+    Tap(Cell(end));
+    Tap("Apply");
+    WaitForRequest("RetrieveTasks");
+    WaitUntilLoaded();
+
+    std::size_t asked = 1;
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zone);
+        phone = std::make_unique<Testing::TimeZone>(zone);
+        Tap("Filter");
+        See(QLocale().toString(start, u"MMM d, yyyy"));
+        See(QLocale().toString(end, u"MMM d, yyyy"));
+        EXPECT_FALSE(Sees(QLocale().toString(start.addDays(-1), u"MMM d, yyyy")));
+        EXPECT_FALSE(Sees(QLocale().toString(end.addDays(1), u"MMM d, yyyy")));
+        Screenshot(QString("task-filter-days-in-%1").arg(QString(zone).replace('/', '-')));
+        Tap("Apply");
+        const auto request = WaitForRequest("RetrieveTasks", ++asked);
+        EXPECT_EQ(request.Variable("filter.fromTime"), QString::number(start.startOfDay().toSecsSinceEpoch()));
+        EXPECT_EQ(request.Variable("filter.toTime"),
+                  QString::number(end.addDays(1).startOfDay().toSecsSinceEpoch() - 1));
+        WaitUntilLoaded();
+    }
+}
+
 // The end date was sent as the first second of its day, so that the day's own tasks fell outside it.
 TEST_F(PhonesDay, AOneDayFilterFindsThatDaysTasks)
 {

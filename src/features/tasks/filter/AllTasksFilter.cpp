@@ -1,6 +1,7 @@
 #include "features/tasks/filter/AllTasksFilter.h"
 
 #include "core/DataManager.h"
+#include "core/text/Days.h"
 #include "features/tasks/controller/TaskEdits.h"
 
 namespace Tillora {
@@ -11,8 +12,8 @@ TasksFilter AllTasksFilter(const TaskFilters& filters, const QString& tab)
     if (filters.Assignee)
         filter.AssigneeID = filters.Assignee->Id;
     filter.ProjectID = filters.ProjectID;
-    filter.FromTime = filters.StartDate;
-    filter.ToTime = filters.EndDate;
+    filter.FromTime = Days::FirstSecondOf(filters.StartDate);
+    filter.ToTime = Days::LastSecondOf(filters.EndDate);
     filter.Labels.emplace();
     for (const LabelData& label : filters.Labels)
         filter.Labels->push_back(label.Id);
