@@ -5,6 +5,7 @@
 #include "journeys/task_lists/TaskListJourney.h"
 #include "support/TimeZone.h"
 #include "toolkit/calendar/CalendarController.h"
+#include "toolkit/feedback/LoadingManager.h"
 
 namespace Tillora {
 namespace {
@@ -80,6 +81,18 @@ protected:
                                                             .toLatin1());
         EXPECT_EQ(Today(), utc.date().addDays(1));
         return zone;
+    }
+
+    /// A zone whose midnight comes `seconds` from now: the phone's day ends while the journey goes on.
+    static std::unique_ptr<Testing::TimeZone> MidnightIn(int seconds)
+    {
+        const int past = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay() / 1000;
+        const int ahead = ((24 * 3600 - seconds - past) % (24 * 3600) + 24 * 3600) % (24 * 3600);
+        return std::make_unique<Testing::TimeZone>(QString("EVE-%1:%2:%3")
+                                                       .arg(ahead / 3600)
+                                                       .arg(ahead / 60 % 60, 2, 10, QChar('0'))
+                                                       .arg(ahead % 60, 2, 10, QChar('0'))
+                                                       .toLatin1());
     }
 
     std::size_t updates = 0;
@@ -261,6 +274,25 @@ TEST_F(PhonesDay, PickedDaysStayThoseDaysWhereverThePhoneFlies)
                   QString::number(end.addDays(1).startOfDay().toSecsSinceEpoch() - 1));
         WaitUntilLoaded();
     }
+}
+
+// The new day's reload took the overlay down while the task that the user had opened still loaded.
+TEST_F(PhonesDay, TheDaysReloadLeavesTheOverlayOfATaskBeingOpened)
+{
+    const auto phone = MidnightIn(25);
+    const QDate evening = Today();
+    StartAtTasks();
+    sandbox.AddFault({.operation = "Task", .hold = true});
+    Tap("Review the climate settings");
+    WaitUntil("the task's request", [&] { return sandbox.HeldCount() == 1; });
+    ASSERT_EQ(Today(), evening) << "the day ended before the task was opened";
+
+    WaitForRequest("DashboardPage", 2);
+    WaitUntil("the new day's board", [] { return Listed().size() == 13; });
+    EXPECT_TRUE(LoadingManager::Instance->IsShown());
+    sandbox.Release();
+    See("Task #108");
+    WaitUntilLoaded();
 }
 
 // The end date was sent as the first second of its day, so that the day's own tasks fell outside it.

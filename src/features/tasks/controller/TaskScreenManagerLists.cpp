@@ -29,6 +29,7 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
     DashboardPageParams params{.DailyTasksFilter = DailyTasksFilter(2)};
     params.DailyTasksFilter.StatusNames = StatusesOfTab({});
     params.TasksFilter = AllTasksFilter(Data().TaskRelatedData.TaskFilters, selectedStatusName);
+    const ShownOverlay overlay = Dashboard() ? Dashboard()->TakeOverlay() : ShownOverlay{};
 
     const quint64 number = ++listRequests;
     const auto request = [params] { return TaskRequests().TaskDashboardPage(params); };
@@ -46,7 +47,7 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
     const auto result = co_await request();
     if (IsDestroyed())
         co_return; // the overlay is the next scene's by now
-    HideLoading();
+    LowerOverlay(overlay);
     auto* page = Dashboard();
     const bool fillsAllTasks = number == listRequests;
     if (result.IsNetworkError()) {

@@ -70,7 +70,7 @@ void TaskDashBoardPage::OnWake()
     dayWatch = GetNode()->AddComponent<DayWatch>();
     dayWatch->OnNextDay.Add(this, [this](QDate) {
         Log::Info("A new day began: the board is loaded again");
-        Open();
+        Reload();
     });
 }
 
@@ -86,6 +86,13 @@ void TaskDashBoardPage::OnEnable()
 }
 
 void TaskDashBoardPage::Open()
+{
+    overlayToLower = CurrentOverlay(); // the scene's switch leaves its overlay up until the board has loaded
+    Reload();
+}
+
+/// Under what the user does meanwhile, whose overlay is not the board's.
+void TaskDashBoardPage::Reload()
 {
     Clear();
     Init();
@@ -122,6 +129,7 @@ void TaskDashBoardPage::HandleRefreshScene(SceneName scene)
     if (scene != SceneName::TaskScene)
         return;
     Log::Info("Refreshing Task Dashboard Scene");
+    overlayToLower = CurrentOverlay(); // a switch of organization waits under it for the board
     Refresh();
 }
 
@@ -169,7 +177,6 @@ void TaskDashBoardPage::SelectStatusButton(TaskStatusButtonLogic* button, bool r
 
 void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params)
 {
-    HideLoading();
     // The date above the list is the day that its window was made for.
     const QDate day = Days::Of(params.DailyTasksFilter.FromTime.value_or(0));
     Set(dateText, Formats::Date(Days::Start(day), u"MMMM dd"));
