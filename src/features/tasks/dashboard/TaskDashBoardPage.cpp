@@ -66,7 +66,7 @@ void Remove(std::vector<TaskData>& tasks, Engine::CardModel& cards, quint64 task
 
 void TaskDashBoardPage::OnWake()
 {
-    BuildStatusButtons();
+    BuildStatusButtons({});
     dayWatch = GetNode()->AddComponent<DayWatch>();
     dayWatch->OnNextDay.Add(this, [this](QDate) {
         Log::Info("A new day began: the board is loaded again");
@@ -136,17 +136,21 @@ void TaskDashBoardPage::HandleRefreshScene(SceneName scene)
 void TaskDashBoardPage::Refresh()
 {
     Clear();
-    BuildStatusButtons();
+    BuildStatusButtons(selectedStatusName);
     Bus().TaskEvents.taskDashBoardDataRequest.Raise(selectedStatusName);
 }
 
-void TaskDashBoardPage::BuildStatusButtons()
+void TaskDashBoardPage::BuildStatusButtons(const QString& keptStatus)
 {
-    statusButtons.Reset([this] {
-        SelectStatusButton(AddStatusButton("Default"), false);
-        for (const TaskStatusData& status : Data().OrganizationRelatedData.Statuses.Items)
-            AddStatusButton(status.Name);
+    statusButtons.Reset([&] {
+        TaskStatusButtonLogic* chosen = AddStatusButton("Default");
+        for (const TaskStatusData& status : Data().OrganizationRelatedData.Statuses.Items) {
+            auto* button = AddStatusButton(status.Name);
+            if (!keptStatus.isEmpty() && button->StatusName() == keptStatus)
+                chosen = button;
+        }
         statusButtons.Add<TaskStatusButtonLogic>()->SetupAsCreateButton();
+        SelectStatusButton(chosen, false);
     });
 }
 

@@ -68,7 +68,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void BuildStatusButtons();
+    /// Keeps the tab of `keptStatus` chosen while the organization has that status; else "All Tasks".
+    void BuildStatusButtons(const QString& keptStatus);
     TaskStatusButtonLogic* AddStatusButton(const QString& statusName);
     void SelectStatusButton(TaskStatusButtonLogic* button, bool requestData);
 
