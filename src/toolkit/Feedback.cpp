@@ -83,6 +83,17 @@ void HideLoading()
         LoadingManager::Instance->Hide();
 }
 
+ShownOverlay CurrentOverlay()
+{
+    return {LoadingManager::Instance ? LoadingManager::Instance->Showing() : 0};
+}
+
+void LowerOverlay(ShownOverlay overlay)
+{
+    if (overlay.turn != 0 && CurrentOverlay().turn == overlay.turn)
+        HideLoading();
+}
+
 OverlayLeftAlone::OverlayLeftAlone()
 {
     ++overlayLeftAlone;

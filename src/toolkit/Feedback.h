@@ -23,6 +23,15 @@ void ShowLoading(const QString& text);
 void ShowLoading(std::function<void()> leave);
 void HideLoading();
 
+/// One showing of the overlay: a `HideLoading`, or a `ShowLoading` for other work, ends it.
+struct ShownOverlay {
+    quint64 turn = 0; ///< none while the overlay is down
+};
+/// The overlay that shows now, for work that it is left to.
+ShownOverlay CurrentOverlay();
+/// Lowers the overlay only while it is still that showing: work lowers the overlay that it was left, and no other.
+void LowerOverlay(ShownOverlay overlay);
+
 /// While one is held, `HideLoading` leaves the overlay as it is: for work whose own overlay has long gone, such as a
 /// write answered after a switch, which must not hide the overlay of what is under way now.
 class OverlayLeftAlone {

@@ -54,10 +54,8 @@ TEST_F(DaysTest, ADayRunsFromThePhonesMidnightToTheNext)
         EXPECT_EQ(from, first);
         EXPECT_EQ(to, Days::FirstSecond(today.addDays(2)) - 1);
 
-        // A day picked in the calendar, as its midnight or at any hour, stands for the same day.
-        const QDateTime picked = Days::Start(today).addSecs(3600 * 5);
-        EXPECT_EQ(Days::FirstSecondOf(picked), first);
-        EXPECT_EQ(Days::LastSecondOf(Days::Start(today)), Days::LastSecond(today));
+        EXPECT_EQ(Days::FirstSecondOf(today), first);
+        EXPECT_EQ(Days::LastSecondOf(today), Days::LastSecond(today));
         EXPECT_FALSE(Days::LastSecondOf(std::nullopt));
         EXPECT_EQ(Days::Name(first, u"MMM dd"), today.toString(u"MMM dd"));
         EXPECT_EQ(Days::Name(Days::LastSecond(today), u"MMM dd"), today.toString(u"MMM dd"));

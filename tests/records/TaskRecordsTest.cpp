@@ -48,37 +48,6 @@ TEST(TaskRecords, SetFieldTakesOnlyTheMembersOwnType)
     EXPECT_FALSE(task.DueTime);
 }
 
-TEST(TaskRecords, FreshFiltersAreWrittenWithTheirDefaults)
-{
-    EXPECT_EQ(Json::Write(TaskFilters().ToTasksFilter(), Json::Layout::Compact),
-              R"({"statusNames":null,"priorities":[],"labels":[],"isOverdue":null,"query":null,"projectID":null,)"
-              R"("includeUnassigned":false,"assigneeID":null,"reporterID":null,"toTime":null,"fromTime":null,)"
-              R"("order":"desc","orderby":"created_at","types":["action","finding"],"archiveInclusion":"active",)"
-              R"("pagination":null})");
-}
-
-TEST(TaskRecords, ChoicesBecomeAFilterAndClearingKeepsTheTab)
-{
-    TaskFilters choices{.Assignee = User{.Id = "u1"},
-                        .ProjectID = "p1",
-                        .StartDate = 1,
-                        .EndDate = 2,
-                        .Labels = {{.Id = 8}, {.Id = 3}},
-                        .Priorities = {std::make_shared<PriorityLevelData1>("High")},
-                        .TaskStatus = "Done"};
-
-    const TasksFilter filter = choices.ToTasksFilter();
-    EXPECT_EQ(filter.AssigneeID, "u1");
-    EXPECT_EQ(filter.FromTime, 1u);
-    EXPECT_EQ(filter.ToTime, 2u);
-    EXPECT_EQ(filter.Labels, (std::vector<quint64>{8, 3}));
-    EXPECT_EQ(filter.Priorities, QStringList{"high"});
-    EXPECT_EQ(filter.StatusNames, QStringList{"Done"});
-
-    choices.Clear();
-    EXPECT_EQ(Json::Write(choices.ToTasksFilter()), Json::Write(TaskFilters{.TaskStatus = "Done"}.ToTasksFilter()));
-}
-
 TEST(TaskRecords, FiltersKeepOnlyWhatTheOrganizationHas)
 {
     OrganizationRelatedResponseData organization{.Members = {{.Id = "u1"}},
@@ -87,14 +56,14 @@ TEST(TaskRecords, FiltersKeepOnlyWhatTheOrganizationHas)
                                                  .Projects = {{.Id = "p1"}}};
     TaskFilters kept{.Assignee = User{.Id = "u1"},
                      .ProjectID = "p1",
-                     .StartDate = 1,
+                     .StartDate = QDate(2026, 3, 10),
                      .Labels = {{.Id = 8}, {.Id = 3}},
                      .Priorities = {std::make_shared<PriorityLevelData1>("High")},
                      .TaskStatus = "Done"};
     kept.KeepOnlyThoseOf(organization);
     EXPECT_EQ(kept.Assignee->Id, "u1");
     EXPECT_EQ(kept.ProjectID, "p1");
-    EXPECT_EQ(kept.StartDate, 1u);
+    EXPECT_EQ(kept.StartDate, QDate(2026, 3, 10));
     ASSERT_EQ(kept.Labels.size(), 1u);
     EXPECT_EQ(kept.Labels.front().Id, 3u);
     EXPECT_EQ(kept.Priorities.size(), 1u);
@@ -102,7 +71,9 @@ TEST(TaskRecords, FiltersKeepOnlyWhatTheOrganizationHas)
 
     TaskFilters dropped{.Assignee = User{.Id = "u2"}, .ProjectID = "p2", .TaskStatus = "Blocked"};
     dropped.KeepOnlyThoseOf(organization);
-    EXPECT_EQ(Json::Write(dropped.ToTasksFilter()), Json::Write(TaskFilters().ToTasksFilter()));
+    EXPECT_FALSE(dropped.Assignee);
+    EXPECT_FALSE(dropped.ProjectID);
+    EXPECT_TRUE(dropped.TaskStatus.isEmpty());
 }
 
 TEST(UserRecords, ClaimsAreReadByTheirOwnNames)

@@ -47,18 +47,18 @@ Days::Span Days::Window(QDate first, int count)
     return {FirstSecond(first), LastSecond(first.addDays(std::max(1, count) - 1))};
 }
 
-std::optional<quint64> Days::FirstSecondOf(const std::optional<QDateTime>& picked)
+std::optional<quint64> Days::FirstSecondOf(const std::optional<QDate>& picked)
 {
     if (!picked || !picked->isValid())
         return std::nullopt;
-    return FirstSecond(Of(*picked));
+    return FirstSecond(*picked);
 }
 
-std::optional<quint64> Days::LastSecondOf(const std::optional<QDateTime>& picked)
+std::optional<quint64> Days::LastSecondOf(const std::optional<QDate>& picked)
 {
     if (!picked || !picked->isValid())
         return std::nullopt;
-    return LastSecond(Of(*picked));
+    return LastSecond(*picked);
 }
 
 QString Days::Name(quint64 unixSeconds, QStringView pattern)

@@ -34,9 +34,9 @@ struct Span {
 };
 Span Window(QDate first, int count);
 
-/// A picked day as the first or the last second of it; nothing stays nothing.
-std::optional<quint64> FirstSecondOf(const std::optional<QDateTime>& picked);
-std::optional<quint64> LastSecondOf(const std::optional<QDateTime>& picked);
+/// A picked day as the first or the last second of it, in the phone's zone of now; nothing stays nothing.
+std::optional<quint64> FirstSecondOf(const std::optional<QDate>& picked);
+std::optional<quint64> LastSecondOf(const std::optional<QDate>& picked);
 
 /// An instant, named in the phone's zone with one of Qt's patterns ("MMM dd").
 QString Name(quint64 unixSeconds, QStringView pattern);

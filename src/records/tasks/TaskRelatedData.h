@@ -14,8 +14,9 @@ struct OrganizationRelatedResponseData;
 struct TaskFilters {
     std::optional<User> Assignee;
     std::optional<QString> ProjectID;
-    std::optional<quint64> StartDate;
-    std::optional<quint64> EndDate;
+    /// Calendar days, kept as picked whatever the phone's zone; the list's bounds are taken when it is asked for.
+    std::optional<QDate> StartDate;
+    std::optional<QDate> EndDate;
     std::vector<LabelData> Labels;
     std::vector<std::shared_ptr<PriorityLevelData1>> Priorities;
     QString TaskStatus; ///< Empty for the tab "All Tasks".
@@ -24,7 +25,6 @@ struct TaskFilters {
     void Clear();
     /// Drops the choices that name another organization's facility, label, status or member.
     void KeepOnlyThoseOf(const OrganizationRelatedResponseData& organization);
-    TasksFilter ToTasksFilter() const;
 };
 
 /// The task screens' part of the session store.

@@ -41,6 +41,7 @@ void LoadingManager::OnStart()
 
 void LoadingManager::Show()
 {
+    ++shows;
     showRoutine.Stop();
     showRoutine = StartRoutine(ShowAndSpin());
 }

@@ -34,6 +34,8 @@ public:
     void ShowLoadingText(const QString& text) { Set(loadingText, text); }
     /// Shown, or about to be.
     bool IsShown() const { return showRoutine.IsRunning(); }
+    /// Counts the `Show`s; 0 while hidden.
+    quint64 Showing() const { return IsShown() ? shows : 0; }
 
     Ref<Panel> loadingPanel;
     Ref<QQuickItem> loadingIcon;
@@ -53,6 +55,7 @@ private:
 
     RoutineHandle showRoutine;
     std::function<void()> wayOut;
+    quint64 shows = 0;
 };
 
 /// A spinner for one region of a page, with a text line whose dots cycle.

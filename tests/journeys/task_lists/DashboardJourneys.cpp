@@ -92,6 +92,30 @@ TEST_F(TaskDashboard, CreatesAndDeletesAStatus)
     EXPECT_THAT(Data().ActiveStatusNames, ElementsAre("To Do", "In Progress", "In Review"));
 }
 
+// The board's reload after a new status went back to "All Tasks" and listed all 13.
+TEST_F(TaskDashboard, ANewStatusKeepsTheChosenTab)
+{
+    StartAtTasks();
+    Tap("In Progress");
+    SeeListed({"Inspect the tomato rows", "Review the climate settings"});
+    Tap("Create Status +");
+    Tap("Enter status name here");
+    Type("Blocked");
+    Tap("Confirm");
+    SeeToast("Status Created");
+    const auto reload = WaitForRequest("DashboardPage", 2);
+    EXPECT_EQ(reload.Variable("tasksFilter.statusNames"), R"(["In Progress"])");
+    WaitUntilLoaded();
+    SeeListed({"Inspect the tomato rows", "Review the climate settings"});
+    See("Blocked");
+    auto* page = Find<TaskDashBoardPage>();
+    const auto* selected = page->StatusButtons()->Find<TaskStatusButtonLogic>(
+        [](const TaskStatusButtonLogic& button) { return button.IsSelected; });
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->label, "In Progress");
+    Screenshot("task-board-keeps-its-tab-after-a-new-status");
+}
+
 TEST_F(TaskDashboard, OffersARetryWithoutANetwork)
 {
     StartSignedIn();

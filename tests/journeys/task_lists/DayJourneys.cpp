@@ -6,6 +6,7 @@
 #include "journeys/task_lists/TaskListJourney.h"
 #include "support/TimeZone.h"
 #include "toolkit/calendar/CalendarController.h"
+#include "toolkit/feedback/LoadingManager.h"
 
 namespace Tillora {
 namespace {
@@ -120,6 +121,18 @@ protected:
     {
         return Find<WorkerTaskPannel>()->Cards()->Find<WorkerTaskCard>(
             [taskId](const WorkerTaskCard& card) { return card.TaskId() == taskId; });
+    }
+
+    /// A zone whose midnight comes `seconds` from now: the phone's day ends while the journey goes on.
+    static std::unique_ptr<Testing::TimeZone> MidnightIn(int seconds)
+    {
+        const int past = QDateTime::currentDateTimeUtc().time().msecsSinceStartOfDay() / 1000;
+        const int ahead = ((24 * 3600 - seconds - past) % (24 * 3600) + 24 * 3600) % (24 * 3600);
+        return std::make_unique<Testing::TimeZone>(QString("EVE-%1:%2:%3")
+                                                       .arg(ahead / 3600)
+                                                       .arg(ahead / 60 % 60, 2, 10, QChar('0'))
+                                                       .arg(ahead % 60, 2, 10, QChar('0'))
+                                                       .toLatin1());
     }
 
     std::size_t updates = 0;
@@ -336,6 +349,92 @@ TEST_F(PhonesDay, AStepTickedAcrossTheWorkersMidnightShowsAsTheBackendKeepsIt)
         Screenshot(refused ? "worker-step-refused-across-midnight" : "worker-step-saved-across-midnight");
         QuitApp();
     }
+}
+
+// The board's loads of a new day, and of a switch back to it, asked for all tasks: the list showed 13, the filter
+// button lost its mark, and the filter page still named the facility.
+TEST_F(PhonesDay, ABoardLoadedAgainKeepsTheFilter)
+{
+    const Testing::TimeZone greenwich("UTC");
+    StartAtTasks();
+    Tap("Filter");
+    Tap("Facility");
+    Tap("Seedling House");
+    Tap("Apply");
+    SeeListed({"Plan the spring sowing"});
+
+    Tap("Organization");
+    See("Tomato Greenhouse");
+    sandbox.AddFault({.operation = "DashboardPage", .hold = true});
+    Tap("Tasks");
+    WaitUntil("the board's request", [&] { return sandbox.HeldCount() == 1; });
+    const auto phone = PastMidnight();
+    sandbox.Release();
+
+    const auto reload = WaitForRequest("DashboardPage", 3);
+    EXPECT_EQ(reload.Variable("dailyTasksFilter.fromTime"), QString::number(Today().startOfDay().toSecsSinceEpoch()));
+    EXPECT_EQ(reload.Variable("tasksFilter.projectID"), Testing::Sandbox::SeedId(3, 2));
+    WaitUntilLoaded();
+    SeeListed({"Plan the spring sowing"});
+    EXPECT_TRUE(Find<TaskDashBoardPage>()->property("filtered").toBool());
+    Screenshot("task-board-keeps-its-filter-at-midnight");
+    Tap("Filter");
+    See("Seedling House");
+}
+
+// A picked day was kept as its first or last instant in the zone of the pick: flown west, the filter read and asked
+// for the day before the start; flown east, the day after the end.
+TEST_F(PhonesDay, PickedDaysStayThoseDaysWhereverThePhoneFlies)
+{
+    auto phone = std::make_unique<Testing::TimeZone>("Europe/Berlin");
+    StartAtTasks();
+    const QDate start(Today().year(), Today().month(), 10);
+    const QDate end = start.addDays(2);
+    Tap("Filter");
+    Tap("Start Date");
+    Tap(Cell(start));
+    Tap("End Date");
+    Tap(Cell(end));
+    Tap("Apply");
+    WaitForRequest("RetrieveTasks");
+    WaitUntilLoaded();
+
+    std::size_t asked = 1;
+    for (const char* zone : {"America/Los_Angeles", "Asia/Tokyo"}) {
+        SCOPED_TRACE(zone);
+        phone = std::make_unique<Testing::TimeZone>(zone);
+        Tap("Filter");
+        See(QLocale().toString(start, u"MMM d, yyyy"));
+        See(QLocale().toString(end, u"MMM d, yyyy"));
+        EXPECT_FALSE(Sees(QLocale().toString(start.addDays(-1), u"MMM d, yyyy")));
+        EXPECT_FALSE(Sees(QLocale().toString(end.addDays(1), u"MMM d, yyyy")));
+        Screenshot(QString("task-filter-days-in-%1").arg(QString(zone).replace('/', '-')));
+        Tap("Apply");
+        const auto request = WaitForRequest("RetrieveTasks", ++asked);
+        EXPECT_EQ(request.Variable("filter.fromTime"), QString::number(start.startOfDay().toSecsSinceEpoch()));
+        EXPECT_EQ(request.Variable("filter.toTime"),
+                  QString::number(end.addDays(1).startOfDay().toSecsSinceEpoch() - 1));
+        WaitUntilLoaded();
+    }
+}
+
+// The new day's reload took the overlay down while the task that the user had opened still loaded.
+TEST_F(PhonesDay, TheDaysReloadLeavesTheOverlayOfATaskBeingOpened)
+{
+    const auto phone = MidnightIn(25);
+    const QDate evening = Today();
+    StartAtTasks();
+    sandbox.AddFault({.operation = "Task", .hold = true});
+    Tap("Review the climate settings");
+    WaitUntil("the task's request", [&] { return sandbox.HeldCount() == 1; });
+    ASSERT_EQ(Today(), evening) << "the day ended before the task was opened";
+
+    WaitForRequest("DashboardPage", 2);
+    WaitUntil("the new day's board", [] { return Listed().size() == 13; });
+    EXPECT_TRUE(LoadingManager::Instance->IsShown());
+    sandbox.Release();
+    See("Task #108");
+    WaitUntilLoaded();
 }
 
 // The end date was sent as the first second of its day, so that the day's own tasks fell outside it.

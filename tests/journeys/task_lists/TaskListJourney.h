@@ -4,6 +4,7 @@
 #include "core/EventBus.h"
 #include "features/tasks/dashboard/TaskCards.h"
 #include "features/tasks/dashboard/TaskDashBoardPage.h"
+#include "features/tasks/dashboard/TaskStatusButtonLogic.h"
 #include "journeys/support/Journey.h"
 
 #include <gmock/gmock.h>

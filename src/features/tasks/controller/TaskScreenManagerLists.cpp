@@ -6,6 +6,7 @@
 #include "core/EventBus.h"
 #include "features/tasks/controller/TaskEdits.h"
 #include "features/tasks/dashboard/TaskDashBoardPage.h"
+#include "features/tasks/filter/AllTasksFilter.h"
 #include "toolkit/Feedback.h"
 
 namespace Tillora {
@@ -21,24 +22,14 @@ void ShowBoardFailed(TaskDashBoardPage& page, bool fillsAllTasks)
     }
 }
 
-/// The tab's status; without one all statuses, which for a worker are the active ones.
-std::optional<QStringList> StatusesOfTab(const QString& selectedStatusName)
-{
-    if (!selectedStatusName.isEmpty())
-        return QStringList{selectedStatusName};
-    if (Data().IsWorkerViewMode)
-        return Data().ActiveStatusNames;
-    return std::nullopt;
-}
-
 } // namespace
 
 Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
 {
     DashboardPageParams params{.DailyTasksFilter = DailyTasksFilter(2)};
     params.DailyTasksFilter.StatusNames = StatusesOfTab({});
-    params.TasksFilter.StatusNames = StatusesOfTab(selectedStatusName);
-    OrderByPriority(params.TasksFilter);
+    params.TasksFilter = AllTasksFilter(Data().TaskRelatedData.TaskFilters, selectedStatusName);
+    const ShownOverlay overlay = Dashboard() ? Dashboard()->TakeOverlay() : ShownOverlay{};
 
     const quint64 number = ++listRequests;
     const auto request = [params] { return TaskRequests().TaskDashboardPage(params); };
@@ -56,7 +47,7 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
     const auto result = co_await request();
     if (IsDestroyed())
         co_return; // the overlay is the next scene's by now
-    HideLoading();
+    LowerOverlay(overlay);
     auto* page = Dashboard();
     const bool fillsAllTasks = number == listRequests;
     if (result.IsNetworkError()) {
@@ -74,10 +65,7 @@ Async<> TaskScreenManager::RequestTaskBoardData(QString selectedStatusName)
 
 void TaskScreenManager::TaskDashboardFilterRequest(const QString& selectedStatusName)
 {
-    TasksFilter filter = Data().TaskRelatedData.TaskFilters.ToTasksFilter();
-    filter.StatusNames = StatusesOfTab(selectedStatusName);
-    OrderByPriority(filter);
-    RequestFilteredTasks(filter);
+    RequestFilteredTasks(AllTasksFilter(Data().TaskRelatedData.TaskFilters, selectedStatusName));
 }
 
 Async<> TaskScreenManager::RequestFilteredTasks(TasksFilter tasksFilter)

@@ -66,11 +66,11 @@ void Remove(std::vector<TaskData>& tasks, Engine::CardModel& cards, quint64 task
 
 void TaskDashBoardPage::OnWake()
 {
-    BuildStatusButtons();
+    BuildStatusButtons({});
     dayWatch = GetNode()->AddComponent<DayWatch>();
     dayWatch->OnNextDay.Add(this, [this](QDate) {
         Log::Info("A new day began: the board is loaded again");
-        Open();
+        Reload();
     });
 }
 
@@ -86,6 +86,13 @@ void TaskDashBoardPage::OnEnable()
 }
 
 void TaskDashBoardPage::Open()
+{
+    overlayToLower = CurrentOverlay(); // the scene's switch leaves its overlay up until the board has loaded
+    Reload();
+}
+
+/// Under what the user does meanwhile, whose overlay is not the board's.
+void TaskDashBoardPage::Reload()
 {
     Clear();
     Init();
@@ -122,23 +129,28 @@ void TaskDashBoardPage::HandleRefreshScene(SceneName scene)
     if (scene != SceneName::TaskScene)
         return;
     Log::Info("Refreshing Task Dashboard Scene");
+    overlayToLower = CurrentOverlay(); // a switch of organization waits under it for the board
     Refresh();
 }
 
 void TaskDashBoardPage::Refresh()
 {
     Clear();
-    BuildStatusButtons();
+    BuildStatusButtons(selectedStatusName);
     Bus().TaskEvents.taskDashBoardDataRequest.Raise(selectedStatusName);
 }
 
-void TaskDashBoardPage::BuildStatusButtons()
+void TaskDashBoardPage::BuildStatusButtons(const QString& keptStatus)
 {
-    statusButtons.Reset([this] {
-        SelectStatusButton(AddStatusButton("Default"), false);
-        for (const TaskStatusData& status : Data().OrganizationRelatedData.Statuses.Items)
-            AddStatusButton(status.Name);
+    statusButtons.Reset([&] {
+        TaskStatusButtonLogic* chosen = AddStatusButton("Default");
+        for (const TaskStatusData& status : Data().OrganizationRelatedData.Statuses.Items) {
+            auto* button = AddStatusButton(status.Name);
+            if (!keptStatus.isEmpty() && button->StatusName() == keptStatus)
+                chosen = button;
+        }
         statusButtons.Add<TaskStatusButtonLogic>()->SetupAsCreateButton();
+        SelectStatusButton(chosen, false);
     });
 }
 
@@ -170,7 +182,6 @@ void TaskDashBoardPage::SelectStatusButton(TaskStatusButtonLogic* button, bool r
 
 void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params)
 {
-    HideLoading();
     // The date above the list is the day that its window was made for.
     const QDate day = Days::Of(params.DailyTasksFilter.FromTime.value_or(0));
     Set(dateText, Formats::Date(Days::Start(day), u"MMMM dd"));
@@ -182,7 +193,7 @@ void TaskDashBoardPage::InitDashBoardPage(TaskDashboardPageResponseData data, co
     Fill<DailyTaskCardLogic>(dailyCards, *dailyEmptyState, Store().DailyTasks.Items);
     ShowDailyProgress();
     if (data.Tasks) {
-        Set(filtered, false);
+        Set(filtered, TaskFilterPage::HasChoices(Store().TaskFilters));
         allFilter = params.TasksFilter;
         ShowAllTasks(std::move(*data.Tasks));
     }

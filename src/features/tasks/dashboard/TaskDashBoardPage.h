@@ -6,6 +6,7 @@
 #include "features/tasks/dashboard/TaskCompleteBox.h"
 #include "features/tasks/dashboard/TaskListMotion.h"
 #include "records/tasks/DashboardOperations.h"
+#include "toolkit/Feedback.h"
 #include "toolkit/feedback/EmptyStateCardLogic.h"
 
 namespace Tillora {
@@ -39,6 +40,9 @@ public:
     /// for with.
     void InitDashBoardPage(TaskDashboardPageResponseData data, const DashboardPageParams& params);
     void InitTasksAfterFilter(RetrieveTasksResponseData data, const TasksFilter& filter);
+    /// The overlay that the board's load now asked for may lower: the one that a switch of scene or of organization
+    /// left up for it, and none for a reload of the page's own.
+    ShownOverlay TakeOverlay() { return std::exchange(overlayToLower, {}); }
     /// A load of the all-task list failed, whatever asked for it: the list shows none of the tasks of an earlier load,
     /// and takes in no edited task, until a load succeeds.
     void DropAllTasks();
@@ -64,7 +68,8 @@ protected:
     void OnEnable() override;
 
 private:
-    void BuildStatusButtons();
+    /// Keeps the tab of `keptStatus` chosen while the organization has that status; else "All Tasks".
+    void BuildStatusButtons(const QString& keptStatus);
     TaskStatusButtonLogic* AddStatusButton(const QString& statusName);
     void SelectStatusButton(TaskStatusButtonLogic* button, bool requestData);
 
@@ -82,6 +87,7 @@ private:
     void HandleTaskDeleted(quint64 taskId);
     void HandleRefreshScene(SceneName scene);
     void Refresh();
+    void Reload();
 
     Ref<EmptyStateCardLogic> dailyEmptyState;
     Ref<EmptyStateCardLogic> allEmptyState;
@@ -95,6 +101,7 @@ private:
     bool filtered = false;
     /// The daily list and the date above it are those of one day, and are loaded again when the next one begins.
     Ref<DayWatch> dayWatch;
+    ShownOverlay overlayToLower;
     /// What each list was last loaded with; none before its first load.
     std::optional<TasksFilter> dailyFilter;
     std::optional<TasksFilter> allFilter;

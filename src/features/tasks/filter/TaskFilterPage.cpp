@@ -3,7 +3,7 @@
 #include "core/DataManager.h"
 #include "core/EventBus.h"
 #include "core/text/Days.h"
-#include "core/text/TimeUtils.h"
+#include "features/tasks/filter/AllTasksFilter.h"
 #include "features/tasks/labels/ChipCards.h"
 
 namespace Tillora {
@@ -26,6 +26,18 @@ std::optional<ProjectData> ChosenFacility()
             return facility;
     }
     return std::nullopt;
+}
+
+/// The calendar's pick, at whatever hour of it, is a day of the calendar's.
+std::optional<QDate> PickedDay(const OptionalDate& date)
+{
+    return date && date->isValid() ? std::optional(Days::Of(*date)) : std::nullopt;
+}
+
+/// A kept day, shown as that day in the phone's zone of now.
+OptionalDate ShownDay(const std::optional<QDate>& day)
+{
+    return day ? OptionalDate(Days::Start(*day)) : std::nullopt;
 }
 
 /// Brings a row of chips in line with `records`. Chips that stay are left alone, so only new ones fade in.
@@ -61,13 +73,13 @@ bool TaskFilterPage::HasChoices(const TaskFilters& filters)
 void TaskFilterPage::OnEnable()
 {
     ListenToPickers();
-    // Both are single-date calendars, which report their one date as the start. The bounds cover whole days.
+    // Both are single-date calendars, which report their one date as the start.
     Listen(calendarStartDateUIManager->OnFinalStartDateSet, [this](const OptionalDate& date) {
-        Filters().StartDate = Days::FirstSecondOf(date);
+        Filters().StartDate = PickedDay(date);
         ShowChoices();
     });
     Listen(calendarEndDateUIManager->OnFinalStartDateSet, [this](const OptionalDate& date) {
-        Filters().EndDate = Days::LastSecondOf(date);
+        Filters().EndDate = PickedDay(date);
         ShowChoices();
     });
 }
@@ -129,7 +141,7 @@ Routine TaskFilterPage::FadeOut()
 
 void TaskFilterPage::Apply()
 {
-    Bus().TaskEvents.TaskFiltersRequest.Raise(Filters().ToTasksFilter());
+    Bus().TaskEvents.TaskFiltersRequest.Raise(AllTasksFilter(Filters(), Filters().TaskStatus));
     Close();
 }
 
@@ -141,8 +153,8 @@ void TaskFilterPage::Clear()
 
 void TaskFilterPage::LoadFiltersToUI()
 {
-    calendarStartDateUIManager->SetCalendarSelection(TimeUtils::UnixTimestampToDateTime(Filters().StartDate), {});
-    calendarEndDateUIManager->SetCalendarSelection(TimeUtils::UnixTimestampToDateTime(Filters().EndDate), {});
+    calendarStartDateUIManager->SetCalendarSelection(ShownDay(Filters().StartDate), {});
+    calendarEndDateUIManager->SetCalendarSelection(ShownDay(Filters().EndDate), {});
     ShowChoices();
 }
 
