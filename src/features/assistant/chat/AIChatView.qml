@@ -37,10 +37,8 @@ Page {
 
         CardList { width: parent.width; model: logic.chatContentParent; delegate: ChatBubble {} }
     }
-    RowLayout {
+    Composer {
         id: userInputFieldBox
-        spacing: Theme.spaceS
-        Layout.fillHeight: false
         Layout.bottomMargin: Theme.spaceM
 
         // A long prompt scrolls, rather than push the conversation away.

@@ -44,12 +44,10 @@ TaskTabSheet {
             }
         }
     }
-    RowLayout {
+    Composer {
         id: composer
 
-        spacing: Theme.spaceS
         visible: panel.controlShown
-        Layout.fillHeight: false
 
         // A long comment scrolls, rather than push the list away.
         ScrollView {
