@@ -48,6 +48,16 @@ protected:
         }
     }
 
+    /// Types the report into `input`; then `inReach` must show above the keyboard. The screen is kept as `shot`.
+    void TypeReportInto(const QString& input, const QStringList& inReach, const QString& shot, QSize size,
+                        bool twice = false)
+    {
+        StartTyping(input, twice);
+        TypeReport();
+        ExpectInReach(inReach);
+        this->Screenshot(QString("keyboard-long-%1-%2").arg(shot).arg(size.width()));
+    }
+
     OnScreenKeyboard keyboard{340};
 };
 
@@ -62,10 +72,7 @@ TEST_F(KeyboardReach, ALongCommentKeepsItsFieldAndSendAboveTheKeyboard)
         OpenTask(101);
         Tap("Comments");
         See("about *");
-        StartTyping("Write a comment");
-        TypeReport();
-        ExpectInReach({"Write a comment", "Send comment"});
-        Screenshot(QString("keyboard-long-comment-%1").arg(size.width()));
+        TypeReportInto("Write a comment", {"Write a comment", "Send comment"}, "comment", size);
         Tap("Send comment");
         See(Report[0] + "*");
         QuitApp();
@@ -79,10 +86,7 @@ TEST_F(KeyboardReach, ALongQuestionToTheAssistantKeepsItsBoxAndSendAboveTheKeybo
         OpenDeveloperPage("AI chat");
         Resize(size);
         See("Hello! I'm your AI assistant.*");
-        StartTyping("Ask about your farm");
-        TypeReport();
-        ExpectInReach({"Ask about your farm", "Send"});
-        Screenshot(QString("keyboard-long-question-%1").arg(size.width()));
+        TypeReportInto("Ask about your farm", {"Ask about your farm", "Send"}, "question", size);
         QuitApp();
     }
 }
@@ -95,27 +99,18 @@ TEST_F(KeyboardReach, ALongDescriptionStepOrEditedCommentKeepsWhatIsTypedAboveTh
         Resize(size);
         OpenTask(101);
         WaitUntilLoaded();
-        StartTyping("Description");
-        TypeReport();
-        ExpectInReach({"Description"});
-        Screenshot(QString("keyboard-long-description-%1").arg(size.width()));
+        TypeReportInto("Description", {"Description"}, "description", size);
         Press(Qt::Key_Tab);
         NextUpdate("Description");
 
         Tap("Add step");
-        StartTyping("Describe the step");
-        TypeReport();
-        ExpectInReach({Report[0] + "*"});
-        Screenshot(QString("keyboard-long-step-%1").arg(size.width()));
+        TypeReportInto("Describe the step", {Report[0] + "*"}, "step", size);
         Press(Qt::Key_Return); // the keyboard's own key: the step's buttons begin where its text does
         SeeToast("Task Step Created");
 
         Tap("Comments");
         Fill("Write a comment", "Needs two people");
-        StartTyping("Needs two people", true);
-        TypeReport();
-        ExpectInReach({"Needs two people*"});
-        Screenshot(QString("keyboard-long-edited-comment-%1").arg(size.width()));
+        TypeReportInto("Needs two people", {"Needs two people*"}, "edited-comment", size, true);
         QuitApp();
     }
 }
@@ -129,10 +124,7 @@ TEST_F(KeyboardReach, ALongFacilityDescriptionStaysAboveTheKeyboard)
         Tap("Tomato Greenhouse");
         See("Facility name");
         WaitUntilLoaded();
-        StartTyping("Facility description");
-        TypeReport();
-        ExpectInReach({"Facility description"});
-        Screenshot(QString("keyboard-long-facility-description-%1").arg(size.width()));
+        TypeReportInto("Facility description", {"Facility description"}, "facility-description", size);
         QuitApp();
     }
 }
@@ -143,10 +135,7 @@ TEST_F(KeyboardReach, TheKeyboardGalleryKeepsALongTextAboveTheKeyboard)
         SCOPED_TRACE(size.width());
         OpenDeveloperPage("Gallery: keyboard");
         Resize(size);
-        StartTyping("Just clears the keyboard");
-        TypeReport();
-        ExpectInReach({"Just clears the keyboard"});
-        Screenshot(QString("keyboard-gallery-long-text-%1").arg(size.width()));
+        TypeReportInto("Just clears the keyboard", {"Just clears the keyboard"}, "gallery", size);
         QuitApp();
     }
 }
@@ -172,10 +161,7 @@ TEST_F(FindingReach, ALongFindingDescriptionStaysAboveTheKeyboard)
     for (const QSize size : {Phone, Tablet}) {
         SCOPED_TRACE(size.width());
         Resize(size);
-        StartTyping("Description");
-        TypeReport();
-        ExpectInReach({"Description"});
-        Screenshot(QString("keyboard-long-finding-%1").arg(size.width()));
+        TypeReportInto("Description", {"Description"}, "finding", size);
         Retype("Cracked along the frame");
     }
 }

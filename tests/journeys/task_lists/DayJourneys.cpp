@@ -95,6 +95,17 @@ protected:
                 .arg(Today().addDays(2).startOfDay().toSecsSinceEpoch()));
     }
 
+    /// The worker's day afresh, on a phone in UTC, with those tasks in it on both sides of midnight.
+    std::unique_ptr<Testing::TimeZone> StartWorkersDayKeeping(std::initializer_list<quint64> taskIds)
+    {
+        auto zone = std::make_unique<Testing::TimeZone>("UTC");
+        sandbox.Reset();
+        for (const quint64 taskId : taskIds)
+            KeepForTomorrow(taskId);
+        StartWorkersDay();
+        return zone;
+    }
+
     /// The phone's midnight passes while the worker's day is shown, and its watch looks at once, as it would within
     /// the minute. Waits until the day's cards are loaded again, in the order that they show.
     std::unique_ptr<Testing::TimeZone> MidnightOverTheWorkersDay(const QStringList& titles, bool waitForCards = true)
@@ -255,11 +266,7 @@ TEST_F(PhonesDay, AStatusPickedAcrossTheWorkersMidnightActsOnItsTask)
 {
     for (const bool whileLoading : {false, true}) {
         SCOPED_TRACE(whileLoading ? "picked while the day loads again" : "picked once it is loaded again");
-        const Testing::TimeZone greenwich("UTC");
-        sandbox.Reset();
-        KeepForTomorrow(101);
-        KeepForTomorrow(104);
-        StartWorkersDay();
+        const auto greenwich = StartWorkersDayKeeping({101, 104});
         See("Inspect the tomato rows");
         Tap("Status of Inspect the tomato rows");
         See("Close");
@@ -282,10 +289,7 @@ TEST_F(PhonesDay, AStatusPickedAcrossTheWorkersMidnightActsOnItsTask)
 // The owner has closed the task meanwhile: the sheet stayed up after midnight, and its pick acted on nothing.
 TEST_F(PhonesDay, AStatusSheetWhoseTaskLeftTheDayClosesAndSaysSo)
 {
-    const Testing::TimeZone greenwich("UTC");
-    sandbox.Reset();
-    KeepForTomorrow(101);
-    StartWorkersDay();
+    const auto greenwich = StartWorkersDayKeeping({101});
     Tap("Status of Service the irrigation pump");
     See("Close");
     sandbox.As(
@@ -308,11 +312,7 @@ TEST_F(PhonesDay, AStepTickedAcrossTheWorkersMidnightShowsAsTheBackendKeepsIt)
 {
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused" : "saved");
-        const Testing::TimeZone greenwich("UTC");
-        sandbox.Reset();
-        KeepForTomorrow(101);
-        KeepForTomorrow(104);
-        StartWorkersDay();
+        const auto greenwich = StartWorkersDayKeeping({101, 104});
         Tap("Inspect the tomato rows");
         Testing::Sandbox::Fault hold{.operation = "UpdateTaskStep", .hold = true};
         if (refused)
